@@ -1,0 +1,106 @@
+#pragma once
+// Finds the large items directly inside one folder, and removes or trashes items.
+//
+// Sizes are apparent sizes in bytes: a file's length as the file system reports it
+// (st_size), not the space allocated for it on disk. Symbolic links are never followed
+// while walking: a link counts nothing, wherever it points. A file reachable under
+// several names (hard links) is counted once per name. Nothing but a folder is ever
+// opened, so pipes, sockets and devices never block a walk.
+//
+// Paths and names are byte strings exactly as the file system gives them; they are
+// never converted through a locale or a text encoding, so any name round-trips.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct ScanItem {
+    std::string path;     // the scanned folder's path joined with `name`
+    std::string name;     // the entry's own name, no folder part
+    std::uint64_t size = 0;  // bytes: a file's own length, or a folder's total
+    std::string type;     // "file" or "folder"
+    std::string size_str; // format_size(size)
+};
+
+// Called after each direct child is handled with (its full path, percent done <= 99),
+// and once at the end with ("", 100). Runs on the walking thread.
+using ProgressCallback = std::function<void(const std::string &current_path, double percent)>;
+using CompleteCallback = std::function<void(const std::vector<ScanItem> &items)>;
+
+// Outcome of a removal: successful + failed == number of paths given.
+struct RemovalTally {
+    std::size_t successful = 0;
+    std::size_t failed = 0;
+    bool operator==(const RemovalTally &) const = default;
+};
+
+class FileScanner {
+public:
+    static constexpr double bytes_per_mb = 1048576.0;
+    static constexpr int default_max_depth = 10;
+    static constexpr std::size_t default_max_results = 1000;
+
+    explicit FileScanner(double min_size_mb = 100);
+    // Stops a running walk and waits for every thread that scan_directory_async started.
+    ~FileScanner();
+    FileScanner(const FileScanner &) = delete;
+    FileScanner &operator=(const FileScanner &) = delete;
+
+    // Total bytes of `path`: a regular file's size (links followed at the top), or the sum
+    // of the regular files beneath a folder. A folder at current_depth >= max_depth counts
+    // 0, so a direct child measured at depth 0 counts files down to depth 9 below it.
+    // Returns 0 when no scan is running. Never throws for a file-system failure: an
+    // unreadable folder counts 0, and one whose listing fails part-way drops its own
+    // partial total while the enclosing folders keep theirs.
+    std::uint64_t get_size(const std::string &path, int max_depth = default_max_depth,
+                           int current_depth = 0);
+
+    // Two decimals and a unit from "B" to "PB" in steps of 1024; the step is taken before
+    // rounding, so 1048575 gives "1024.00 KB".
+    static std::string format_size(std::uint64_t size_bytes);
+
+    // Measures every direct child of `path` and returns those of at least min_size_bytes,
+    // largest first (stable), at most max_results of them, taken in listing order while
+    // walking. A root that cannot be listed gives an empty list after one ("", 100) call.
+    // File-system failures never escape; an exception thrown by progress_callback does,
+    // after is_scanning is cleared, with no sort and no final call.
+    std::vector<ScanItem> scan_directory(const std::string &path,
+                                         const ProgressCallback &progress_callback = {},
+                                         std::size_t max_results = default_max_results,
+                                         std::optional<double> min_size_mb = std::nullopt);
+
+    // Runs scan_directory(path, progress_callback, max_results) on a new thread, then
+    // complete_callback with its list. Returns at once; both callbacks run on that thread.
+    void scan_directory_async(const std::string &path, ProgressCallback progress_callback = {},
+                              CompleteCallback complete_callback = {},
+                              std::size_t max_results = default_max_results);
+
+    // Clears is_scanning and nothing else: the walk notices before its next entry.
+    void stop_scan();
+
+    // Removes each path for good. Folder trees are removed without following links inside
+    // them; a missing path, a dangling link, a pipe or a socket is left alone and counts as
+    // successful; a link to a folder given as the path is a failure. Each failure writes
+    // "Error removing {path}: {error}" to standard output.
+    RemovalTally remove_items(const std::vector<std::string> &paths);
+
+    // Moves each path to the platform's trash. Each failure writes
+    // "Error moving {path} to trash: {error}" to standard output; a path that does not
+    // exist is a failure. Nothing is ever removed for good here.
+    RemovalTally move_to_trash(const std::vector<std::string> &paths);
+
+    double min_size_bytes;
+    std::vector<ScanItem> results;
+    std::atomic<bool> is_scanning{false};
+    std::optional<std::thread> scan_thread;
+
+private:
+    // Threads replaced in scan_thread; joined by the destructor, never by a later call.
+    std::vector<std::thread> earlier_threads_;
+};
