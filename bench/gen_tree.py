@@ -203,15 +203,16 @@ def build(dest, n_files, n_folders, rng):
     t.add_file(deep, 900 << 20)  # depth 10
     t.add_file(chain(deep, 1), 1100 << 20)  # depth 11
 
-    # The other folders, each under a uniformly chosen folder of its direct child: most land
-    # 4 to 7 levels down, several percent at depth 10 and 11.
+    # The other folders, each under a randomly chosen folder of its direct child, deep parents
+    # less likely: most land 4 to 8 levels down, two or three percent at depth 10 and 11.
     by_top = {top.top: [top] for top in tops}
     for _ in range(max(0, n_folders - t.stats["folders"])):
         top = rng.choices(tops, shares)[0]
         members = by_top[top.top]
         while True:
             parent = rng.choice(members)
-            if parent.depth < MAX_DEPTH:
+            if parent.depth < 7 or (parent.depth < MAX_DEPTH
+                                    and rng.random() < 0.85 ** (parent.depth - 6)):
                 break
         members.append(t.mkdir(parent, parent.new_name(rng.choice(FOLDER_WORDS).encode())))
 
