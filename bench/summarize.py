@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Merges hyperfine JSON exports of several interleaved rounds and prints the comparison.
+
+    summarize.py TITLE MERGED_JSON [--rss NAME=KB ...] ROUND_JSON...
+
+Each round is one hyperfine run with one timing per command, so the commands take turns and a
+change in the machine's load falls on all of them alike. The first command named in the rounds
+is the one compared with each of the others: the ratio of the mean times, with a spread taken
+from both standard deviations (relative errors added in quadrature).
+"""
+
+import argparse
+import json
+import math
+import statistics
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("title")
+    parser.add_argument("merged")
+    parser.add_argument("rounds", nargs="+")
+    parser.add_argument("--rss", action="append", default=[], metavar="NAME=KB",
+                        help="peak resident memory of a command, in KiB")
+    args = parser.parse_args()
+
+    times, user, system, order = {}, {}, {}, []
+    for path in args.rounds:
+        with open(path) as f:
+            for result in json.load(f)["results"]:
+                name = result["command"]
+                if name not in times:
+                    order.append(name)
+                    times[name], user[name], system[name] = [], [], []
+                times[name].extend(result["times"])
+                user[name].append(result["user"])
+                system[name].append(result["system"])
+    rss = dict(item.split("=", 1) for item in args.rss)
+
+    summary = {}
+    for name in order:
+        t = times[name]
+        summary[name] = {
+            "runs": len(t),
+            "mean": statistics.fmean(t),
+            "stddev": statistics.stdev(t) if len(t) > 1 else 0.0,
+            "median": statistics.median(t),
+            "min": min(t),
+            "max": max(t),
+            "user": statistics.fmean(user[name]),
+            "system": statistics.fmean(system[name]),
+            "peak_rss_kib": int(rss[name]) if name in rss else None,
+            "times": t,
+        }
+
+    runs = min(s["runs"] for s in summary.values())
+    print("%s (%d runs each, interleaved)" % (args.title, runs))
+    width = max(len(n) for n in order)
+    for name in order:
+        s = summary[name]
+        memory = ""
+        if s["peak_rss_kib"] is not None:
+            memory = "   peak RSS %6.1f MiB" % (s["peak_rss_kib"] / 1024)
+        print("  %-*s  %8.1f ms ± %6.1f   median %8.1f   min %8.1f   user %7.1f   sys %7.1f%s"
+              % (width, name, s["mean"] * 1e3, s["stddev"] * 1e3, s["median"] * 1e3,
+                 s["min"] * 1e3, s["user"] * 1e3, s["system"] * 1e3, memory))
+    base = summary[order[0]]
+    ratios = {}
+    for name in order[1:]:
+        other = summary[name]
+        ratio = base["mean"] / other["mean"]
+        spread = ratio * math.hypot(base["stddev"] / base["mean"], other["stddev"] / other["mean"])
+        ratios[name] = {"mean_ratio": ratio, "spread": spread,
+                        "median_ratio": base["median"] / other["median"]}
+        print("  %s / %s: %.2f ± %.2f (medians: %.2f)"
+              % (order[0], name, ratio, spread, ratios[name]["median_ratio"]))
+
+    with open(args.merged, "w") as f:
+        json.dump({"title": args.title, "results": summary, "ratios": ratios}, f, indent=2)
+
+
+if __name__ == "__main__":
+    main()
