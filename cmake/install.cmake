@@ -57,11 +57,13 @@ set(CPACK_PACKAGE_VENDOR "The Clearloft developers")
 set(CPACK_PACKAGE_CONTACT "The Clearloft developers <developers@clearloft.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${CLEARLOFT_PROMO_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Clearloft shows what fills up one folder and lets you clear it out. Pick a folder and a \
-minimum size: every file and sub-folder directly inside is measured, a sub-folder by the total \
-of the files beneath it, and the large ones are listed largest first. Tick the items you no \
-longer need and delete them after a confirmation. Symbolic links are never followed.")
+# Control files want lines shorter than 80 columns; CPack indents each one.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Clearloft shows what fills up one folder and lets you clear it out. Pick a"
+  "folder and a minimum size: every file and sub-folder directly inside is"
+  "measured, a sub-folder by the total of the files beneath it, and the large"
+  "ones are listed largest first. Tick the items you no longer need and delete"
+  "them after a confirmation. Symbolic links are never followed.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
