@@ -73,7 +73,7 @@ echo "OK: clearloft_scan's $(wc -l < "$got") items match the generator's totals"
 # Timing -------------------------------------------------------------------------------------
 # du gets every direct child in one call, like the scan; -l counts a hard-linked file once per
 # name as the scan does (without it du also keeps a table of seen inodes). Both du and gdu walk
-# the whole tree; the scan stops ten levels down, which spares it about 2% of this tree's folders.
+# the whole tree; the scan stops ten levels down, which spares it about 4% of this tree's entries.
 q() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
 names=(clearloft_scan du gdu)
 commands=(
@@ -117,6 +117,7 @@ echo "Load average before timing: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) c
 timed_rounds warm "${runs:-10}" 3
 python3 "$root/bench/summarize.py" "Warm cache" "$bench/warm.json" "${rss[@]}" \
   "$bench"/warm-round-*.json
+echo "  target: clearloft_scan / du at most 0.70, warm cache"
 
 if [ "$cold" = 1 ]; then
   drop='sh -c "sync; echo 3 > /proc/sys/vm/drop_caches"'

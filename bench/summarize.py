@@ -5,8 +5,11 @@
 
 Each round is one hyperfine run with one timing per command, so the commands take turns and a
 change in the machine's load falls on all of them alike. The first command named in the rounds
-is the one compared with each of the others: the ratio of the mean times, with a spread taken
-from both standard deviations (relative errors added in quadrature).
+is the one compared with each of the others: the ratio of the mean wall-clock times, with a
+spread taken from both standard deviations (relative errors added in quadrature), then the ratio
+of the medians and of the mean CPU times (user + system). On a machine busy with other work the
+CPU times are the steadier figure; for a program that runs on several cores at once they are not
+its wall-clock time.
 """
 
 import argparse
@@ -70,10 +73,11 @@ def main():
         other = summary[name]
         ratio = base["mean"] / other["mean"]
         spread = ratio * math.hypot(base["stddev"] / base["mean"], other["stddev"] / other["mean"])
+        cpu_ratio = (base["user"] + base["system"]) / (other["user"] + other["system"])
         ratios[name] = {"mean_ratio": ratio, "spread": spread,
-                        "median_ratio": base["median"] / other["median"]}
-        print("  %s / %s: %.2f ± %.2f (medians: %.2f)"
-              % (order[0], name, ratio, spread, ratios[name]["median_ratio"]))
+                        "median_ratio": base["median"] / other["median"], "cpu_ratio": cpu_ratio}
+        print("  %s / %s: %.2f ± %.2f   (medians %.2f, CPU time %.2f)"
+              % (order[0], name, ratio, spread, ratios[name]["median_ratio"], cpu_ratio))
 
     with open(args.merged, "w") as f:
         json.dump({"title": args.title, "results": summary, "ratios": ratios}, f, indent=2)
