@@ -1,8 +1,444 @@
 #include "ui/main_window.h"
 
-MainWindow::MainWindow()
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QColor>
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPen>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+const QString no_folder_text = QStringLiteral("No folder selected");
+const QColor accent_blue(0x19, 0x76, 0xd2);  // #1976d2
+
+// File names are bytes; Qt decodes them the way it decodes every file name it shows.
+QString display_name(const std::string &bytes)
 {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+QLabel *label_with_font(const QString &text, int point_size, bool bold)
+{
+    auto *label = new QLabel(text);
+    QFont font = label->font();
+    font.setPointSize(point_size);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+LoadingSpinner::LoadingSpinner(QWidget *parent) : QWidget(parent), timer(new QTimer(this))
+{
+    timer->setObjectName(QStringLiteral("timer"));
+    connect(timer, &QTimer::timeout, this, &LoadingSpinner::rotate);
+    setMinimumSize(40, 40);
+    setMaximumSize(40, 40);
+}
+
+void LoadingSpinner::start()
+{
+    angle = 0;
+    timer->start(50);
+}
+
+void LoadingSpinner::stop() { timer->stop(); }
+
+void LoadingSpinner::rotate()
+{
+    angle = (angle + 12) % 360;
+    update();
+}
+
+void LoadingSpinner::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double centre_x = width() / 2.0;
+    const double centre_y = height() / 2.0;
+    const double radius = std::min(width(), height()) / 2.0 - 2;
+
+    painter.save();
+    painter.translate(centre_x, centre_y);
+    painter.rotate(angle);
+    for (int i = 0; i < 12; ++i) {
+        const int alpha = static_cast<int>(255 * (1 - i / 12.0));
+        painter.setPen(QPen(QColor(25, 118, 210, alpha)));
+        painter.drawLine(0, static_cast<int>(5 - radius), 0, static_cast<int>(10 - radius));
+        painter.rotate(30);
+    }
+    painter.restore();
+}
+
+// ---------------------------------------------------------------------------------------
+
+ScannerThread::ScannerThread(FileScanner &scanner_, std::string path_, double min_size_)
+    : QThread(nullptr), scanner(scanner_), path(std::move(path_)), min_size(min_size_)
+{
+}
+
+void ScannerThread::run()
+{
+    int last_whole = -1;
+    const auto report = [this, &last_whole](const std::string &current_path, double percent) {
+        // The window shows whole numbers only, so the user sees the same with one event
+        // per whole percent as with one per child.
+        const int whole = static_cast<int>(percent);
+        if (whole == last_whole && !current_path.empty())
+            return;
+        last_whole = whole;
+        emit progress(display_name(current_path), percent);
+    };
+    const std::vector<ScanItem> results =
+        scanner.scan_directory(path, report, max_results, min_size);
+    emit finished(results);
+}
+
+// ---------------------------------------------------------------------------------------
+
+MainWindow::MainWindow()
+    : url_opener([](const QUrl &url) { QDesktopServices::openUrl(url); })
+{
+    qRegisterMetaType<ScanItem>();
+    qRegisterMetaType<std::vector<ScanItem>>();
+
     setWindowTitle(QStringLiteral("Clearloft - Large File Detector"));
     setGeometry(100, 100, 1400, 800);
     setMinimumSize(1000, 600);
+    init_ui();
+    apply_styles();
 }
+
+MainWindow::~MainWindow() { stop_running_scan(); }
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The walk would otherwise go on after the window is gone, and destroying a QThread
+    // whose thread still runs aborts the process.
+    stop_running_scan();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::stop_running_scan()
+{
+    if (!scan_thread)
+        return;
+    // Repeated because a walk that has only just started sets its running flag again.
+    do {
+        scanner.stop_scan();
+    } while (!scan_thread->wait(QDeadlineTimer(20)));
+}
+
+void MainWindow::init_ui()
+{
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    auto *main_layout = new QVBoxLayout(central);
+    main_layout->setSpacing(12);
+    main_layout->setContentsMargins(20, 20, 20, 20);
+
+    // Header row
+    auto *header_layout = new QHBoxLayout;
+    header_layout->addWidget(
+        label_with_font(QStringLiteral("Clearloft - Find & Remove Large Files"), 14, true));
+    header_layout->addStretch();
+    promo_label = new QLabel(promo_html(QStringLiteral(CLEARLOFT_PROMO_URL),
+                                        QStringLiteral(CLEARLOFT_PROMO_NAME)));
+    promo_label->setObjectName(QStringLiteral("promo_label"));
+    promo_label->setTextFormat(Qt::RichText);
+    promo_label->setOpenExternalLinks(true);
+    QFont promo_font = promo_label->font();
+    promo_font.setPointSize(9);
+    promo_label->setFont(promo_font);
+    header_layout->addWidget(promo_label);
+    main_layout->addLayout(header_layout);
+
+    // Path row
+    auto *path_layout = new QHBoxLayout;
+    auto *folder_label = new QLabel(QStringLiteral("\U0001F4C1 Folder:"));
+    folder_label->setMinimumWidth(80);
+    path_layout->addWidget(folder_label);
+    path_button = new QPushButton(QStringLiteral("Browse..."));
+    path_button->setObjectName(QStringLiteral("path_button"));
+    path_button->setMinimumWidth(100);
+    connect(path_button, &QPushButton::clicked, this, &MainWindow::select_path);
+    path_layout->addWidget(path_button);
+    selected_path_label = new QLabel(no_folder_text);
+    selected_path_label->setObjectName(QStringLiteral("selected_path_label"));
+    selected_path_label->setStyleSheet(QStringLiteral("color: #666; padding-left: 10px;"));
+    path_layout->addWidget(selected_path_label, 1);
+    main_layout->addLayout(path_layout);
+
+    // Settings row
+    auto *settings_layout = new QHBoxLayout;
+    auto *min_size_label = new QLabel(QStringLiteral("\u2699\uFE0F Min Size (MB):"));
+    min_size_label->setMinimumWidth(120);
+    settings_layout->addWidget(min_size_label);
+    min_size_spinbox = new QSpinBox;
+    min_size_spinbox->setObjectName(QStringLiteral("min_size_spinbox"));
+    min_size_spinbox->setRange(1, 10000);
+    min_size_spinbox->setValue(100);
+    min_size_spinbox->setMinimumWidth(80);
+    min_size_spinbox->setMaximumWidth(120);
+    settings_layout->addWidget(min_size_spinbox);
+    settings_layout->addSpacing(20);
+    scan_button = new QPushButton(QStringLiteral("\U0001F50D Start Scan"));
+    scan_button->setObjectName(QStringLiteral("scan_button"));
+    scan_button->setMinimumWidth(120);
+    connect(scan_button, &QPushButton::clicked, this, &MainWindow::start_scan);
+    settings_layout->addWidget(scan_button);
+    settings_layout->addStretch();
+    main_layout->addLayout(settings_layout);
+
+    // Progress row
+    auto *progress_layout = new QHBoxLayout;
+    spinner = new LoadingSpinner;
+    spinner->setObjectName(QStringLiteral("spinner"));
+    progress_layout->addWidget(spinner);
+    progress_bar = new QProgressBar;
+    progress_bar->setObjectName(QStringLiteral("progress_bar"));
+    progress_bar->setVisible(false);
+    progress_bar->setMinimumHeight(8);
+    progress_bar->setMaximumHeight(8);
+    progress_layout->addWidget(progress_bar, 1);
+    progress_label = new QLabel(QStringLiteral("Ready"));
+    progress_label->setObjectName(QStringLiteral("progress_label"));
+    progress_label->setMinimumWidth(200);
+    progress_label->setAlignment(Qt::AlignRight);
+    progress_layout->addWidget(progress_label);
+    main_layout->addLayout(progress_layout);
+
+    // Results heading row
+    auto *heading_layout = new QHBoxLayout;
+    heading_layout->addWidget(label_with_font(QStringLiteral("\U0001F4CA Results:"), 11, true));
+    heading_layout->addStretch();
+    main_layout->addLayout(heading_layout);
+
+    // Results table
+    results_table = new QTableWidget;
+    results_table->setObjectName(QStringLiteral("results_table"));
+    results_table->setColumnCount(5);
+    results_table->setHorizontalHeaderLabels({QStringLiteral("\u2713"), QStringLiteral("Name"),
+                                              QStringLiteral("Type"), QStringLiteral("Size"),
+                                              QStringLiteral("Path")});
+    QHeaderView *header = results_table->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Interactive);
+    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(4, QHeaderView::Stretch);
+    results_table->setColumnWidth(0, 40);
+    results_table->setColumnWidth(1, 250);
+    results_table->setColumnWidth(2, 80);
+    results_table->setColumnWidth(3, 100);
+    results_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    results_table->setSelectionMode(QAbstractItemView::MultiSelection);
+    results_table->setAlternatingRowColors(true);
+    results_table->setStyleSheet(QStringLiteral(
+        "QTableWidget { border-radius: 4px; } QTableWidget::item { padding: 6px; height: 28px; }"));
+    main_layout->addWidget(results_table, 1);
+
+    // Status row
+    auto *status_layout = new QHBoxLayout;
+    status_label = new QLabel(QStringLiteral("Ready"));
+    status_label->setObjectName(QStringLiteral("status_label"));
+    status_label->setMinimumHeight(20);
+    status_layout->addWidget(status_label);
+    status_layout->addSpacing(20);
+    select_all_checkbox = new QCheckBox(QStringLiteral("Select All"));
+    select_all_checkbox->setObjectName(QStringLiteral("select_all_checkbox"));
+    status_layout->addWidget(select_all_checkbox);
+    status_layout->addStretch();
+    delete_button = new QPushButton(QStringLiteral("\U0001F5D1\uFE0F Delete Selected"));
+    delete_button->setObjectName(QStringLiteral("delete_button"));
+    delete_button->setMinimumWidth(140);
+    delete_button->setEnabled(false);
+    status_layout->addWidget(delete_button);
+    clear_button = new QPushButton(QStringLiteral("\U0001F504 Clear Results"));
+    clear_button->setObjectName(QStringLiteral("clear_button"));
+    clear_button->setMinimumWidth(140);
+    connect(clear_button, &QPushButton::clicked, this, &MainWindow::clear_results);
+    status_layout->addWidget(clear_button);
+    coffee_button = new QPushButton(QStringLiteral("\u2615 Buy Me a Coffee"));
+    coffee_button->setObjectName(QStringLiteral("coffee_button"));
+    coffee_button->setMinimumWidth(160);
+    connect(coffee_button, &QPushButton::clicked, this, &MainWindow::open_donation);
+    status_layout->addWidget(coffee_button);
+    main_layout->addLayout(status_layout);
+}
+
+void MainWindow::apply_styles() {}
+
+QString MainWindow::promo_html(const QString &url, const QString &name)
+{
+    return QStringLiteral("Please visit <a href=\"%1\" style=\"color: #1976d2; "
+                          "text-decoration: none;\">%2</a> for more tools like this.")
+        .arg(url.toHtmlEscaped(), name.toHtmlEscaped());
+}
+
+QUrl MainWindow::donation_url(const QString &host, const QString &account)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(host);
+    url.setPath(QStringLiteral("/donate"));
+    // Encoded beforehand: QUrlQuery leaves '+' alone (a space to a form decoder) and
+    // takes "%xx" in a value as already encoded.
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("business"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(account)));
+    url.setQuery(query);
+    return url;
+}
+
+void MainWindow::select_path()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Select Drive or Folder to Scan"), QDir::homePath());
+    if (!folder.isEmpty())
+        selected_path_label->setText(folder);
+}
+
+void MainWindow::open_donation()
+{
+    url_opener(donation_url(QStringLiteral(CLEARLOFT_DONATION_HOST),
+                            QStringLiteral(CLEARLOFT_DONATION_ACCOUNT)));
+}
+
+void MainWindow::start_scan()
+{
+    const QString path_text = selected_path_label->text();
+    if (path_text == no_folder_text) {
+        QMessageBox::warning(this, QStringLiteral("Error"),
+                             QStringLiteral("Please select a folder first"));
+        return;
+    }
+    const std::string path = QFile::encodeName(path_text).toStdString();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        QMessageBox::warning(this, QStringLiteral("Error"),
+                             QStringLiteral("Path does not exist: %1").arg(path_text));
+        return;
+    }
+    const double min_size = min_size_spinbox->value();
+
+    clear_results();
+    scan_button->setEnabled(false);
+    path_button->setEnabled(false);
+    min_size_spinbox->setEnabled(false);
+    progress_bar->setVisible(true);
+    progress_bar->setValue(0);
+    spinner->start();
+    progress_label->setText(QStringLiteral("Scanning..."));
+    status_label->setText(
+        QStringLiteral("\U0001F50D Scanning %1...")
+            .arg(display_name(std::filesystem::path(path).filename().string())));
+
+    // The previous worker has emitted its results, so its thread is ending or has ended.
+    if (scan_thread)
+        scan_thread->wait();
+    scan_thread = std::make_unique<ScannerThread>(scanner, path, min_size);
+    connect(scan_thread.get(), &ScannerThread::progress, this, &MainWindow::update_progress);
+    connect(scan_thread.get(), &ScannerThread::finished, this, &MainWindow::scan_finished);
+    scan_thread->start();
+}
+
+void MainWindow::update_progress(const QString &, double progress)
+{
+    const int whole = static_cast<int>(progress);
+    progress_bar->setValue(whole);
+    progress_label->setText(QStringLiteral("%1%").arg(whole));
+}
+
+void MainWindow::scan_finished(const std::vector<ScanItem> &results)
+{
+    scan_button->setEnabled(true);
+    path_button->setEnabled(true);
+    min_size_spinbox->setEnabled(true);
+    spinner->stop();
+    progress_bar->setVisible(false);
+    status_label->setText(QStringLiteral("\u2713 Found %1 item(s)").arg(results.size()));
+    progress_label->setText(QStringLiteral("Complete"));
+
+    const int rows = static_cast<int>(results.size());
+    results_table->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const ScanItem &item = results[static_cast<std::size_t>(row)];
+
+        auto *box = new QCheckBox;
+        connect(box, &QCheckBox::stateChanged, this,
+                [this, row](int state) { on_item_checked(row, state); });
+        results_table->setCellWidget(row, 0, box);
+
+        auto *name_item = new QTableWidgetItem(display_name(item.name));
+        auto *type_item = new QTableWidgetItem(QString::fromStdString(item.type).toUpper());
+        if (item.type == "folder")
+            type_item->setForeground(accent_blue);
+        auto *size_item = new QTableWidgetItem(QString::fromStdString(item.size_str));
+        size_item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const QString path_text = display_name(item.path);
+        auto *path_item = new QTableWidgetItem(path_text);
+        path_item->setToolTip(path_text);
+        path_item->setData(path_role, QByteArray::fromStdString(item.path));
+
+        // What Delete removes is the row's path: an edited cell must never become it.
+        for (QTableWidgetItem *cell : {name_item, type_item, size_item, path_item})
+            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+        results_table->setItem(row, 1, name_item);
+        results_table->setItem(row, 2, type_item);
+        results_table->setItem(row, 3, size_item);
+        results_table->setItem(row, 4, path_item);
+    }
+    results_table->resizeColumnToContents(0);
+    results_table->resizeColumnToContents(2);
+    results_table->resizeColumnToContents(3);
+}
+
+void MainWindow::clear_results()
+{
+    results_table->setRowCount(0);
+    selected_items.clear();
+    {
+        const QSignalBlocker blocker(select_all_checkbox);
+        select_all_checkbox->setChecked(false);
+    }
+    delete_button->setEnabled(false);
+    status_label->setText(QStringLiteral("Ready"));
+}
+
+std::string MainWindow::row_path(int row) const
+{
+    const QTableWidgetItem *cell = results_table->item(row, 4);
+    if (!cell)
+        return {};
+    return cell->data(path_role).toByteArray().toStdString();
+}
+
+void MainWindow::on_item_checked(int, int) { update_selected_items(); }
+
+void MainWindow::update_selected_items() {}

@@ -1,0 +1,816 @@
+// The window driven through its real widgets on the offscreen platform.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "ui/main_window.h"
+
+using test_support::make_dir;
+using test_support::make_sparse_file;
+
+namespace {
+
+constexpr std::uint64_t mib = 1024 * 1024;
+constexpr int scan_timeout_ms = 120000;
+
+// What a modal box showed before the test answered it.
+struct ModalSeen {
+    bool shown = false;
+    QString class_name;
+    QString title;
+    QString text;
+    int icon = -1;
+};
+
+// Waits for the next modal widget, records it and lets `answer` close it. Polls, because
+// the box only appears once the call under test has entered its own event loop.
+void answer_next_modal(ModalSeen &seen, std::function<void(QWidget *)> answer, int attempts = 1000)
+{
+    QTimer::singleShot(5, qApp, [&seen, answer = std::move(answer), attempts]() mutable {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (attempts > 0)
+                answer_next_modal(seen, std::move(answer), attempts - 1);
+            return;
+        }
+        seen.shown = true;
+        seen.class_name = QString::fromLatin1(modal->metaObject()->className());
+        seen.title = modal->windowTitle();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            seen.text = box->text();
+            seen.icon = box->icon();
+        }
+        answer(modal);
+    });
+}
+
+void press_ok(QWidget *modal)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(modal))
+        box->button(QMessageBox::Ok)->click();
+    else
+        modal->close();
+}
+
+// Records the progress label's text just before every queued call the window receives
+// from its worker: the texts it showed, in order, up to the results' arrival.
+class LabelRecorder : public QObject {
+public:
+    explicit LabelRecorder(MainWindow &window) : window_(window) { window.installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::MetaCall)
+            texts << window_.progress_label->text();
+        return false;
+    }
+
+private:
+    MainWindow &window_;
+};
+
+bool wait_for_scan_end(MainWindow &window)
+{
+    return QTest::qWaitFor(
+        [&] { return window.scan_button->isEnabled() && window.scan_thread &&
+                     window.scan_thread->isFinished(); },
+        scan_timeout_ms);
+}
+
+QString qpath(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+ScanItem item_of(const std::string &folder, const std::string &name, std::uint64_t size,
+                 const char *type)
+{
+    return {folder + "/" + name, name, size, type, FileScanner::format_size(size)};
+}
+
+// An empty file, cheaply, for large fixtures.
+bool touch(const std::string &path) { return make_sparse_file(path, 0); }
+
+// Whole percent shown ("57%"), or -1 for any other text.
+int shown_percent(const QString &text)
+{
+    if (!text.endsWith(QLatin1Char('%')))
+        return -1;
+    bool ok = false;
+    const int n = text.chopped(1).toInt(&ok);
+    return ok ? n : -1;
+}
+
+// The progress label during a walk shows "Scanning..." then whole percents that never go
+// above 99 nor back, and 100 only as the last text before the results arrive.
+QString check_progress_texts(const QStringList &texts)
+{
+    if (texts.size() < 2 || texts.first() != QStringLiteral("Scanning...") ||
+        texts.last() != QStringLiteral("100%"))
+        return QStringLiteral("unexpected texts: ") + texts.join(QStringLiteral(" | "));
+    int previous = 0;
+    for (qsizetype i = 1; i + 1 < texts.size(); ++i) {
+        const int n = shown_percent(texts[i]);
+        if (n < previous || n > 99)
+            return QStringLiteral("text %1 is %2").arg(i).arg(texts[i]);
+        previous = n;
+    }
+    return {};
+}
+
+// How far a pixel is from the background: 0 where nothing was drawn.
+int ink(const QImage &image, int x, int y)
+{
+    const QColor background = image.pixelColor(0, 0);
+    const QColor c = image.pixelColor(x, y);
+    return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+           std::abs(c.blue() - background.blue());
+}
+
+// Strongest ink along the dash that points `degrees` clockwise from straight up.
+int dash_ink(const QImage &image, double degrees)
+{
+    const double rad = qDegreesToRadians(degrees);
+    int best = 0;
+    for (double r = 8.5; r <= 12.5; r += 1.0)
+        for (int dx = -1; dx <= 0; ++dx) {
+            const int x = static_cast<int>(std::floor(20 + r * std::sin(rad))) + dx;
+            const int y = static_cast<int>(std::floor(20 - r * std::cos(rad)));
+            best = std::max(best, ink(image, x, y));
+        }
+    return best;
+}
+
+// The body of the "cannot be listed" case, run in a process of its own without root's
+// privileges (root lists every folder). Returns 0 when the window behaved.
+int scan_unlistable_folder(const char *folder)
+{
+    MainWindow window;
+    window.show();
+    LabelRecorder recorder(window);
+    window.min_size_spinbox->setValue(1);
+    window.selected_path_label->setText(QString::fromLocal8Bit(folder));
+    bool modal_seen = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, &window, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal_seen = true;
+            modal->close();
+        }
+    });
+    watcher.start(5);
+    window.scan_button->click();
+    if (!wait_for_scan_end(window))
+        return 2;
+    QCoreApplication::processEvents();
+    if (modal_seen)
+        return 3;
+    if (recorder.texts != QStringList{QStringLiteral("Scanning..."), QStringLiteral("100%")}) {
+        std::fprintf(stderr, "progress texts: %s\n", qPrintable(recorder.texts.join(" | ")));
+        return 4;
+    }
+    if (window.status_label->text() != QStringLiteral("\u2713 Found 0 item(s)") ||
+        window.progress_label->text() != QStringLiteral("Complete") ||
+        window.results_table->rowCount() != 0 || !window.path_button->isEnabled() ||
+        !window.min_size_spinbox->isEnabled() || !window.progress_bar->isHidden())
+        return 5;
+    return 0;
+}
+
+const char *const unlistable_env = "CLEARLOFT_TEST_UNLISTABLE_FOLDER";
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void fresh_window();
+    void promo_link_escapes_its_text();
+    void donation_address_data();
+    void donation_address();
+    void donation_button_opens_address();
+    void browse_data();
+    void browse();
+    void start_refused_data();
+    void start_refused();
+    void scan_of_a_fixture();
+    void scan_that_finds_nothing_data();
+    void scan_that_finds_nothing();
+    void folder_that_cannot_be_listed();
+    void clear_during_scan();
+    void results_capped_at_5000();
+    void close_during_long_scan();
+    void spinner_turns();
+};
+
+void TestMainWindow::fresh_window()
+{
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Clearloft - Large File Detector"));
+    QCOMPARE(window.geometry(), QRect(100, 100, 1400, 800));
+    QCOMPARE(window.minimumSize(), QSize(1000, 600));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const std::vector<std::pair<const char *, QWidget *>> named = {
+        {"path_button", window.path_button},
+        {"selected_path_label", window.selected_path_label},
+        {"min_size_spinbox", window.min_size_spinbox},
+        {"scan_button", window.scan_button},
+        {"spinner", window.spinner},
+        {"progress_bar", window.progress_bar},
+        {"progress_label", window.progress_label},
+        {"results_table", window.results_table},
+        {"status_label", window.status_label},
+        {"select_all_checkbox", window.select_all_checkbox},
+        {"delete_button", window.delete_button},
+        {"clear_button", window.clear_button},
+        {"coffee_button", window.coffee_button},
+        {"promo_label", window.promo_label},
+    };
+    for (const auto &[name, widget] : named) {
+        QVERIFY2(widget, name);
+        QCOMPARE(window.findChild<QWidget *>(QLatin1String(name)), widget);
+    }
+
+    // The seven rows, top to bottom, and where each widget stands in its row.
+    auto *rows = qobject_cast<QVBoxLayout *>(window.centralWidget()->layout());
+    QVERIFY(rows);
+    QCOMPARE(rows->count(), 7);
+    QCOMPARE(rows->spacing(), 12);
+    QCOMPARE(rows->contentsMargins(), QMargins(20, 20, 20, 20));
+    const auto row = [&](int i) { return rows->itemAt(i)->layout(); };
+    const auto label_at = [&](int r, int i) {
+        return qobject_cast<QLabel *>(row(r)->itemAt(i)->widget());
+    };
+    const auto font_of = [&](int r, int i) { return label_at(r, i)->font(); };
+
+    QCOMPARE(label_at(0, 0)->text(), QStringLiteral("Clearloft - Find & Remove Large Files"));
+    QCOMPARE(font_of(0, 0).pointSize(), 14);
+    QVERIFY(font_of(0, 0).bold());
+    QVERIFY(row(0)->itemAt(1)->spacerItem());
+    QCOMPARE(row(0)->itemAt(2)->widget(), window.promo_label);
+    QCOMPARE(window.promo_label->font().pointSize(), 9);
+    QCOMPARE(window.promo_label->textFormat(), Qt::RichText);
+    QVERIFY(window.promo_label->openExternalLinks());
+    QVERIFY(window.promo_label->text().startsWith(QStringLiteral("Please visit <a href=\"")));
+    QVERIFY(window.promo_label->text().contains(
+        QStringLiteral("style=\"color: #1976d2; text-decoration: none;\"")));
+    QVERIFY(window.promo_label->text().endsWith(QStringLiteral("</a> for more tools like this.")));
+
+    QCOMPARE(label_at(1, 0)->text(), QStringLiteral("\U0001F4C1 Folder:"));
+    QCOMPARE(label_at(1, 0)->minimumWidth(), 80);
+    QCOMPARE(row(1)->itemAt(1)->widget(), window.path_button);
+    QCOMPARE(window.path_button->text(), QStringLiteral("Browse..."));
+    QCOMPARE(window.path_button->minimumWidth(), 100);
+    QCOMPARE(row(1)->itemAt(2)->widget(), window.selected_path_label);
+    QCOMPARE(qobject_cast<QBoxLayout *>(row(1))->stretch(2), 1);
+    QCOMPARE(window.selected_path_label->text(), QStringLiteral("No folder selected"));
+    QCOMPARE(window.selected_path_label->styleSheet(),
+             QStringLiteral("color: #666; padding-left: 10px;"));
+
+    QCOMPARE(label_at(2, 0)->text(), QStringLiteral("\u2699\uFE0F Min Size (MB):"));
+    QCOMPARE(label_at(2, 0)->minimumWidth(), 120);
+    QCOMPARE(row(2)->itemAt(1)->widget(), window.min_size_spinbox);
+    QCOMPARE(window.min_size_spinbox->minimum(), 1);
+    QCOMPARE(window.min_size_spinbox->maximum(), 10000);
+    QCOMPARE(window.min_size_spinbox->value(), 100);
+    QCOMPARE(window.min_size_spinbox->minimumWidth(), 80);
+    QCOMPARE(window.min_size_spinbox->maximumWidth(), 120);
+    QCOMPARE(row(2)->itemAt(2)->spacerItem()->sizeHint().width(), 20);
+    QCOMPARE(row(2)->itemAt(3)->widget(), window.scan_button);
+    QCOMPARE(window.scan_button->text(), QStringLiteral("\U0001F50D Start Scan"));
+    QCOMPARE(window.scan_button->minimumWidth(), 120);
+    QVERIFY(row(2)->itemAt(4)->spacerItem());
+
+    QCOMPARE(row(3)->itemAt(0)->widget(), window.spinner);
+    QCOMPARE(row(3)->itemAt(1)->widget(), window.progress_bar);
+    QCOMPARE(qobject_cast<QBoxLayout *>(row(3))->stretch(1), 1);
+    QVERIFY(window.progress_bar->isHidden());
+    QCOMPARE(window.progress_bar->minimumHeight(), 8);
+    QCOMPARE(window.progress_bar->maximumHeight(), 8);
+    QCOMPARE(row(3)->itemAt(2)->widget(), window.progress_label);
+    QCOMPARE(window.progress_label->text(), QStringLiteral("Ready"));
+    QCOMPARE(window.progress_label->minimumWidth(), 200);
+    QCOMPARE(window.progress_label->alignment(), Qt::Alignment(Qt::AlignRight));
+
+    QCOMPARE(label_at(4, 0)->text(), QStringLiteral("\U0001F4CA Results:"));
+    QCOMPARE(font_of(4, 0).pointSize(), 11);
+    QVERIFY(font_of(4, 0).bold());
+
+    QCOMPARE(rows->itemAt(5)->widget(), window.results_table);
+    QCOMPARE(rows->stretch(5), 1);
+    QTableWidget *table = window.results_table;
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(table->columnCount(), 5);
+    const QStringList headers = {QStringLiteral("\u2713"), QStringLiteral("Name"),
+                                 QStringLiteral("Type"), QStringLiteral("Size"),
+                                 QStringLiteral("Path")};
+    const QList<QHeaderView::ResizeMode> modes = {
+        QHeaderView::ResizeToContents, QHeaderView::Interactive, QHeaderView::ResizeToContents,
+        QHeaderView::ResizeToContents, QHeaderView::Stretch};
+    for (int c = 0; c < 5; ++c) {
+        QCOMPARE(table->horizontalHeaderItem(c)->text(), headers[c]);
+        QCOMPARE(table->horizontalHeader()->sectionResizeMode(c), modes[c]);
+    }
+    QCOMPARE(table->columnWidth(1), 250);
+    QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(table->selectionMode(), QAbstractItemView::MultiSelection);
+    QVERIFY(table->alternatingRowColors());
+    QVERIFY(table->styleSheet().contains(QStringLiteral("height: 28px")));
+
+    QCOMPARE(row(6)->itemAt(0)->widget(), window.status_label);
+    QCOMPARE(window.status_label->text(), QStringLiteral("Ready"));
+    QCOMPARE(window.status_label->minimumHeight(), 20);
+    QCOMPARE(row(6)->itemAt(2)->widget(), window.select_all_checkbox);
+    QCOMPARE(window.select_all_checkbox->text(), QStringLiteral("Select All"));
+    QVERIFY(!window.select_all_checkbox->isChecked());
+    QCOMPARE(row(6)->itemAt(4)->widget(), window.delete_button);
+    QCOMPARE(window.delete_button->text(), QStringLiteral("\U0001F5D1\uFE0F Delete Selected"));
+    QCOMPARE(window.delete_button->minimumWidth(), 140);
+    QVERIFY(!window.delete_button->isEnabled());
+    QCOMPARE(row(6)->itemAt(5)->widget(), window.clear_button);
+    QCOMPARE(window.clear_button->text(), QStringLiteral("\U0001F504 Clear Results"));
+    QCOMPARE(window.clear_button->minimumWidth(), 140);
+    QCOMPARE(row(6)->itemAt(6)->widget(), window.coffee_button);
+    QCOMPARE(window.coffee_button->text(), QStringLiteral("\u2615 Buy Me a Coffee"));
+    QCOMPARE(window.coffee_button->minimumWidth(), 160);
+
+    QCOMPARE(window.spinner->size(), QSize(40, 40));
+    QCOMPARE(window.spinner->minimumSize(), QSize(40, 40));
+    QCOMPARE(window.spinner->maximumSize(), QSize(40, 40));
+    QCOMPARE(window.spinner->angle, 0);
+    QVERIFY(!window.spinner->timer->isActive());
+    QVERIFY(!window.scan_thread);
+
+    window.resize(200, 100);
+    QCOMPARE(window.size(), QSize(1000, 600));
+}
+
+void TestMainWindow::promo_link_escapes_its_text()
+{
+    const QString html = MainWindow::promo_html(QStringLiteral("https://x.example/?a=1&b=\"2\""),
+                                                QStringLiteral("<b>Tools & more</b>"));
+    QCOMPARE(html, QStringLiteral("Please visit <a href=\"https://x.example/?a=1&amp;b=&quot;2&quot;\" "
+                                  "style=\"color: #1976d2; text-decoration: none;\">"
+                                  "&lt;b&gt;Tools &amp; more&lt;/b&gt;</a> for more tools like this."));
+}
+
+void TestMainWindow::donation_address_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::newRow("plain address") << QStringLiteral("donate@clearloft.org");
+    QTest::newRow("second parameter") << QStringLiteral("me@x.org&business=thief@y.org");
+    QTest::newRow("plus, hash and equals") << QStringLiteral("a+b#c=d@x.org");
+    QTest::newRow("percent sequence") << QStringLiteral("%26amount%3D1@x.org");
+    QTest::newRow("space and semicolon") << QStringLiteral("a b;c@x.org");
+}
+
+void TestMainWindow::donation_address()
+{
+    QFETCH(QString, account);
+    const QUrl url = MainWindow::donation_url(QStringLiteral("www.paypal.com"), account);
+    const QString encoded = url.toString(QUrl::FullyEncoded);
+    QVERIFY2(encoded.startsWith(QStringLiteral("https://www.paypal.com/donate?business=")),
+             qPrintable(encoded));
+    const QString value = encoded.mid(encoded.indexOf(QLatin1Char('=')) + 1);
+    // A form decoder reads '+' as a space; '&', '=', '#' and ';' would cut the value.
+    for (const QChar c : {u'+', u'&', u'=', u'#', u';', u' '})
+        QVERIFY2(!value.contains(c), qPrintable(encoded));
+
+    const QUrl back(encoded, QUrl::StrictMode);
+    QVERIFY(back.isValid());
+    QCOMPARE(back.path(), QStringLiteral("/donate"));
+    const auto items = QUrlQuery(back).queryItems(QUrl::FullyDecoded);
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().first, QStringLiteral("business"));
+    QCOMPARE(items.first().second, account);
+}
+
+void TestMainWindow::donation_button_opens_address()
+{
+    MainWindow window;
+    QList<QUrl> opened;
+    window.url_opener = [&opened](const QUrl &url) { opened << url; };
+    window.coffee_button->click();
+    QCOMPARE(opened.size(), 1);
+    const QUrl &url = opened.first();
+    QCOMPARE(url.scheme(), QStringLiteral("https"));
+    QVERIFY(!url.host().isEmpty());
+    QCOMPARE(url.path(), QStringLiteral("/donate"));
+    QVERIFY(!QUrlQuery(url).queryItemValue(QStringLiteral("business")).isEmpty());
+}
+
+void TestMainWindow::browse_data()
+{
+    QTest::addColumn<bool>("chosen_before");
+    QTest::addColumn<bool>("pick");
+    QTest::newRow("cancel, nothing chosen yet") << false << false;
+    QTest::newRow("cancel keeps the earlier folder") << true << false;
+    QTest::newRow("pick a folder") << true << true;
+}
+
+void TestMainWindow::browse()
+{
+    QFETCH(bool, chosen_before);
+    QFETCH(bool, pick);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString earlier = QStringLiteral("/earlier/folder");
+    MainWindow window;
+    window.show();
+    if (chosen_before)
+        window.selected_path_label->setText(earlier);
+
+    ModalSeen seen;
+    QString caption;
+    QString start_dir;
+    bool folders_only = false;
+    answer_next_modal(seen, [&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        caption = dialog->windowTitle();
+        start_dir = dialog->directory().absolutePath();
+        folders_only = dialog->fileMode() == QFileDialog::Directory &&
+                       dialog->testOption(QFileDialog::ShowDirsOnly);
+        if (pick) {
+            dialog->setDirectory(dir.path());
+            static_cast<QDialog *>(dialog)->accept();  // public in QDialog
+        } else {
+            dialog->reject();
+        }
+    });
+    window.path_button->click();
+
+    QVERIFY(seen.shown);
+    QCOMPARE(caption, QStringLiteral("Select Drive or Folder to Scan"));
+    QCOMPARE(start_dir, QDir::homePath());
+    QVERIFY(folders_only);
+    const QString expected = pick ? dir.path() : chosen_before ? earlier
+                                                              : QStringLiteral("No folder selected");
+    QCOMPARE(window.selected_path_label->text(), expected);
+}
+
+void TestMainWindow::start_refused_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no folder chosen") << false << QStringLiteral("Please select a folder first");
+    QTest::newRow("folder removed since") << true << QStringLiteral("Path does not exist: %1");
+}
+
+void TestMainWindow::start_refused()
+{
+    QFETCH(bool, choose);
+    QFETCH(QString, message);
+    MainWindow window;
+    window.show();
+    // Earlier results, which a refused start must leave in place.
+    window.scan_finished({item_of("/old", "a.bin", 5 * mib, "file"),
+                          item_of("/old", "b", 2 * mib, "folder")});
+    QString gone;
+    if (choose) {
+        QTemporaryDir dir;
+        gone = dir.path() + QStringLiteral("/gone");
+        QVERIFY(QDir().mkdir(gone));
+        window.selected_path_label->setText(gone);
+        QVERIFY(QDir(gone).removeRecursively());
+        message = message.arg(gone);
+    }
+
+    ModalSeen seen;
+    answer_next_modal(seen, press_ok);
+    window.scan_button->click();
+
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.class_name, QStringLiteral("QMessageBox"));
+    QCOMPARE(seen.title, QStringLiteral("Error"));
+    QCOMPARE(seen.text, message);
+    QCOMPARE(seen.icon, int(QMessageBox::Warning));
+    QCOMPARE(window.results_table->rowCount(), 2);
+    QCOMPARE(window.row_path(0), std::string("/old/a.bin"));
+    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 2 item(s)"));
+    QCOMPARE(window.progress_label->text(), QStringLiteral("Complete"));
+    QVERIFY(window.scan_button->isEnabled());
+    QVERIFY(window.progress_bar->isHidden());
+    QVERIFY(!window.scan_thread);
+}
+
+void TestMainWindow::scan_of_a_fixture()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const std::string root = tmp.path().toStdString() + "/My Files";
+    const std::string odd_name = "caf\xE9 \xFF.bin";  // Latin-1 bytes, not UTF-8
+    QVERIFY(make_dir(root));
+    QVERIFY(make_sparse_file(root + "/big.bin", 3 * mib));
+    QVERIFY(make_dir(root + "/photos"));
+    QVERIFY(make_dir(root + "/photos/2023"));
+    QVERIFY(make_sparse_file(root + "/photos/2023/a.raw", 2 * mib));
+    QVERIFY(make_sparse_file(root + "/photos/notes.txt", 10));
+    QVERIFY(make_sparse_file(root + "/" + odd_name, 3 * mib / 2));
+    // QTemporaryDir removes by decoded names, which cannot reach this one.
+    const auto remove_odd = qScopeGuard([&] { ::unlink((root + "/" + odd_name).c_str()); });
+    QVERIFY(make_sparse_file(root + "/exact.bin", mib));
+    QVERIFY(make_sparse_file(root + "/just-under.bin", mib - 1));
+    QVERIFY(make_dir(root + "/empty"));
+    QCOMPARE(::symlink((root + "/big.bin").c_str(), (root + "/link-to-big").c_str()), 0);
+
+    MainWindow window;
+    window.show();
+    LabelRecorder recorder(window);
+    QSignalSpy bar_values(window.progress_bar, &QProgressBar::valueChanged);
+    window.min_size_spinbox->setValue(1);
+    window.selected_path_label->setText(qpath(root));
+    window.scan_button->click();
+
+    // Scanning: controls locked until the results arrive.
+    QVERIFY(!window.scan_button->isEnabled());
+    QVERIFY(!window.path_button->isEnabled());
+    QVERIFY(!window.min_size_spinbox->isEnabled());
+    QVERIFY(!window.delete_button->isEnabled());
+    QVERIFY(window.clear_button->isEnabled());
+    QVERIFY(window.progress_bar->isVisible());
+    QCOMPARE(window.progress_bar->value(), 0);
+    QVERIFY(window.spinner->timer->isActive());
+    QCOMPARE(window.progress_label->text(), QStringLiteral("Scanning..."));
+    QCOMPARE(window.status_label->text(), QStringLiteral("\U0001F50D Scanning My Files..."));
+
+    QVERIFY(wait_for_scan_end(window));
+
+    QCOMPARE(check_progress_texts(recorder.texts), QString());
+    QVERIFY(!bar_values.isEmpty());
+    QCOMPARE(bar_values.last().first().toInt(), 100);
+    for (qsizetype i = 0; i + 1 < bar_values.size(); ++i)
+        QVERIFY(bar_values[i].first().toInt() <= 99);
+
+    QVERIFY(window.scan_button->isEnabled());
+    QVERIFY(window.path_button->isEnabled());
+    QVERIFY(window.min_size_spinbox->isEnabled());
+    QVERIFY(!window.delete_button->isEnabled());
+    QVERIFY(window.progress_bar->isHidden());
+    QVERIFY(!window.spinner->timer->isActive());
+    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 4 item(s)"));
+    QCOMPARE(window.progress_label->text(), QStringLiteral("Complete"));
+
+    struct Row {
+        std::string name;
+        const char *type;
+        const char *size;
+    };
+    const std::vector<Row> expected = {
+        {"big.bin", "FILE", "3.00 MB"},
+        {"photos", "FOLDER", "2.00 MB"},
+        {odd_name, "FILE", "1.50 MB"},
+        {"exact.bin", "FILE", "1.00 MB"},
+    };
+    QTableWidget *table = window.results_table;
+    QCOMPARE(table->rowCount(), int(expected.size()));
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const Row &want = expected[std::size_t(r)];
+        const std::string path = root + "/" + want.name;
+        auto *box = qobject_cast<QCheckBox *>(table->cellWidget(r, 0));
+        QVERIFY(box);
+        QVERIFY(!box->isChecked());
+        QVERIFY(box->text().isEmpty());
+        QCOMPARE(table->item(r, 1)->text(), qpath(want.name));
+        QCOMPARE(table->item(r, 2)->text(), QLatin1String(want.type));
+        const QVariant colour = table->item(r, 2)->data(Qt::ForegroundRole);
+        if (QLatin1String(want.type) == QLatin1String("FOLDER"))
+            QCOMPARE(colour.value<QBrush>().color(), QColor(QStringLiteral("#1976d2")));
+        else
+            QVERIFY(!colour.isValid());
+        QCOMPARE(table->item(r, 3)->text(), QLatin1String(want.size));
+        QCOMPARE(table->item(r, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(table->item(r, 4)->text(), qpath(path));
+        QCOMPARE(table->item(r, 4)->toolTip(), qpath(path));
+        // The bytes that a deletion would be given, whatever the display made of them.
+        QCOMPARE(window.row_path(r), path);
+        for (int c = 1; c < 5; ++c)
+            QVERIFY2(!(table->item(r, c)->flags() & Qt::ItemIsEditable), qPrintable(QString::number(c)));
+    }
+    QVERIFY(qpath(odd_name).contains(QChar::ReplacementCharacter));
+}
+
+void TestMainWindow::scan_that_finds_nothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty folder") << QStringLiteral("folder");
+    QTest::newRow("regular file given as the folder") << QStringLiteral("file");
+}
+
+void TestMainWindow::scan_that_finds_nothing()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir tmp;
+    const std::string path = tmp.path().toStdString() + "/target";
+    QVERIFY(kind == QLatin1String("folder") ? make_dir(path) : make_sparse_file(path, 5 * mib));
+
+    MainWindow window;
+    window.show();
+    LabelRecorder recorder(window);
+    window.min_size_spinbox->setValue(1);
+    window.selected_path_label->setText(qpath(path));
+    window.scan_button->click();
+    QVERIFY(wait_for_scan_end(window));
+
+    QCOMPARE(recorder.texts, (QStringList{QStringLiteral("Scanning..."), QStringLiteral("100%")}));
+    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 0 item(s)"));
+    QCOMPARE(window.progress_label->text(), QStringLiteral("Complete"));
+    QCOMPARE(window.results_table->rowCount(), 0);
+    QVERIFY(window.scan_button->isEnabled());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestMainWindow::folder_that_cannot_be_listed()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const std::string base = tmp.path().toStdString();
+    const std::string locked = base + "/locked";
+    QVERIFY(make_dir(locked));
+    QVERIFY(make_sparse_file(locked + "/big.bin", 5 * mib));
+    QCOMPARE(::chmod(locked.c_str(), 0), 0);
+    const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
+
+    // A fresh process of this test program checks the window, so that it starts its own
+    // application object after the privileges are gone.
+    const int status = test_support::run_unprivileged(
+        [&] {
+            ::setenv(unlistable_env, locked.c_str(), 1);
+            ::execl(exe.constData(), exe.constData(), static_cast<char *>(nullptr));
+            return 126;
+        },
+        [&](uid_t uid, gid_t gid) {
+            if (::chown(base.c_str(), uid, gid) != 0)
+                ::_exit(124);
+        });
+    ::chmod(locked.c_str(), 0755);
+    QCOMPARE(status, 0);
+}
+
+void TestMainWindow::clear_during_scan()
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    QVERIFY(make_sparse_file(root + "/a.bin", 2 * mib));
+    QVERIFY(make_sparse_file(root + "/b.bin", 3 * mib));
+
+    MainWindow window;
+    window.show();
+    window.scan_finished({item_of("/old", "x.bin", 5 * mib, "file")});
+    window.select_all_checkbox->setChecked(true);
+    window.min_size_spinbox->setValue(1);
+    window.selected_path_label->setText(qpath(root));
+    window.scan_button->click();
+    // Starting a scan clears the earlier rows and the select-all tick.
+    QCOMPARE(window.results_table->rowCount(), 0);
+    QVERIFY(!window.select_all_checkbox->isChecked());
+
+    // The results cannot arrive before the event loop runs again, so this is mid-scan.
+    QCOMPARE(window.status_label->text(), QStringLiteral("\U0001F50D Scanning %1...").arg(tmp.path().section(QLatin1Char('/'), -1)));
+    window.select_all_checkbox->setChecked(true);  // still usable while scanning
+    window.clear_button->click();
+    QCOMPARE(window.results_table->rowCount(), 0);
+    QCOMPARE(window.status_label->text(), QStringLiteral("Ready"));
+    QVERIFY(!window.select_all_checkbox->isChecked());
+    QVERIFY(!window.delete_button->isEnabled());
+    QVERIFY(window.selected_items.empty());
+    // The scan goes on untouched.
+    QCOMPARE(window.progress_label->text(), QStringLiteral("Scanning..."));
+    QVERIFY(!window.scan_button->isEnabled());
+    QVERIFY(window.progress_bar->isVisible());
+
+    QVERIFY(wait_for_scan_end(window));
+    QCOMPARE(window.results_table->rowCount(), 2);
+    QCOMPARE(window.row_path(0), root + "/b.bin");
+    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 2 item(s)"));
+}
+
+void TestMainWindow::results_capped_at_5000()
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    for (int i = 0; i <= 5000; ++i)
+        QVERIFY(make_sparse_file(root + "/f" + std::to_string(i), mib));
+
+    MainWindow window;
+    window.show();
+    window.min_size_spinbox->setValue(1);
+    window.selected_path_label->setText(qpath(root));
+    window.scan_button->click();
+    QVERIFY(wait_for_scan_end(window));
+    QCOMPARE(window.results_table->rowCount(), 5000);
+    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 5000 item(s)"));
+    QVERIFY(qobject_cast<QCheckBox *>(window.results_table->cellWidget(4999, 0)));
+    QCOMPARE(window.results_table->item(4999, 3)->text(), QStringLiteral("1.00 MB"));
+}
+
+void TestMainWindow::close_during_long_scan()
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    // Enough children that the walk is still going when the window closes.
+    for (int i = 0; i < 100000; ++i)
+        QVERIFY(touch(root + "/" + std::to_string(i)));
+
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    window->min_size_spinbox->setValue(1);
+    window->selected_path_label->setText(qpath(root));
+    window->scan_button->click();
+    QVERIFY(QTest::qWaitFor([&] { return shown_percent(window->progress_label->text()) >= 0; },
+                            scan_timeout_ms));
+
+    // Closing stops the walk and waits for it: destroying a running QThread would abort.
+    QVERIFY(window->close());
+    QVERIFY(window->scan_thread->isFinished());
+    QVERIFY(!window->scanner.is_scanning);
+    window.reset();
+}
+
+void TestMainWindow::spinner_turns()
+{
+    LoadingSpinner spinner;
+    QCOMPARE(spinner.size(), QSize(40, 40));
+
+    // At angle 0 the brightest dash points straight up and each one clockwise is fainter.
+    // Only dashes along the axes are compared: antialiasing covers a slanted line's pixels
+    // differently.
+    const QImage still = spinner.grab().toImage();
+    QVERIFY(dash_ink(still, 0) > dash_ink(still, 90));
+    QVERIFY(dash_ink(still, 90) > dash_ink(still, 180));
+    QVERIFY(dash_ink(still, 180) > dash_ink(still, 270));
+    QVERIFY(dash_ink(still, 270) > 0);
+    QCOMPARE(ink(still, 20, 20), 0);  // nothing drawn in the middle
+    const QColor top = still.pixelColor(20, 10);
+    QVERIFY(top.blue() > top.green() && top.green() > top.red());
+
+    // Half a turn later the brightest dash points straight down.
+    for (int i = 0; i < 15; ++i)
+        spinner.rotate();
+    QCOMPARE(spinner.angle, 180);
+    const QImage turned = spinner.grab().toImage();
+    QCOMPARE(dash_ink(turned, 180), dash_ink(still, 0));
+    QVERIFY(dash_ink(turned, 270) > dash_ink(turned, 0));
+    QVERIFY(dash_ink(turned, 0) > dash_ink(turned, 90));
+
+    for (int i = 0; i < 15; ++i)
+        spinner.rotate();
+    QCOMPARE(spinner.angle, 0);  // a full turn is 30 steps
+
+    spinner.rotate();
+    spinner.start();
+    QCOMPARE(spinner.angle, 0);
+    QVERIFY(spinner.timer->isActive());
+    QCOMPARE(spinner.timer->interval(), 50);
+    QTRY_VERIFY(spinner.angle >= 24);
+    spinner.stop();
+    const int stopped_at = spinner.angle;
+    spinner.stop();
+    QTest::qWait(120);
+    QCOMPARE(spinner.angle, stopped_at);
+    QVERIFY(!spinner.timer->isActive());
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (const char *folder = std::getenv(unlistable_env))
+        return scan_unlistable_folder(folder);
+    TestMainWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_main_window.moc"
