@@ -1,26 +1,196 @@
 #include "core/scanner.h"
 
+#include "core/walk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Clears the flag however a scan ends, so a throwing callback still leaves the scanner idle.
+class ScanningScope {
+public:
+    explicit ScanningScope(std::atomic<bool> &flag) : flag_(flag) {}
+    ~ScanningScope() { flag_.store(false); }
+    ScanningScope(const ScanningScope &) = delete;
+    ScanningScope &operator=(const ScanningScope &) = delete;
+
+private:
+    std::atomic<bool> &flag_;
+};
+
+// size >= threshold, exact for every byte count: above 2^53 a count converted to double
+// could round up across the threshold.
+bool at_least(std::uint64_t size, double threshold)
+{
+    if (std::isnan(threshold))
+        return false;
+    if (threshold <= 0)
+        return true;
+    if (threshold >= 18446744073709551616.0)
+        return false;
+    return size >= static_cast<std::uint64_t>(std::ceil(threshold));
+}
+
+} // namespace
+
 FileScanner::FileScanner(double min_size_mb) : min_size_bytes(min_size_mb * bytes_per_mb) {}
 
 FileScanner::~FileScanner()
 {
+    closing_.store(true);
     stop_scan();
-    if (scan_thread && scan_thread->joinable())
-        scan_thread->join();
-    for (auto &t : earlier_threads_)
-        if (t.joinable())
-            t.join();
+    const auto finish = [](std::thread &thread) {
+        if (!thread.joinable())
+            return;
+        // Destroyed from its own completion callback: nothing of this scanner is touched
+        // after that callback returns, so the thread may simply run out.
+        if (thread.get_id() == std::this_thread::get_id())
+            thread.detach();
+        else
+            thread.join();
+    };
+    if (scan_thread)
+        finish(*scan_thread);
+    for (auto &earlier : earlier_threads_)
+        finish(earlier.thread);
 }
 
-std::uint64_t FileScanner::get_size(const std::string &, int, int) { return 0; }
-std::string FileScanner::format_size(std::uint64_t) { return {}; }
-std::vector<ScanItem> FileScanner::scan_directory(const std::string &, const ProgressCallback &,
-                                                  std::size_t, std::optional<double>)
+std::uint64_t FileScanner::get_size(const std::string &path, int max_depth, int current_depth)
 {
-    return {};
+    if (!is_scanning.load(std::memory_order_relaxed))
+        return 0;
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return 0;
+    if (S_ISREG(st.st_mode))
+        return static_cast<std::uint64_t>(st.st_size);
+    if (!S_ISDIR(st.st_mode) || current_depth >= max_depth)
+        return 0;
+    // O_DIRECTORY: if the path has been swapped for a pipe since the stat, it is not opened.
+    const walk::Fd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        return 0;
+    walk::FolderWalker walker(is_scanning, max_depth);
+    return walker.measure(folder.get(), current_depth).value_or(0);
 }
-void FileScanner::scan_directory_async(const std::string &, ProgressCallback, CompleteCallback,
-                                       std::size_t)
+
+std::string FileScanner::format_size(std::uint64_t size_bytes)
 {
+    static constexpr const char *units[] = {"B", "KB", "MB", "GB", "TB"};
+    double value = static_cast<double>(size_bytes);
+    const char *unit = "PB";
+    for (const char *candidate : units) {
+        if (value < 1024.0) {
+            unit = candidate;
+            break;
+        }
+        value /= 1024.0;
+    }
+    // to_chars rather than printf: the decimal point must not follow the process's locale.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+    std::string formatted(text, end);
+    formatted += ' ';
+    formatted += unit;
+    return formatted;
 }
-void FileScanner::stop_scan() { is_scanning = false; }
+
+std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
+                                                  const ProgressCallback &progress_callback,
+                                                  std::size_t max_results,
+                                                  std::optional<double> min_size_mb)
+{
+    if (min_size_mb)
+        min_size_bytes = *min_size_mb * bytes_per_mb;
+    results = std::vector<ScanItem>();
+    is_scanning.store(true);
+    if (closing_.load())
+        is_scanning.store(false);
+    ScanningScope scanning(is_scanning);
+
+    const walk::Fd root(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::vector<walk::Entry> entries;
+    if (!root || !walk::read_listing(root.get(), entries)) {
+        if (progress_callback)
+            progress_callback(std::string(), 100.0);
+        return results;
+    }
+
+    const double total = entries.empty() ? 1.0 : static_cast<double>(entries.size());
+    const std::string prefix = path.ends_with('/') ? path : path + '/';
+    walk::FolderWalker walker(is_scanning, default_max_depth);
+    std::size_t handled = 0;
+    for (const walk::Entry &entry : entries) {
+        if (!is_scanning.load(std::memory_order_relaxed) || results.size() >= max_results)
+            break;
+        ++handled;
+        std::string entry_path = prefix + entry.name;
+        std::uint64_t size = 0;
+        const char *type = nullptr;
+        switch (walk::probe(root.get(), entry.name.c_str(), entry.type, size)) {
+        case walk::Kind::file:
+            type = "file";
+            break;
+        case walk::Kind::folder:
+            type = "folder";
+            size = walker.measure_child(root.get(), entry.name.c_str(), 0);
+            break;
+        case walk::Kind::other:
+            break;
+        }
+        if (type && at_least(size, min_size_bytes))
+            results.push_back({entry_path, entry.name, size, type, format_size(size)});
+        if (progress_callback)
+            progress_callback(entry_path,
+                              std::min(static_cast<double>(handled) / total * 100.0, 99.0));
+    }
+    is_scanning.store(false);
+
+    std::stable_sort(results.begin(), results.end(),
+                     [](const ScanItem &a, const ScanItem &b) { return a.size > b.size; });
+    if (progress_callback)
+        progress_callback(std::string(), 100.0);
+    return results;
+}
+
+void FileScanner::scan_directory_async(const std::string &path, ProgressCallback progress_callback,
+                                       CompleteCallback complete_callback, std::size_t max_results)
+{
+    reap_finished_threads();
+    // Make room first: once the thread runs, nothing may fail before it is stored.
+    earlier_threads_.reserve(earlier_threads_.size() + 1);
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([this, path, progress = std::move(progress_callback),
+                        complete = std::move(complete_callback), max_results, done] {
+        try {
+            const std::vector<ScanItem> items = scan_directory(path, progress, max_results);
+            if (complete)
+                complete(items);
+        } catch (...) {
+            // A callback's failure ends this thread only; the scan has already cleared
+            // is_scanning, and the rest of the process goes on.
+        }
+        done->store(true, std::memory_order_release);
+    });
+    if (scan_thread)
+        earlier_threads_.push_back({std::move(*scan_thread), std::move(scan_thread_done_)});
+    scan_thread = std::move(thread);
+    scan_thread_done_ = std::move(done);
+}
+
+void FileScanner::reap_finished_threads()
+{
+    std::erase_if(earlier_threads_, [](StartedThread &earlier) {
+        if (!earlier.done || !earlier.done->load(std::memory_order_acquire))
+            return false;
+        earlier.thread.join();
+        return true;
+    });
+}
+
+void FileScanner::stop_scan() { is_scanning.store(false); }

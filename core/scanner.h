@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -101,6 +102,18 @@ public:
     std::optional<std::thread> scan_thread;
 
 private:
-    // Threads replaced in scan_thread; joined by the destructor, never by a later call.
-    std::vector<std::thread> earlier_threads_;
+    // A thread started by scan_directory_async, and whether it has run to its end.
+    struct StartedThread {
+        std::thread thread;
+        std::shared_ptr<const std::atomic<bool>> done;
+    };
+    void reap_finished_threads();
+
+    // Whether scan_thread has run to its end.
+    std::shared_ptr<const std::atomic<bool>> scan_thread_done_;
+    // Threads replaced in scan_thread. A later call joins only those that have ended; the
+    // destructor joins the rest.
+    std::vector<StartedThread> earlier_threads_;
+    // Set by the destructor, so that a scan whose thread starts late cannot undo its stop.
+    std::atomic<bool> closing_{false};
 };

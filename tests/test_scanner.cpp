@@ -1,12 +1,749 @@
 #include <QtTest>
 
+#include <dirent.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <semaphore>
+#include <stdexcept>
+#include <thread>
+
 #include "core/scanner.h"
+#include "core/walk.h"
+#include "test_support.h"
+
+using test_support::make_dir;
+using test_support::make_sparse_file;
+
+namespace {
+
+constexpr std::uint64_t MiB = 1048576;
+constexpr auto patience = std::chrono::seconds(60);
+
+struct Call {
+    std::string path;
+    double percent;
+};
+
+// Collects progress calls; the scan runs on one thread at a time, so no lock is needed.
+struct Progress {
+    std::vector<Call> calls;
+    ProgressCallback callback()
+    {
+        return [this](const std::string &path, double percent) { calls.push_back({path, percent}); };
+    }
+};
+
+// The shortest text that reads back as the same double: compares exactly, reads plainly.
+QByteArray exact(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return QByteArray(text, int(end - text));
+}
+
+QByteArrayList percents(const std::vector<Call> &calls)
+{
+    QByteArrayList out;
+    for (const Call &call : calls)
+        out << exact(call.percent);
+    return out;
+}
+
+QByteArrayList paths(const std::vector<Call> &calls)
+{
+    QByteArrayList out;
+    for (const Call &call : calls)
+        out << QByteArray::fromStdString(call.path);
+    return out;
+}
+
+// "name type size" per item, in order: kind, size and order checked in one comparison.
+QStringList summary(const std::vector<ScanItem> &items)
+{
+    QStringList out;
+    for (const ScanItem &item : items)
+        out << QString::fromStdString(item.name + ' ' + item.type + ' ' + std::to_string(item.size));
+    return out;
+}
+
+QString line(const std::string &name, const char *type, std::uint64_t size)
+{
+    return QString::fromStdString(name + ' ' + type + ' ' + std::to_string(size));
+}
+
+// The order in which the file system lists a folder, which every walk must keep.
+std::vector<std::string> listing_order(const std::string &folder)
+{
+    std::vector<std::string> names;
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return names;
+    while (const dirent *d = ::readdir(dir))
+        if (std::strcmp(d->d_name, ".") != 0 && std::strcmp(d->d_name, "..") != 0)
+            names.emplace_back(d->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+bool make_link(const std::string &target, const std::string &path)
+{
+    return ::symlink(target.c_str(), path.c_str()) == 0;
+}
+
+bool make_fifo(const std::string &path) { return ::mkfifo(path.c_str(), 0644) == 0; }
+
+// A bound Unix socket left on disk; the descriptor is closed, the entry stays.
+bool make_socket(const std::string &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const bool ok = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Creates `folder`/d1/.../dN and returns the deepest one.
+std::string make_chain(std::string folder, int levels)
+{
+    for (int i = 1; i <= levels; ++i) {
+        folder += "/d" + std::to_string(i);
+        make_dir(folder);
+    }
+    return folder;
+}
+
+// Holds a walk at a known point: before the `at`-th entry of a folder measured at depth 0.
+// Then it either waits for the test to release it, or, given `until_cleared`, until that
+// flag is cleared by whoever the test lets act.
+class Pause {
+public:
+    explicit Pause(int at, const std::atomic<bool> *until_cleared = nullptr)
+        : at_(at), until_cleared_(until_cleared)
+    {
+        current_ = this;
+        walk::entry_hook.store(&hook);
+    }
+    ~Pause()
+    {
+        walk::entry_hook.store(nullptr);
+        current_ = nullptr;
+    }
+
+    std::binary_semaphore reached{0};
+    std::binary_semaphore resume{0};
+    std::atomic<int> seen{0};
+
+private:
+    static void hook(int depth)
+    {
+        Pause *pause = current_.load();
+        if (!pause || depth != 0 || ++pause->seen != pause->at_)
+            return;
+        pause->reached.release();
+        if (pause->until_cleared_) {
+            while (pause->until_cleared_->load())
+                std::this_thread::yield();
+        } else {
+            pause->resume.acquire();
+        }
+    }
+
+    const int at_;
+    const std::atomic<bool> *until_cleared_;
+    static inline std::atomic<Pause *> current_{nullptr};
+};
+
+// The checks for a root that cannot be listed, as an exit code so they can also run in an
+// unprivileged child: 0 when all hold.
+int check_unlistable_root(const std::string &path)
+{
+    FileScanner scanner(0);
+    std::vector<Call> calls;
+    bool scanning_during_call = false;
+    const auto items = scanner.scan_directory(path, [&](const std::string &p, double percent) {
+        calls.push_back({p, percent});
+        scanning_during_call = scanner.is_scanning.load();
+    });
+    if (!items.empty() || !scanner.results.empty())
+        return 1;
+    if (calls.size() != 1 || !calls[0].path.empty() || calls[0].percent != 100.0)
+        return 2;
+    if (!scanning_during_call)
+        return 3;
+    if (scanner.is_scanning.load())
+        return 4;
+    return 0;
+}
+
+} // namespace
 
 class TestScanner : public QObject {
     Q_OBJECT
 private slots:
-    void constructs() { FileScanner s; QCOMPARE(s.min_size_bytes, 104857600.0); }
+    void constructor_sets_threshold_in_bytes();
+    void format_size_data();
+    void format_size();
+    void threshold_data();
+    void threshold();
+    void unlistable_root_data();
+    void unlistable_root();
+    void get_size_data();
+    void get_size();
+    void links_are_never_followed_inside_a_scan();
+    void pipes_and_sockets_are_never_opened();
+    void depth_limit_data();
+    void depth_limit();
+    void cap_data();
+    void cap();
+    void equal_sizes_keep_listing_order();
+    void progress_data();
+    void progress();
+    void non_utf8_names_round_trip();
+    void callback_exception_reaches_caller();
+    void stop_scan_mid_folder();
+    void async_scan_delivers_to_completion_callback();
+    void async_callback_exception_ends_only_its_thread();
+    void destruction_stops_and_joins_async_scan();
 };
+
+void TestScanner::constructor_sets_threshold_in_bytes()
+{
+    FileScanner defaults;
+    QCOMPARE(defaults.min_size_bytes, 104857600.0);
+    QVERIFY(!defaults.is_scanning.load());
+    QVERIFY(defaults.results.empty());
+    QVERIFY(!defaults.scan_thread.has_value());
+    QCOMPARE(FileScanner(2.5).min_size_bytes, 2621440.0);
+}
+
+void TestScanner::format_size_data()
+{
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<QByteArray>("text");
+    const quint64 k = 1024;
+    QTest::newRow("zero") << quint64(0) << QByteArray("0.00 B");
+    QTest::newRow("bytes") << quint64(512) << QByteArray("512.00 B");
+    QTest::newRow("just below a kilobyte") << quint64(1023) << QByteArray("1023.00 B");
+    QTest::newRow("one kilobyte") << k << QByteArray("1.00 KB");
+    QTest::newRow("tie rounds to even") << quint64(1152) << QByteArray("1.12 KB");
+    QTest::newRow("one and a half kilobytes") << quint64(1536) << QByteArray("1.50 KB");
+    QTest::newRow("step taken before rounding") << quint64(1048575) << QByteArray("1024.00 KB");
+    QTest::newRow("hundred megabytes") << quint64(104857600) << QByteArray("100.00 MB");
+    QTest::newRow("one terabyte") << k * k * k * k << QByteArray("1.00 TB");
+    QTest::newRow("one petabyte") << k * k * k * k * k << QByteArray("1.00 PB");
+    QTest::newRow("petabytes go past 1024") << k * k * k * k * k * k << QByteArray("1024.00 PB");
+    QTest::newRow("largest count") << ~quint64(0) << QByteArray("16384.00 PB");
+}
+
+void TestScanner::format_size()
+{
+    QFETCH(quint64, bytes);
+    QFETCH(QByteArray, text);
+    QCOMPARE(QByteArray::fromStdString(FileScanner::format_size(bytes)), text);
+}
+
+void TestScanner::threshold_data()
+{
+    QTest::addColumn<double>("min_mb");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QList<quint64>>("sizes"); // the file's size, or the files in the folder
+    QTest::addColumn<QString>("root_suffix");
+    QTest::addColumn<bool>("listed");
+
+    QTest::newRow("file of exactly the threshold") << 1.0 << false << QList<quint64>{MiB} << "" << true;
+    QTest::newRow("file one byte below") << 1.0 << false << QList<quint64>{MiB - 1} << "" << false;
+    QTest::newRow("folder totalling exactly the threshold")
+        << 1.0 << true << QList<quint64>{MiB / 2, MiB / 2} << "" << true;
+    QTest::newRow("folder one byte below")
+        << 1.0 << true << QList<quint64>{MiB / 2, MiB / 2 - 1} << "" << false;
+    QTest::newRow("fractional threshold") << 0.5 << false << QList<quint64>{MiB / 2} << "" << true;
+    QTest::newRow("empty file at zero") << 0.0 << false << QList<quint64>{0} << "" << true;
+    QTest::newRow("empty folder at zero") << 0.0 << true << QList<quint64>{} << "" << true;
+    QTest::newRow("root given with a trailing slash")
+        << 0.0 << false << QList<quint64>{1} << "/" << true;
+}
+
+void TestScanner::threshold()
+{
+    QFETCH(double, min_mb);
+    QFETCH(bool, folder);
+    QFETCH(QList<quint64>, sizes);
+    QFETCH(QString, root_suffix);
+    QFETCH(bool, listed);
+
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    const std::string item = root + "/item";
+    std::uint64_t total = 0;
+    if (folder) {
+        QVERIFY(make_dir(item));
+        for (int i = 0; i < sizes.size(); ++i)
+            QVERIFY(make_sparse_file(item + "/f" + std::to_string(i), sizes[i]));
+    } else {
+        QVERIFY(make_sparse_file(item, sizes.value(0)));
+    }
+    for (quint64 size : sizes)
+        total += size;
+
+    FileScanner scanner(100);
+    const auto items = scanner.scan_directory(root + root_suffix.toStdString(), {}, 1000, min_mb);
+    QCOMPARE(scanner.min_size_bytes, min_mb * 1048576);
+    QCOMPARE(items.size(), std::size_t(listed ? 1 : 0));
+    if (!listed)
+        return;
+    QCOMPARE(items[0].path, item);
+    QCOMPARE(items[0].name, std::string("item"));
+    QCOMPARE(items[0].size, total);
+    QCOMPARE(items[0].type, std::string(folder ? "folder" : "file"));
+    QCOMPARE(items[0].size_str, FileScanner::format_size(total));
+}
+
+void TestScanner::unlistable_root_data()
+{
+    QTest::addColumn<QString>("name"); // inside the fixture
+    QTest::addColumn<bool>("unprivileged");
+    QTest::newRow("missing path") << "missing" << false;
+    QTest::newRow("empty path") << "" << false;
+    QTest::newRow("regular file") << "file" << false;
+    QTest::newRow("pipe, which must not be opened") << "pipe" << false;
+    QTest::newRow("folder that cannot be listed") << "locked" << true;
+}
+
+void TestScanner::unlistable_root()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, unprivileged);
+
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_sparse_file(root + "/file", 10 * MiB));
+    QVERIFY(make_fifo(root + "/pipe"));
+    const std::string locked = root + "/locked";
+    QVERIFY(make_dir(locked));
+    QVERIFY(make_sparse_file(locked + "/inside", 10 * MiB));
+    const std::string path = name.isEmpty() ? std::string() : root + '/' + name.toStdString();
+
+    if (!unprivileged) {
+        QCOMPARE(check_unlistable_root(path), 0);
+        return;
+    }
+    // Reachable by the unprivileged user, but not readable: it cannot be listed.
+    QCOMPARE(::chmod(locked.c_str(), 0300), 0);
+    const int rc = test_support::run_unprivileged(
+        [&] { return check_unlistable_root(path); },
+        [&](uid_t uid, gid_t gid) {
+            if (::chmod(root.c_str(), 0711) != 0 || ::chown(locked.c_str(), uid, gid) != 0)
+                ::_exit(124);
+        });
+    ::chmod(locked.c_str(), 0755);
+    QCOMPARE(rc, 0);
+}
+
+void TestScanner::get_size_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("max_depth");
+    QTest::addColumn<int>("current_depth");
+    QTest::addColumn<bool>("scanning");
+    QTest::addColumn<quint64>("expected");
+
+    QTest::newRow("regular file") << "file" << 10 << 0 << true << quint64(5000);
+    QTest::newRow("link to a file is followed") << "file_link" << 10 << 0 << true << quint64(5000);
+    QTest::newRow("folder") << "folder" << 10 << 0 << true << quint64(120);
+    QTest::newRow("link to a folder is followed") << "folder_link" << 10 << 0 << true << quint64(120);
+    QTest::newRow("folder at the depth limit") << "folder" << 3 << 3 << true << quint64(0);
+    QTest::newRow("sub-folder at the depth limit") << "folder" << 1 << 0 << true << quint64(100);
+    QTest::newRow("pipe") << "pipe" << 10 << 0 << true << quint64(0);
+    QTest::newRow("missing path") << "missing" << 10 << 0 << true << quint64(0);
+    QTest::newRow("file while no scan runs") << "file" << 10 << 0 << false << quint64(0);
+    QTest::newRow("folder while no scan runs") << "folder" << 10 << 0 << false << quint64(0);
+}
+
+void TestScanner::get_size()
+{
+    QFETCH(QString, name);
+    QFETCH(int, max_depth);
+    QFETCH(int, current_depth);
+    QFETCH(bool, scanning);
+    QFETCH(quint64, expected);
+
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_sparse_file(root + "/file", 5000));
+    QVERIFY(make_link("file", root + "/file_link"));
+    QVERIFY(make_dir(root + "/folder"));
+    QVERIFY(make_sparse_file(root + "/folder/a", 100));
+    QVERIFY(make_dir(root + "/folder/sub"));
+    QVERIFY(make_sparse_file(root + "/folder/sub/b", 20));
+    QVERIFY(make_link("folder", root + "/folder_link"));
+    QVERIFY(make_fifo(root + "/pipe"));
+
+    FileScanner scanner;
+    scanner.is_scanning = scanning;
+    QCOMPARE(quint64(scanner.get_size(root + '/' + name.toStdString(), max_depth, current_depth)),
+             expected);
+}
+
+void TestScanner::links_are_never_followed_inside_a_scan()
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_sparse_file(root + "/big", 2 * MiB));
+    QVERIFY(make_dir(root + "/dir"));
+    QVERIFY(make_sparse_file(root + "/dir/one", MiB));
+    QVERIFY(make_link("../big", root + "/dir/file_link"));
+    QVERIFY(make_link("..", root + "/dir/loop"));
+    QVERIFY(make_link("nowhere", root + "/dir/dangling"));
+    QVERIFY(make_link("big", root + "/file_link"));
+    QVERIFY(make_link("dir", root + "/dir_link"));
+    QVERIFY(make_link("nowhere", root + "/dangling"));
+
+    FileScanner scanner(0);
+    Progress progress;
+    const auto items = scanner.scan_directory(root, progress.callback());
+    QCOMPARE(summary(items), QStringList({line("big", "file", 2 * MiB), line("dir", "folder", MiB)}));
+    QCOMPARE(progress.calls.size(), std::size_t(5 + 1)); // links are handled, just not counted
+}
+
+void TestScanner::pipes_and_sockets_are_never_opened()
+{
+    // Opening a pipe with no writer would block the scan for good.
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_fifo(root + "/pipe"));
+    QVERIFY(make_socket(root + "/socket"));
+    QVERIFY(make_dir(root + "/deep"));
+    const std::string inner = make_chain(root + "/deep", 3);
+    QVERIFY(make_fifo(inner + "/pipe"));
+    QVERIFY(make_socket(inner + "/socket"));
+    QVERIFY(make_sparse_file(inner + "/data", MiB));
+
+    FileScanner scanner(0);
+    const auto items = scanner.scan_directory(root);
+    QCOMPARE(summary(items), QStringList({line("deep", "folder", MiB)}));
+}
+
+void TestScanner::depth_limit_data()
+{
+    // The direct child is measured at depth 0; folders at depth 10 and below count nothing.
+    QTest::addColumn<int>("depth"); // of the folder holding the file
+    QTest::addColumn<quint64>("counted");
+    QTest::newRow("file directly in the child") << 0 << quint64(MiB);
+    QTest::newRow("file 10 levels down, in the folder at depth 9") << 9 << quint64(MiB);
+    QTest::newRow("file 11 levels down, in the folder at depth 10") << 10 << quint64(0);
+}
+
+void TestScanner::depth_limit()
+{
+    QFETCH(int, depth);
+    QFETCH(quint64, counted);
+
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_dir(root + "/child"));
+    const std::string holder = make_chain(root + "/child", depth);
+    QVERIFY(make_sparse_file(holder + "/large", MiB));
+
+    FileScanner scanner(0);
+    const auto items = scanner.scan_directory(root);
+    QCOMPARE(summary(items), QStringList({line("child", "folder", counted)}));
+}
+
+void TestScanner::cap_data()
+{
+    // Five qualifying files whose sizes in listing order are 1, 5, 3, 4 and 2 MiB.
+    QTest::addColumn<int>("max_results");
+    QTest::addColumn<QList<int>>("listed"); // positions in listing order, as returned
+    QTest::addColumn<QByteArrayList>("percents");
+    QTest::newRow("cap 2 keeps the first two found")
+        << 2 << QList<int>{1, 0} << QByteArrayList{"20", "40", "100"};
+    QTest::newRow("cap 0 handles nothing") << 0 << QList<int>{} << QByteArrayList{"100"};
+    QTest::newRow("cap above the count")
+        << 9 << QList<int>{1, 3, 2, 4, 0} << QByteArrayList{"20", "40", "60", "80", "99", "100"};
+}
+
+void TestScanner::cap()
+{
+    QFETCH(int, max_results);
+    QFETCH(QList<int>, listed);
+    QFETCH(QByteArrayList, percents);
+
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    for (const char *name : {"a", "b", "c", "d", "e"})
+        QVERIFY(make_sparse_file(root + '/' + name, 0));
+    const auto order = listing_order(root);
+    const std::uint64_t sizes[] = {1 * MiB, 5 * MiB, 3 * MiB, 4 * MiB, 2 * MiB};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        QVERIFY(make_sparse_file(root + '/' + order[i], sizes[i]));
+
+    FileScanner scanner(1);
+    Progress progress;
+    const auto items = scanner.scan_directory(root, progress.callback(), std::size_t(max_results));
+    QStringList expected;
+    for (int position : listed)
+        expected << line(order[position], "file", sizes[position]);
+    QCOMPARE(summary(items), expected);
+    QCOMPARE(::percents(progress.calls), percents);
+    QCOMPARE(progress.calls.back().path, std::string());
+}
+
+void TestScanner::equal_sizes_keep_listing_order()
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    // Enough ties that an unstable sort would show.
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(make_sparse_file(root + "/tie" + std::to_string(i), MiB));
+    QVERIFY(make_dir(root + "/s"));
+    QVERIFY(make_sparse_file(root + "/s/inside", MiB));
+    QVERIFY(make_sparse_file(root + "/big", 2 * MiB));
+
+    FileScanner scanner(1);
+    const auto items = scanner.scan_directory(root);
+    QStringList expected{line("big", "file", 2 * MiB)};
+    for (const std::string &name : listing_order(root))
+        if (name != "big")
+            expected << line(name, name == "s" ? "folder" : "file", MiB);
+    QCOMPARE(summary(items), expected);
+}
+
+void TestScanner::progress_data()
+{
+    QTest::addColumn<int>("children");
+    QTest::addColumn<QList<int>>("calls"); // which calls to check
+    QTest::addColumn<QByteArrayList>("percents");
+    QTest::newRow("empty folder") << 0 << QList<int>{0} << QByteArrayList{"100"};
+    QTest::newRow("3 children")
+        << 3 << QList<int>{0, 1, 2, 3}
+        << QByteArrayList{"33.33333333333333", "66.66666666666666", "99", "100"};
+    QTest::newRow("100 children")
+        << 100 << QList<int>{0, 28, 98, 99, 100}
+        << QByteArrayList{"1", "28.999999999999996", "99", "99", "100"};
+}
+
+void TestScanner::progress()
+{
+    QFETCH(int, children);
+    QFETCH(QList<int>, calls);
+    QFETCH(QByteArrayList, percents);
+
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    for (int i = 0; i < children; ++i)
+        QVERIFY(make_sparse_file(root + "/c" + std::to_string(i), 0));
+
+    FileScanner scanner(0);
+    Progress progress;
+    const auto items = scanner.scan_directory(root, progress.callback());
+    QCOMPARE(items.size(), std::size_t(children));
+    QCOMPARE(progress.calls.size(), std::size_t(children + 1));
+    QByteArrayList picked;
+    for (int index : calls)
+        picked << exact(progress.calls[index].percent);
+    QCOMPARE(picked, percents);
+
+    QByteArrayList expected_paths;
+    for (const std::string &name : listing_order(root))
+        expected_paths << QByteArray::fromStdString(root + '/' + name);
+    expected_paths << QByteArray();
+    QCOMPARE(paths(progress.calls), expected_paths);
+}
+
+void TestScanner::non_utf8_names_round_trip()
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    const std::string file = "caf\xe9";         // Latin-1, not valid UTF-8
+    const std::string folder = "d\xff\xfe\x80"; // bytes no encoding would produce
+    const std::string inner = "\xc3\x28"; // a broken two-byte sequence
+    // QTemporaryDir removes through QString, which cannot name these entries.
+    struct Cleanup {
+        std::string file, folder, inner;
+        ~Cleanup()
+        {
+            ::unlink(inner.c_str());
+            ::rmdir(folder.c_str());
+            ::unlink(file.c_str());
+        }
+    } cleanup{root + '/' + file, root + '/' + folder, root + '/' + folder + '/' + inner};
+    QVERIFY(make_sparse_file(root + '/' + file, 2 * MiB));
+    QVERIFY(make_dir(root + '/' + folder));
+    QVERIFY(make_sparse_file(root + '/' + folder + '/' + inner, MiB));
+
+    FileScanner scanner(0);
+    Progress progress;
+    const auto items = scanner.scan_directory(root, progress.callback());
+    QCOMPARE(items.size(), std::size_t(2));
+    QCOMPARE(items[0].name, file);
+    QCOMPARE(items[0].path, root + '/' + file);
+    QCOMPARE(items[1].name, folder);
+    QCOMPARE(items[1].path, root + '/' + folder);
+    QCOMPARE(items[1].size, MiB);
+    QByteArrayList expected_paths;
+    for (const std::string &name : listing_order(root))
+        expected_paths << QByteArray::fromStdString(root + '/' + name);
+    expected_paths << QByteArray();
+    QCOMPARE(paths(progress.calls), expected_paths);
+}
+
+void TestScanner::callback_exception_reaches_caller()
+{
+    // Sizes rise in listing order, so a sort would visibly reorder the results.
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    for (const char *name : {"x", "y", "z"})
+        QVERIFY(make_sparse_file(root + '/' + name, 0));
+    const auto order = listing_order(root);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        QVERIFY(make_sparse_file(root + '/' + order[i], (i + 1) * MiB));
+
+    FileScanner scanner(1);
+    std::vector<Call> calls;
+    const auto throwing = [&](const std::string &path, double percent) {
+        calls.push_back({path, percent});
+        if (calls.size() == 3)
+            throw std::runtime_error("receiver failed");
+    };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, scanner.scan_directory(root, throwing));
+    QVERIFY(!scanner.is_scanning.load());
+    QCOMPARE(calls.size(), std::size_t(3)); // no final call
+    QCOMPARE(summary(scanner.results),
+             QStringList({line(order[0], "file", MiB), line(order[1], "file", 2 * MiB),
+                          line(order[2], "file", 3 * MiB)})); // not sorted
+}
+
+void TestScanner::stop_scan_mid_folder()
+{
+    // Three folders of five 1 MiB files; the walk is stopped before the third file of the
+    // first folder it measures.
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    for (const char *folder : {"a", "b", "c"}) {
+        QVERIFY(make_dir(root + '/' + folder));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(make_sparse_file(root + '/' + folder + "/f" + std::to_string(i), MiB));
+    }
+    const std::string first = listing_order(root).front();
+
+    FileScanner scanner(1);
+    Pause pause(3);
+    bool stopped = false;
+    std::thread stopper([&] {
+        if (!pause.reached.try_acquire_for(patience))
+            return;
+        scanner.stop_scan();
+        stopped = true;
+        pause.resume.release();
+    });
+    Progress progress;
+    const auto items = scanner.scan_directory(root, progress.callback());
+    stopper.join();
+
+    QVERIFY(stopped);
+    QCOMPARE(pause.seen.load(), 3); // nothing more was measured
+    QCOMPARE(summary(items), QStringList({line(first, "folder", 2 * MiB)}));
+    QCOMPARE(paths(progress.calls), QByteArrayList({QByteArray::fromStdString(root + '/' + first), ""}));
+    QCOMPARE(::percents(progress.calls), QByteArrayList({"33.33333333333333", "100"}));
+    QVERIFY(!scanner.is_scanning.load());
+}
+
+void TestScanner::async_scan_delivers_to_completion_callback()
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_sparse_file(root + "/big", 3 * MiB));
+    QVERIFY(make_sparse_file(root + "/small", 1));
+    QVERIFY(make_dir(root + "/dir"));
+    QVERIFY(make_sparse_file(root + "/dir/inside", 2 * MiB));
+    const QStringList expected{line("big", "file", 3 * MiB), line("dir", "folder", 2 * MiB)};
+
+    FileScanner scanner(1);
+    std::binary_semaphore delivered{0};
+    std::vector<ScanItem> received;
+    Progress progress;
+    std::thread::id progress_thread, complete_thread;
+    const auto on_progress = [&](const std::string &path, double percent) {
+        progress.calls.push_back({path, percent});
+        progress_thread = std::this_thread::get_id();
+    };
+    const auto on_complete = [&](const std::vector<ScanItem> &items) {
+        received = items;
+        complete_thread = std::this_thread::get_id();
+        delivered.release();
+    };
+
+    scanner.scan_directory_async(root, on_progress, on_complete);
+    QVERIFY(scanner.scan_thread.has_value());
+    QVERIFY(delivered.try_acquire_for(patience));
+    QCOMPARE(summary(received), expected);
+    QCOMPARE(progress.calls.size(), std::size_t(4));
+    QCOMPARE(progress.calls.back().path, std::string());
+    QCOMPARE(complete_thread, progress_thread);
+    QVERIFY(complete_thread != std::this_thread::get_id());
+
+    // A second scan replaces the first thread, which is still joined by the destructor.
+    received.clear();
+    scanner.scan_directory_async(root, {}, on_complete);
+    QVERIFY(delivered.try_acquire_for(patience));
+    QCOMPARE(summary(received), expected);
+}
+
+void TestScanner::async_callback_exception_ends_only_its_thread()
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_sparse_file(root + "/file", 1));
+
+    FileScanner scanner(0);
+    bool completed = false;
+    scanner.scan_directory_async(
+        root, [](const std::string &, double) { throw std::runtime_error("receiver failed"); },
+        [&](const std::vector<ScanItem> &) { completed = true; });
+    scanner.scan_thread->join();
+    QVERIFY(!completed);
+    QVERIFY(!scanner.is_scanning.load());
+}
+
+void TestScanner::destruction_stops_and_joins_async_scan()
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_dir(root + "/a"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(make_sparse_file(root + "/a/f" + std::to_string(i), MiB));
+
+    // Outlive the scanner: its thread writes them until the destructor has joined it.
+    std::vector<Call> calls;
+    std::vector<ScanItem> received;
+    bool completed = false;
+    auto scanner = std::make_unique<FileScanner>(0);
+    {
+        // Holds the walk before the first file of "a" until the destructor stops it.
+        Pause pause(1, &scanner->is_scanning);
+        scanner->scan_directory_async(
+            root, [&](const std::string &path, double percent) { calls.push_back({path, percent}); },
+            [&](const std::vector<ScanItem> &items) {
+                received = items;
+                completed = true;
+            });
+        QVERIFY(pause.reached.try_acquire_for(patience));
+        scanner.reset();
+    }
+    QVERIFY(completed);
+    QCOMPARE(summary(received), QStringList({line("a", "folder", 0)}));
+    QCOMPARE(paths(calls), QByteArrayList({QByteArray::fromStdString(root + "/a"), ""}));
+    QCOMPARE(::percents(calls), QByteArrayList({"99", "100"}));
+}
 
 QTEST_GUILESS_MAIN(TestScanner)
 #include "test_scanner.moc"

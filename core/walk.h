@@ -1,0 +1,93 @@
+#pragma once
+// Measuring folders through descriptors; private to the core.
+//
+// Every folder is opened relative to its parent's descriptor with O_DIRECTORY | O_NOFOLLOW,
+// so nothing but a folder is ever opened (a pipe never blocks the walk) and a folder swapped
+// for a link mid-walk is not followed. An entry's kind comes from the listing where the file
+// system records it, so folders and links cost no stat; regular files, and entries of
+// unknown kind, cost one stat that does not follow links. No path is built below the
+// folder being measured and nothing is allocated per entry.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace walk {
+
+// An owned file descriptor, closed when it goes. -1 means none.
+class Fd {
+public:
+    explicit Fd(int fd = -1) noexcept : fd_(fd) {}
+    Fd(Fd &&other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    Fd &operator=(Fd &&) = delete;
+    ~Fd();
+
+    int get() const noexcept { return fd_; }
+    explicit operator bool() const noexcept { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// One entry of a listing read whole. `type` is the listing's own d_type (DT_UNKNOWN when
+// the file system does not record kinds).
+struct Entry {
+    std::string name;
+    unsigned char type;
+};
+
+// Reads the whole listing of the open folder `dir_fd`, "." and ".." left out, in the order
+// the file system gives it. On a failure, opening or part-way, `entries` is left empty and
+// false is returned.
+bool read_listing(int dir_fd, std::vector<Entry> &entries);
+
+enum class Kind { file, folder, other };
+
+// What `name` inside `dir_fd` is, links not followed: `type` from the listing decides when
+// it is conclusive, otherwise a stat does. For a file, `size` receives its length; a file
+// whose size cannot be read counts as `other`.
+Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size);
+
+// Sums the regular files beneath folders, honouring a depth limit and a stop flag.
+// One walker serves one thread; it keeps one listing buffer per level, reused for every
+// folder at that level.
+class FolderWalker {
+public:
+    static constexpr std::size_t buffer_size = 32 * 1024;
+
+    // The walk ends early, keeping what it has counted, once `running` is false.
+    FolderWalker(const std::atomic<bool> &running, int max_depth)
+        : running_(running), max_depth_(max_depth)
+    {
+    }
+
+    // Total bytes of the regular files in the open folder `dir_fd`, which lies at `depth`,
+    // and in its sub-folders above the depth limit. Nothing when the listing fails after it
+    // was opened: that folder's partial total is dropped.
+    std::optional<std::uint64_t> measure(int dir_fd, int depth);
+
+    // Measures the folder `name` inside `parent_fd` at `depth`: 0 when stopped, at or below
+    // the depth limit, not a folder (a link included), unreadable, or failing part-way.
+    std::uint64_t measure_child(int parent_fd, const char *name, int depth);
+
+private:
+    char *buffer_for_level();
+
+    const std::atomic<bool> &running_;
+    const int max_depth_;
+    std::size_t level_ = 0;
+    std::vector<std::unique_ptr<char[]>> buffers_;
+};
+
+// Test seam: when set, called on the walking thread before each entry of a measured folder,
+// with that folder's depth, so a test can act at a known point of a walk. Null in use.
+using EntryHook = void (*)(int depth);
+inline std::atomic<EntryHook> entry_hook{nullptr};
+
+} // namespace walk
