@@ -181,10 +181,15 @@ namespace {
 // Removes one path as remove_items promises; returns 0 or the errno of the failure.
 int remove_path(const std::string &path)
 {
+    if (path.find('\0') != std::string::npos)
+        return EINVAL;
     struct stat st {};
-    // Missing, a dangling link, or a path that cannot be examined: nothing to do.
-    if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &st) != 0)
-        return 0;
+    if (::stat(path.c_str(), &st) != 0) {
+        // Gone, a dangling link or a link loop: nothing is there to remove. Any other
+        // failure (no permission to look, an I/O error) leaves the item in place, and saying
+        // it was deleted would be a lie.
+        return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? 0 : errno;
+    }
     if (S_ISREG(st.st_mode))
         return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno;
     if (!S_ISDIR(st.st_mode))

@@ -330,6 +330,30 @@ private slots:
         QVERIFY(exists(tree + "/locked/f"));
     }
 
+    // Runs without root. An item that cannot even be looked at is still there: a failure.
+    void item_behind_unsearchable_folder_fails()
+    {
+        const QByteArray dir = case_dir();
+        const QByteArray item = dir + "/hidden/item";
+        QVERIFY(test_support::make_dir((dir + "/hidden").toStdString()) && write_file(item, "x"));
+
+        StdoutCapture out;
+        const int status = test_support::run_unprivileged(
+            [&] {
+                FileScanner scanner;
+                return scanner.remove_items({item.toStdString()}) == RemovalTally{0, 1} ? 0 : 1;
+            },
+            [&](uid_t, gid_t) {
+                ::chmod(QFile::encodeName(root_.path()).constData(), 0755);
+                ::chmod((dir + "/hidden").constData(), 0600);
+            });
+        const QByteArrayList lines = out.lines();
+        ::chmod((dir + "/hidden").constData(), 0755);
+        QCOMPARE(status, 0);
+        QCOMPARE(lines, QByteArrayList{"Error removing " + item + ": Permission denied"});
+        QVERIFY(exists(item));
+    }
+
     void subfolder_swapped_for_link_is_not_followed()
     {
         const QByteArray dir = case_dir();
