@@ -385,12 +385,29 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
     status_label->setText(QStringLiteral("\u2713 Found %1 item(s)").arg(results.size()));
     progress_label->setText(QStringLiteral("Complete"));
 
+    fill_table(results);
+}
+
+void MainWindow::fill_table(const std::vector<ScanItem> &results)
+{
+    // Up to 5000 rows, each with a widget of its own. Every change that moves or resizes
+    // those widgets while the table can paint marks each one dirty, and the repaint then
+    // costs the square of their number; so the rows are laid out once, unseen.
+    QHeaderView *header = results_table->horizontalHeader();
+    const int columns = header->count();
+    std::vector<QHeaderView::ResizeMode> modes;
+    for (int c = 0; c < columns; ++c) {
+        modes.push_back(header->sectionResizeMode(c));
+        header->setSectionResizeMode(c, QHeaderView::Fixed);  // no measuring per row
+    }
+    results_table->setUpdatesEnabled(false);
+
     const int rows = static_cast<int>(results.size());
     results_table->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
         const ScanItem &item = results[static_cast<std::size_t>(row)];
 
-        auto *box = new QCheckBox;
+        auto *box = new QCheckBox(results_table->viewport());
         connect(box, &QCheckBox::stateChanged, this,
                 [this, row](int state) { on_item_checked(row, state); });
         results_table->setCellWidget(row, 0, box);
@@ -417,6 +434,10 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
     results_table->resizeColumnToContents(0);
     results_table->resizeColumnToContents(2);
     results_table->resizeColumnToContents(3);
+    for (int c = 0; c < columns; ++c)
+        header->setSectionResizeMode(c, modes[static_cast<std::size_t>(c)]);
+    results_table->doItemsLayout();  // places every tick box now, while nothing can paint
+    results_table->setUpdatesEnabled(true);
 }
 
 void MainWindow::clear_results()

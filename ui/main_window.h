@@ -136,4 +136,5 @@ private:
     void init_ui();
     void apply_styles();
     void stop_running_scan();
+    void fill_table(const std::vector<ScanItem> &results);
 };
