@@ -620,18 +620,33 @@ void TestMainWindow::scan_of_a_fixture()
             QVERIFY2(!(table->item(r, c)->flags() & Qt::ItemIsEditable), qPrintable(QString::number(c)));
     }
     QVERIFY(qpath(odd_name).contains(QChar::ReplacementCharacter));
+    // The fill leaves the header as it was built.
+    const QList<QHeaderView::ResizeMode> modes = {
+        QHeaderView::ResizeToContents, QHeaderView::Interactive, QHeaderView::ResizeToContents,
+        QHeaderView::ResizeToContents, QHeaderView::Stretch};
+    for (int c = 0; c < 5; ++c)
+        QCOMPARE(table->horizontalHeader()->sectionResizeMode(c), modes[c]);
+    QVERIFY(table->updatesEnabled());
 }
 
 void TestMainWindow::scan_that_finds_nothing_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("empty folder") << QStringLiteral("folder");
-    QTest::newRow("regular file given as the folder") << QStringLiteral("file");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("shown_name");
+    QTest::newRow("empty folder") << QStringLiteral("folder") << QString() << QStringLiteral("target");
+    // As a drive root's path does, this one ends in a separator: no name to show.
+    QTest::newRow("path ending in a separator")
+        << QStringLiteral("folder") << QStringLiteral("/") << QString();
+    QTest::newRow("regular file given as the folder")
+        << QStringLiteral("file") << QString() << QStringLiteral("target");
 }
 
 void TestMainWindow::scan_that_finds_nothing()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, suffix);
+    QFETCH(QString, shown_name);
     QTemporaryDir tmp;
     const std::string path = tmp.path().toStdString() + "/target";
     QVERIFY(kind == QLatin1String("folder") ? make_dir(path) : make_sparse_file(path, 5 * mib));
@@ -640,8 +655,9 @@ void TestMainWindow::scan_that_finds_nothing()
     window.show();
     LabelRecorder recorder(window);
     window.min_size_spinbox->setValue(1);
-    window.selected_path_label->setText(qpath(path));
+    window.selected_path_label->setText(qpath(path) + suffix);
     window.scan_button->click();
+    QCOMPARE(window.status_label->text(), QStringLiteral("\U0001F50D Scanning %1...").arg(shown_name));
     QVERIFY(wait_for_scan_end(window));
 
     QCOMPARE(recorder.texts, (QStringList{QStringLiteral("Scanning..."), QStringLiteral("100%")}));
