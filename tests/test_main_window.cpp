@@ -224,7 +224,7 @@ private slots:
     void scan_that_finds_nothing_data();
     void scan_that_finds_nothing();
     void folder_that_cannot_be_listed();
-    void clear_during_scan();
+    void clear_during_scan_then_restart_at_once();
     void results_capped_at_5000();
     void close_during_long_scan();
     void spinner_turns();
@@ -695,7 +695,7 @@ void TestMainWindow::folder_that_cannot_be_listed()
     QCOMPARE(status, 0);
 }
 
-void TestMainWindow::clear_during_scan()
+void TestMainWindow::clear_during_scan_then_restart_at_once()
 {
     QTemporaryDir tmp;
     const std::string root = tmp.path().toStdString();
@@ -709,6 +709,20 @@ void TestMainWindow::clear_during_scan()
     window.min_size_spinbox->setValue(1);
     window.selected_path_label->setText(qpath(root));
     window.scan_button->click();
+    // Start Scan again the moment the results are in, while the worker's thread may still
+    // be winding down: the replaced worker must be waited for, not destroyed running.
+    ScannerThread *const first_worker = window.scan_thread.get();
+    bool restarted = false;
+    connect(first_worker, &ScannerThread::finished, &window, [&] {
+        if (!restarted) {
+            restarted = true;
+            window.scan_button->click();
+        }
+    });
+    // Connected last, so that it runs after the restart is queued: keeps the thread alive a
+    // while after it has handed over its results.
+    connect(first_worker, &ScannerThread::finished, first_worker,
+            [] { QThread::msleep(300); }, Qt::DirectConnection);
     // Starting a scan clears the earlier rows and the select-all tick.
     QCOMPARE(window.results_table->rowCount(), 0);
     QVERIFY(!window.select_all_checkbox->isChecked());
@@ -727,6 +741,8 @@ void TestMainWindow::clear_during_scan()
     QVERIFY(!window.scan_button->isEnabled());
     QVERIFY(window.progress_bar->isVisible());
 
+    QVERIFY(QTest::qWaitFor([&] { return restarted; }, scan_timeout_ms));
+    QVERIFY(window.scan_thread.get() != first_worker);
     QVERIFY(wait_for_scan_end(window));
     QCOMPARE(window.results_table->rowCount(), 2);
     QCOMPARE(window.row_path(0), root + "/b.bin");
