@@ -462,4 +462,7 @@ std::string MainWindow::row_path(int row) const
 
 void MainWindow::on_item_checked(int, int) { update_selected_items(); }
 
-void MainWindow::update_selected_items() {}
+void MainWindow::update_selected_items()
+{
+    // Nothing acts on a selection yet, so a tick has nothing to update.
+}
