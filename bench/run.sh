@@ -3,24 +3,26 @@
 # beside du and gdu on the same tree, warm cache (and, with --cold, with the page cache dropped
 # before every run), and prints the ratios and each program's peak memory.
 #
-#   bench/run.sh [--cold] [--runs N] [--files N] [--folders M] [--seed S]
+#   bench/run.sh [--cold] [--runs N] [--threads N,M,...] [--files N] [--folders M] [--seed S]
 #
 # The tree (about 200,000 sparse files, so it takes almost no disk) is generated once into
 # $CLEARLOFT_BENCH_DIR (default: _bench/ at the top of the checkout) and generated again only
 # when the seed, the sizes or the generator change. The build is $CLEARLOFT_BUILD_DIR
-# (default: build/).
+# (default: build/). --threads adds rows for the scan with CLEARLOFT_SCAN_THREADS set to each
+# count given, each checked and timed like the default.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m -- "${CLEARLOFT_BUILD_DIR:-$root/build}")
 bench=$(realpath -m -- "${CLEARLOFT_BENCH_DIR:-$root/_bench}")
-cold=0 runs="" files=200000 folders=20000 seed=1
+cold=0 runs="" threads="" files=200000 folders=20000 seed=1
 
 usage() { sed -n 's/^#   //p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 while [ $# -gt 0 ]; do
   case $1 in
     --cold) cold=1 ;;
     --runs) runs=${2:?}; shift ;;
+    --threads) threads=${2:?}; shift ;;
     --files) files=${2:?}; shift ;;
     --folders) folders=${2:?}; shift ;;
     --seed) seed=${2:?}; shift ;;
@@ -57,18 +59,25 @@ if [ "$(cat "$stamp" 2>/dev/null)" != "$params" ]; then
 fi
 
 # Correctness: clearloft_scan against the generator's own totals ----------------------------
-got=$bench/clearloft_scan.tsv
-"$scan" "$tree" > "$got"
-if ! awk -F'\t' 'NR > 1 && $1 + 0 > prev + 0 { exit 1 } { prev = $1 }' "$got"; then
-  echo "FAIL: clearloft_scan's output is not sorted largest first ($got)" >&2
-  exit 1
-fi
-if ! diff <(LC_ALL=C sort "$expected") <(LC_ALL=C sort "$got") > "$bench/check.diff"; then
-  echo "FAIL: clearloft_scan's totals differ from the generator's (< expected, > clearloft_scan):" >&2
-  head -40 "$bench/check.diff" >&2
-  exit 1
-fi
-echo "OK: clearloft_scan's $(wc -l < "$got") items match the generator's totals"
+thread_counts=(${threads//,/ })
+check() { # label [VAR=value...]: runs the scan with that environment and compares
+  local label=$1 got=$bench/clearloft_scan.tsv; shift
+  env "$@" "$scan" "$tree" > "$got"
+  if ! awk -F'\t' 'NR > 1 && $1 + 0 > prev + 0 { exit 1 } { prev = $1 }' "$got"; then
+    echo "FAIL: $label: the output is not sorted largest first ($got)" >&2
+    exit 1
+  fi
+  if ! diff <(LC_ALL=C sort "$expected") <(LC_ALL=C sort "$got") > "$bench/check.diff"; then
+    echo "FAIL: $label: the totals differ from the generator's (< expected, > clearloft_scan):" >&2
+    head -40 "$bench/check.diff" >&2
+    exit 1
+  fi
+  echo "OK: $label: $(wc -l < "$got") items match the generator's totals"
+}
+check clearloft_scan
+for t in "${thread_counts[@]}"; do
+  check "clearloft_scan threads=$t" "CLEARLOFT_SCAN_THREADS=$t"
+done
 
 # Timing -------------------------------------------------------------------------------------
 # du gets every direct child in one call, like the scan; -l counts a hard-linked file once per
@@ -81,6 +90,10 @@ commands=(
   "bash -O dotglob -c 'exec du -s -l --apparent-size -B1 -- *'"
   "gdu -n -p -c -a ."
 )
+for t in "${thread_counts[@]}"; do
+  names+=("clearloft_scan threads=$t")
+  commands+=("env CLEARLOFT_SCAN_THREADS=$t $(q "$scan") .")
+done
 cd "$tree"
 
 # One hyperfine run per round with one timing per command, the order turning each round, so

@@ -4,9 +4,9 @@
     summarize.py TITLE MERGED_JSON [--rss NAME=KB ...] ROUND_JSON...
 
 Each round is one hyperfine run with one timing per command, so the commands take turns and a
-change in the machine's load falls on all of them alike. The first command named in the rounds
-is the one compared with each of the others: the ratio of the mean wall-clock times, with a
-spread taken from both standard deviations (relative errors added in quadrature), then the ratio
+change in the machine's load falls on all of them alike. The first command named in the rounds,
+and every other whose name starts with its name, is compared with each of the rest: the ratio
+of the mean wall-clock times, with a spread taken from both standard deviations (relative errors added in quadrature), then the ratio
 of the medians and of the mean CPU times (user + system). On a machine busy with other work the
 CPU times are the steadier figure; for a program that runs on several cores at once they are not
 its wall-clock time.
@@ -67,17 +67,21 @@ def main():
         print("  %-*s  %8.1f ms ± %6.1f   median %8.1f   min %8.1f   user %7.1f   sys %7.1f%s"
               % (width, name, s["mean"] * 1e3, s["stddev"] * 1e3, s["median"] * 1e3,
                  s["min"] * 1e3, s["user"] * 1e3, s["system"] * 1e3, memory))
-    base = summary[order[0]]
     ratios = {}
-    for name in order[1:]:
-        other = summary[name]
-        ratio = base["mean"] / other["mean"]
-        spread = ratio * math.hypot(base["stddev"] / base["mean"], other["stddev"] / other["mean"])
-        cpu_ratio = (base["user"] + base["system"]) / (other["user"] + other["system"])
-        ratios[name] = {"mean_ratio": ratio, "spread": spread,
-                        "median_ratio": base["median"] / other["median"], "cpu_ratio": cpu_ratio}
-        print("  %s / %s: %.2f ± %.2f   (medians %.2f, CPU time %.2f)"
-              % (order[0], name, ratio, spread, ratios[name]["median_ratio"], cpu_ratio))
+    for name in [n for n in order if n.startswith(order[0])]:
+        base = summary[name]
+        for other_name in [n for n in order if not n.startswith(order[0])]:
+            other = summary[other_name]
+            ratio = base["mean"] / other["mean"]
+            spread = ratio * math.hypot(base["stddev"] / base["mean"],
+                                        other["stddev"] / other["mean"])
+            cpu_ratio = (base["user"] + base["system"]) / (other["user"] + other["system"])
+            label = "%s / %s" % (name, other_name)
+            ratios[label] = {"mean_ratio": ratio, "spread": spread,
+                             "median_ratio": base["median"] / other["median"],
+                             "cpu_ratio": cpu_ratio}
+            print("  %s: %.2f ± %.2f   (medians %.2f, CPU time %.2f)"
+                  % (label, ratio, spread, ratios[label]["median_ratio"], cpu_ratio))
 
     with open(args.merged, "w") as f:
         json.dump({"title": args.title, "results": summary, "ratios": ratios}, f, indent=2)
