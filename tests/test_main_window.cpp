@@ -32,14 +32,17 @@
 
 #include "test_support.h"
 #include "ui/main_window.h"
+#include "window_support.h"
 
 using test_support::make_dir;
 using test_support::make_sparse_file;
+using window_support::item_of;
+using window_support::mib;
+using window_support::qpath;
+using window_support::scan_timeout_ms;
+using window_support::wait_for_scan_end;
 
 namespace {
-
-constexpr std::uint64_t mib = 1024 * 1024;
-constexpr int scan_timeout_ms = 120000;
 
 // What a modal box showed before the test answered it.
 struct ModalSeen {
@@ -98,22 +101,6 @@ protected:
 private:
     MainWindow &window_;
 };
-
-bool wait_for_scan_end(MainWindow &window)
-{
-    return QTest::qWaitFor(
-        [&] { return window.scan_button->isEnabled() && window.scan_thread &&
-                     window.scan_thread->isFinished(); },
-        scan_timeout_ms);
-}
-
-QString qpath(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
-
-ScanItem item_of(const std::string &folder, const std::string &name, std::uint64_t size,
-                 const char *type)
-{
-    return {folder + "/" + name, name, size, type, FileScanner::format_size(size)};
-}
 
 // An empty file, cheaply, for large fixtures.
 bool touch(const std::string &path) { return make_sparse_file(path, 0); }

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -272,12 +273,14 @@ void MainWindow::init_ui()
     status_layout->addSpacing(20);
     select_all_checkbox = new QCheckBox(QStringLiteral("Select All"));
     select_all_checkbox->setObjectName(QStringLiteral("select_all_checkbox"));
+    connect(select_all_checkbox, &QCheckBox::stateChanged, this, &MainWindow::toggle_select_all);
     status_layout->addWidget(select_all_checkbox);
     status_layout->addStretch();
     delete_button = new QPushButton(QStringLiteral("\U0001F5D1\uFE0F Delete Selected"));
     delete_button->setObjectName(QStringLiteral("delete_button"));
     delete_button->setMinimumWidth(140);
     delete_button->setEnabled(false);
+    connect(delete_button, &QPushButton::clicked, this, &MainWindow::delete_selected);
     status_layout->addWidget(delete_button);
     clear_button = new QPushButton(QStringLiteral("\U0001F504 Clear Results"));
     clear_button->setObjectName(QStringLiteral("clear_button"));
@@ -464,5 +467,69 @@ void MainWindow::on_item_checked(int, int) { update_selected_items(); }
 
 void MainWindow::update_selected_items()
 {
-    // Nothing acts on a selection yet, so a tick has nothing to update.
+    selected_items.clear();
+    const int rows = results_table->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const auto *box = qobject_cast<const QCheckBox *>(results_table->cellWidget(row, 0));
+        // The bytes the scan found: the shown text of a name that is not valid UTF-8 would
+        // encode back to another name, possibly another file's.
+        if (box && box->isChecked())
+            selected_items.push_back(row_path(row));
+    }
+    delete_button->setEnabled(!selected_items.empty());
+    status_label->setText(QStringLiteral("%1 item(s) selected").arg(selected_items.size()));
+}
+
+void MainWindow::toggle_select_all(int state)
+{
+    const bool tick = state == Qt::Checked;
+    const int rows = results_table->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (auto *box = qobject_cast<QCheckBox *>(results_table->cellWidget(row, 0))) {
+            const QSignalBlocker blocker(box);
+            box->setChecked(tick);
+        }
+    }
+    update_selected_items();
+}
+
+void MainWindow::delete_selected()
+{
+    if (selected_items.empty()) {
+        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("No items selected"));
+        return;
+    }
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QStringLiteral("Confirm Deletion"),
+        QStringLiteral("Are you sure you want to delete %1 item(s)?\n\nThis action cannot be undone.")
+            .arg(selected_items.size()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    status_label->setText(QStringLiteral("Deleting items..."));
+    delete_button->setEnabled(false);
+    try {
+        const RemovalTally tally = scanner.remove_items(selected_items);
+        if (tally.failed == 0) {
+            QMessageBox::information(this, QStringLiteral("Success"),
+                                     QStringLiteral("Successfully deleted %1 item(s)")
+                                         .arg(tally.successful));
+        } else {
+            QMessageBox::warning(this, QStringLiteral("Partial Failure"),
+                                 QStringLiteral("Deleted %1 item(s) but failed to delete %2 item(s)")
+                                     .arg(tally.successful)
+                                     .arg(tally.failed));
+        }
+        // Failed items go too: the table would otherwise list sizes nobody has measured
+        // since, and the next scan shows what is left.
+        clear_results();
+        status_label->setText(QStringLiteral("Ready"));
+    } catch (const std::exception &error) {
+        QMessageBox::critical(this, QStringLiteral("Error"),
+                              QStringLiteral("Deletion error: %1")
+                                  .arg(QString::fromLocal8Bit(error.what())));
+        status_label->setText(QStringLiteral("Error during deletion"));
+    }
+    delete_button->setEnabled(true);
 }

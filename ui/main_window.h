@@ -1,5 +1,6 @@
 #pragma once
-// The program's window: choose a folder, scan it on a worker thread, list what is large.
+// The program's window: choose a folder, scan it on a worker thread, list what is large,
+// remove the items the user ticks.
 
 #include <QMainWindow>
 #include <QMetaType>
@@ -102,7 +103,8 @@ public:
     FileScanner scanner;
     // Declared after `scanner`, so it is destroyed first.
     std::unique_ptr<ScannerThread> scan_thread;
-    std::vector<std::string> selected_items;  // paths of the ticked rows, exact bytes
+    // Paths of the ticked rows in row order, exact bytes: what Delete Selected removes.
+    std::vector<std::string> selected_items;
 
     QPushButton *path_button = nullptr;
     QLabel *selected_path_label = nullptr;
@@ -127,7 +129,14 @@ public slots:
     void scan_finished(const std::vector<ScanItem> &results);
     void clear_results();
     void on_item_checked(int row, int state);
+    // Rebuilds selected_items from the tick boxes and shows their count.
     void update_selected_items();
+    // Ticks (state == Qt::Checked) or unticks every row without per-row handling, then
+    // updates the selection once.
+    void toggle_select_all(int state);
+    // Confirms, removes selected_items for good on this thread, reports the tally, clears
+    // the results.
+    void delete_selected();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
