@@ -75,7 +75,7 @@ std::uint64_t FileScanner::get_size(const std::string &path, int max_depth, int 
     const walk::Fd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         return 0;
-    walk::FolderWalker walker(is_scanning, max_depth);
+    walk::ParallelWalker walker(is_scanning, max_depth, walk::scan_threads());
     return walker.measure(folder.get(), current_depth).value_or(0);
 }
 
@@ -123,7 +123,9 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
 
     const double total = entries.empty() ? 1.0 : static_cast<double>(entries.size());
     const std::string prefix = path.ends_with('/') ? path : path + '/';
-    walk::FolderWalker walker(is_scanning, default_max_depth);
+    // Its threads wait between children and are joined when the walk ends.
+    std::optional<walk::ParallelWalker> walker(std::in_place, is_scanning, default_max_depth,
+                                               walk::scan_threads());
     std::size_t handled = 0;
     for (const walk::Entry &entry : entries) {
         if (!is_scanning.load(std::memory_order_relaxed) || results.size() >= max_results)
@@ -138,7 +140,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             break;
         case walk::Kind::folder:
             type = "folder";
-            size = walker.measure_child(root.get(), entry.name.c_str(), 0);
+            size = walker->measure_child(root.get(), entry.name.c_str(), 0);
             break;
         case walk::Kind::other:
             break;
@@ -149,6 +151,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             progress_callback(entry_path,
                               std::min(static_cast<double>(handled) / total * 100.0, 99.0));
     }
+    walker.reset();
     is_scanning.store(false);
 
     std::stable_sort(results.begin(), results.end(),

@@ -5,8 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace walk {
 
@@ -230,6 +239,350 @@ std::uint64_t FolderWalker::measure_child(int parent_fd, const char *name, int d
     if (!folder)
         return 0;
     return measure(folder.get(), depth).value_or(0);
+}
+
+// The parallel walk -----------------------------------------------------------------------
+
+namespace {
+
+// A folder measured by the pool. Its total is reduced into its parent once its own listing
+// and every sub-folder handed out from it have ended; `pending` counts those.
+struct Folder {
+    explicit Folder(Folder *up) : parent(up) {}
+    Folder *const parent; // null for the folder a measurement was asked for
+    std::atomic<std::uint64_t> total{0};
+    std::atomic<std::uint32_t> pending{1};
+    // Written by the thread listing this folder before it lets go of its `pending` count;
+    // read by whoever takes that count to zero.
+    bool failed = false;
+};
+
+// A sub-folder, already open, waiting for a thread.
+struct Task {
+    Folder *folder;
+    int fd;
+    int depth;
+};
+
+} // namespace
+
+struct ParallelWalker::Pool {
+    Pool(const std::atomic<bool> &running_flag, int depth_limit, unsigned helper_count)
+        : running(running_flag), max_depth(depth_limit), helpers_wanted(helper_count)
+    {
+    }
+
+    // One per thread: the listing buffers of the folders it lists one inside another.
+    class Lister {
+    public:
+        explicit Lister(Pool &owner) : pool_(owner) {}
+
+        // Lists `dir_fd`: its files go to folder.total, its sub-folders are handed out or,
+        // when too many wait already, listed here and now.
+        void list(Folder &folder, int dir_fd, int depth);
+        // Lists the task's folder, closes it, and lets go of its count.
+        void run(Task task);
+
+    private:
+        void sub_folder(Folder &parent, int parent_fd, const char *name, int depth);
+
+        Pool &pool_;
+        std::size_t level_ = 0;
+        std::vector<std::unique_ptr<char[]>> buffers_;
+    };
+
+    std::optional<std::uint64_t> measure(int dir_fd, int depth);
+    void start_helpers();
+    void helper_loop();
+    bool try_hand_out(const Task &task);
+    // Runs waiting tasks until `done` holds; `lock` is held on entry and on return.
+    template <typename Done>
+    void work_until(std::unique_lock<std::mutex> &lock, Lister &lister, Done done);
+    void finish(Folder *folder);
+    void keep_error(std::exception_ptr error);
+
+    const std::atomic<bool> &running;
+    const int max_depth;
+    const unsigned helpers_wanted;
+
+    std::mutex mutex;
+    std::condition_variable wake; // a task was handed out, a measurement ended, or closing
+    // Waiting tasks, oldest first: the oldest are the nearest the top of the tree, and so
+    // the largest shares of work.
+    std::array<Task, max_waiting> waiting{};
+    std::size_t first = 0;
+    std::size_t count = 0;
+    std::size_t idle = 0;
+    bool measured = false; // the current measurement's folder has been reduced
+    bool closing = false;
+    std::exception_ptr error;
+    std::vector<std::thread> helpers;
+    std::unique_ptr<Lister> caller_lister;
+};
+
+void ParallelWalker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
+{
+    if (level_ >= buffers_.size())
+        buffers_.resize(level_ + 1);
+    auto &buffer = buffers_[level_];
+    if (!buffer)
+        buffer = std::make_unique_for_overwrite<char[]>(FolderWalker::buffer_size);
+    DirStream stream(dir_fd, buffer.get(), FolderWalker::buffer_size);
+    struct LevelScope {
+        std::size_t &level;
+        explicit LevelScope(std::size_t &l) : level(l) { ++level; }
+        ~LevelScope() { --level; }
+    } scope(level_);
+
+    std::uint64_t total = 0;
+    // Whatever way the listing ends, what it counted joins the folder's total.
+    struct AddOnExit {
+        Folder &folder;
+        std::uint64_t &total;
+        ~AddOnExit() { folder.total.fetch_add(total, std::memory_order_relaxed); }
+    } add{folder, total};
+
+    const char *name = nullptr;
+    unsigned char type = DT_UNKNOWN;
+    for (;;) {
+        switch (stream.next(name, type)) {
+        case Step::entry:
+            break;
+        case Step::end:
+            return;
+        case Step::failed:
+            folder.failed = true;
+            return;
+        }
+        if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
+            hook(depth);
+        if (!pool_.running.load(std::memory_order_relaxed))
+            return;
+        std::uint64_t size = 0;
+        switch (probe(dir_fd, name, type, size)) {
+        case Kind::file:
+            total += size;
+            break;
+        case Kind::folder:
+            sub_folder(folder, dir_fd, name, depth + 1);
+            break;
+        case Kind::other:
+            break;
+        }
+    }
+}
+
+void ParallelWalker::Pool::Lister::sub_folder(Folder &parent, int parent_fd, const char *name,
+                                              int depth)
+{
+    if (!pool_.running.load(std::memory_order_relaxed) || depth >= pool_.max_depth)
+        return;
+    Fd fd(::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd)
+        return;
+    auto folder = std::make_unique<Folder>(&parent);
+    // The parent is still being listed, so its count cannot reach zero meanwhile.
+    parent.pending.fetch_add(1, std::memory_order_relaxed);
+    const Task task{folder.get(), fd.get(), depth};
+    if (pool_.try_hand_out(task)) {
+        folder.release(); // now the task's
+        fd.release();
+        return;
+    }
+    run({folder.release(), fd.release(), depth});
+}
+
+void ParallelWalker::Pool::Lister::run(Task task)
+{
+    // Close the folder, then let go of its count, also when listing throws: until every
+    // count is let go the measurement cannot end.
+    struct Finish {
+        Pool &pool;
+        Task &task;
+        ~Finish()
+        {
+            ::close(task.fd);
+            pool.finish(task.folder);
+        }
+    } finish{pool_, task};
+    // Checked again: the walk may have been stopped while the folder waited.
+    if (pool_.running.load(std::memory_order_relaxed))
+        list(*task.folder, task.fd, task.depth);
+}
+
+bool ParallelWalker::Pool::try_hand_out(const Task &task)
+{
+    std::unique_lock lock(mutex);
+    if (count == waiting.size())
+        return false;
+    waiting[(first + count) % waiting.size()] = task;
+    ++count;
+    const bool someone_idle = idle > 0;
+    lock.unlock();
+    if (someone_idle)
+        wake.notify_one();
+    return true;
+}
+
+template <typename Done>
+void ParallelWalker::Pool::work_until(std::unique_lock<std::mutex> &lock, Lister &lister, Done done)
+{
+    while (!done()) {
+        if (count == 0) {
+            ++idle;
+            wake.wait(lock);
+            --idle;
+            continue;
+        }
+        const Task task = waiting[first];
+        first = (first + 1) % waiting.size();
+        --count;
+        lock.unlock();
+        try {
+            lister.run(task);
+        } catch (...) {
+            keep_error(std::current_exception());
+        }
+        lock.lock();
+    }
+}
+
+void ParallelWalker::Pool::finish(Folder *folder)
+{
+    while (folder->pending.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        Folder *const parent = folder->parent;
+        if (!parent) {
+            // Notified under the lock: once the caller sees `measured`, it may destroy the
+            // pool, so nothing of it is touched after the unlock.
+            const std::lock_guard lock(mutex);
+            measured = true;
+            wake.notify_all();
+            return;
+        }
+        const std::uint64_t total = folder->failed ? 0 : folder->total.load(std::memory_order_relaxed);
+        delete folder;
+        parent->total.fetch_add(total, std::memory_order_relaxed);
+        folder = parent;
+    }
+}
+
+void ParallelWalker::Pool::keep_error(std::exception_ptr caught)
+{
+    const std::lock_guard lock(mutex);
+    if (!error)
+        error = std::move(caught);
+}
+
+void ParallelWalker::Pool::helper_loop()
+{
+    Lister lister(*this);
+    std::unique_lock lock(mutex);
+    work_until(lock, lister, [this] { return closing && count == 0; });
+}
+
+void ParallelWalker::Pool::start_helpers()
+{
+    helpers.reserve(helpers_wanted);
+    for (unsigned i = 0; i < helpers_wanted; ++i) {
+        try {
+            helpers.emplace_back([this] { helper_loop(); });
+        } catch (const std::system_error &) {
+            break; // fewer threads: the caller and those started do the work
+        }
+    }
+}
+
+std::optional<std::uint64_t> ParallelWalker::Pool::measure(int dir_fd, int depth)
+{
+    if (!caller_lister) {
+        caller_lister = std::make_unique<Lister>(*this);
+        start_helpers();
+    }
+    {
+        const std::lock_guard lock(mutex);
+        measured = false;
+    }
+    Folder folder(nullptr);
+    try {
+        caller_lister->list(folder, dir_fd, depth);
+    } catch (...) {
+        keep_error(std::current_exception());
+    }
+    finish(&folder);
+
+    std::unique_lock lock(mutex);
+    work_until(lock, *caller_lister, [this] { return measured; });
+    if (error)
+        std::rethrow_exception(std::exchange(error, nullptr));
+    if (folder.failed)
+        return std::nullopt;
+    return folder.total.load(std::memory_order_relaxed);
+}
+
+ParallelWalker::ParallelWalker(const std::atomic<bool> &running, int max_depth, unsigned threads)
+    : sequential_(running, max_depth)
+{
+    if (threads > 1)
+        pool_ = std::make_unique<Pool>(running, max_depth, threads - 1);
+}
+
+ParallelWalker::~ParallelWalker()
+{
+    if (!pool_)
+        return;
+    {
+        const std::lock_guard lock(pool_->mutex);
+        pool_->closing = true;
+    }
+    pool_->wake.notify_all();
+    for (std::thread &helper : pool_->helpers)
+        helper.join();
+}
+
+std::optional<std::uint64_t> ParallelWalker::measure(int dir_fd, int depth)
+{
+    if (!pool_)
+        return sequential_.measure(dir_fd, depth);
+    return pool_->measure(dir_fd, depth);
+}
+
+std::uint64_t ParallelWalker::measure_child(int parent_fd, const char *name, int depth)
+{
+    if (!pool_)
+        return sequential_.measure_child(parent_fd, name, depth);
+    const auto &running = pool_->running;
+    if (!running.load(std::memory_order_relaxed) || depth >= pool_->max_depth)
+        return 0;
+    const Fd folder(::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder)
+        return 0;
+    return pool_->measure(folder.get(), depth).value_or(0);
+}
+
+namespace {
+
+// Chosen by measurement: see the benchmark's thread-count sweep.
+unsigned default_threads()
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::min(max_threads, std::max(2u, cores) * 2);
+}
+
+} // namespace
+
+unsigned scan_threads()
+{
+    static const unsigned threads = [] {
+        if (const char *text = std::getenv("CLEARLOFT_SCAN_THREADS")) {
+            unsigned value = 0;
+            const char *end = text + std::strlen(text);
+            const auto [ptr, ec] = std::from_chars(text, end, value);
+            if (ec == std::errc() && ptr == end && value >= 1 && value <= max_threads)
+                return value;
+        }
+        return default_threads();
+    }();
+    return threads;
 }
 
 } // namespace walk

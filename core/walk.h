@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace walk {
@@ -29,6 +30,8 @@ public:
     ~Fd();
 
     int get() const noexcept { return fd_; }
+    // Gives up ownership: the caller closes it.
+    int release() noexcept { return std::exchange(fd_, -1); }
     explicit operator bool() const noexcept { return fd_ >= 0; }
 
 private:
@@ -84,6 +87,48 @@ private:
     std::size_t level_ = 0;
     std::vector<std::unique_ptr<char[]>> buffers_;
 };
+
+// Measures like FolderWalker, with the sub-folders met while listing handed to a pool of
+// threads: an idle thread takes the next one, lists it descriptor-relative and hands on the
+// sub-folders it meets in turn. A folder's total is its own files plus its sub-folders'
+// totals, added up the tree as each one ends, so it comes out the same, to the byte, as
+// FolderWalker's, failures part-way included. With one thread it is FolderWalker and starts
+// no thread.
+//
+// The helpers start at the first measurement and are joined by the destructor; between
+// measurements they sleep. A measurement returns only when every folder it handed out has
+// been counted, so no thread still reads the tree, or its descriptors, after it returns.
+//
+// Open descriptors stay bounded: a folder waiting for a thread is held open (opened by the
+// thread that met it, relative to its parent), and at most `max_waiting` wait; when that many
+// wait, the thread that meets another sub-folder lists it itself, right away. Each thread
+// holds at most one listing per level below the one it took. So with the default depth limit
+// of 10 a walk holds at most max_waiting + 10 x threads descriptors, besides the caller's own.
+class ParallelWalker {
+public:
+    static constexpr std::size_t max_waiting = 256;
+
+    // `threads` counts the calling thread: threads - 1 helpers are started.
+    ParallelWalker(const std::atomic<bool> &running, int max_depth, unsigned threads);
+    ~ParallelWalker();
+    ParallelWalker(const ParallelWalker &) = delete;
+    ParallelWalker &operator=(const ParallelWalker &) = delete;
+
+    // As FolderWalker's. Measurements follow one another: one at a time, from one thread.
+    std::optional<std::uint64_t> measure(int dir_fd, int depth);
+    std::uint64_t measure_child(int parent_fd, const char *name, int depth);
+
+private:
+    struct Pool;
+    FolderWalker sequential_;
+    std::unique_ptr<Pool> pool_;
+};
+
+// Threads a scan measures with, the calling thread included: CLEARLOFT_SCAN_THREADS when it
+// holds a number from 1 to max_threads (read once per process), otherwise a choice made for
+// this machine. One means the sequential walk.
+unsigned scan_threads();
+inline constexpr unsigned max_threads = 64;
 
 // Test seam: when set, called on the walking thread before each entry of a measured folder,
 // with that folder's depth, so a test can act at a known point of a walk. Null in use.

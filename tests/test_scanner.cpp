@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -184,6 +185,68 @@ int check_unlistable_root(const std::string &path)
     return 0;
 }
 
+// Entries in a folder of this process's: open descriptors (/proc/self/fd) or threads
+// (/proc/self/task).
+int count_entries(const char *folder)
+{
+    return int(listing_order(folder).size());
+}
+
+// A tree whose every level holds files of known sizes; returns the total a measurement of
+// `folder` at `depth` must give with the default depth limit.
+struct TreeShape {
+    int levels;  // below `folder`
+    int folders; // sub-folders per folder
+    int files;   // files per folder
+};
+
+std::uint64_t make_tree(const std::string &folder, const TreeShape &shape, int depth, int level = 0)
+{
+    std::uint64_t total = 0;
+    const bool counted = depth < FileScanner::default_max_depth;
+    for (int i = 0; i < shape.files; ++i) {
+        const std::uint64_t size = 1000 * std::uint64_t(level + 1) + std::uint64_t(i);
+        make_sparse_file(folder + "/f" + std::to_string(i), size);
+        if (counted)
+            total += size;
+    }
+    if (level == shape.levels)
+        return total;
+    for (int i = 0; i < shape.folders; ++i) {
+        const std::string sub = folder + "/d" + std::to_string(i);
+        make_dir(sub);
+        total += make_tree(sub, shape, depth + 1, level + 1);
+    }
+    return counted ? total : 0;
+}
+
+// Calls `action` from the walk, on whichever thread lists, before each entry of a folder at
+// `depth` or deeper; the hook itself is a plain function, so it reaches the test through here.
+class EntryWatch {
+public:
+    using Action = std::function<void(int depth)>;
+    explicit EntryWatch(Action action) : action_(std::move(action))
+    {
+        current_ = this;
+        walk::entry_hook.store(&hook);
+    }
+    ~EntryWatch()
+    {
+        walk::entry_hook.store(nullptr);
+        current_ = nullptr;
+    }
+
+private:
+    static void hook(int depth)
+    {
+        if (EntryWatch *watch = current_.load())
+            watch->action_(depth);
+    }
+
+    Action action_;
+    static inline std::atomic<EntryWatch *> current_{nullptr};
+};
+
 } // namespace
 
 class TestScanner : public QObject {
@@ -213,6 +276,11 @@ private slots:
     void async_scan_delivers_to_completion_callback();
     void async_callback_exception_ends_only_its_thread();
     void destruction_stops_and_joins_async_scan();
+    void parallel_walk_data();
+    void parallel_walk();
+    void listing_failing_part_way_data();
+    void listing_failing_part_way();
+    void stop_during_parallel_walk();
 };
 
 void TestScanner::constructor_sets_threshold_in_bytes()
@@ -743,6 +811,169 @@ void TestScanner::destruction_stops_and_joins_async_scan()
     QCOMPARE(summary(received), QStringList({line("a", "folder", 0)}));
     QCOMPARE(paths(calls), QByteArrayList({QByteArray::fromStdString(root + "/a"), ""}));
     QCOMPARE(::percents(calls), QByteArrayList({"99", "100"}));
+}
+
+void TestScanner::parallel_walk_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<int>("files");
+    // More sub-folders in one folder than may wait for a thread, so the lister takes the
+    // rest itself; past the depth limit; and a bushy tree where every thread has work.
+    for (int threads : {2, 8}) {
+        const QByteArray n = QByteArray::number(threads);
+        QTest::newRow("wide, " + n + " threads") << threads << 1 << 400 << 1;
+        QTest::newRow("deeper than the limit, " + n + " threads") << threads << 13 << 1 << 3;
+        QTest::newRow("bushy, " + n + " threads") << threads << 4 << 5 << 2;
+    }
+}
+
+void TestScanner::parallel_walk()
+{
+    QFETCH(int, threads);
+    QFETCH(int, levels);
+    QFETCH(int, folders);
+    QFETCH(int, files);
+
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    const std::uint64_t expected = make_tree(root, {levels, folders, files}, 0);
+    const walk::Fd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    QVERIFY(folder);
+    const std::atomic<bool> running{true};
+    // Each measurement lists the folder from its start.
+    const auto rewound = [&] {
+        ::lseek(folder.get(), 0, SEEK_SET);
+        return folder.get();
+    };
+
+    walk::FolderWalker sequential(running, FileScanner::default_max_depth);
+    QCOMPARE(sequential.measure(rewound(), 0), std::optional(expected));
+
+    const int descriptors = count_entries("/proc/self/fd");
+    const int thread_count = count_entries("/proc/self/task");
+    std::atomic<int> most_descriptors{0};
+    {
+        const EntryWatch watch([&](int) {
+            const int open = count_entries("/proc/self/fd");
+            int most = most_descriptors.load();
+            while (open > most && !most_descriptors.compare_exchange_weak(most, open)) {
+            }
+        });
+        walk::ParallelWalker walker(running, FileScanner::default_max_depth, unsigned(threads));
+        // Twice with the same threads, as a scan measures one child after another.
+        QCOMPARE(walker.measure(rewound(), 0), std::optional(expected));
+        QCOMPARE(walker.measure(rewound(), 0), std::optional(expected));
+        QCOMPARE(count_entries("/proc/self/fd"), descriptors);
+    }
+    QCOMPARE(count_entries("/proc/self/task"), thread_count);
+    // The bound the walker promises, plus one per thread reading /proc/self/fd.
+    const int bound = int(walk::ParallelWalker::max_waiting) +
+                      threads * (FileScanner::default_max_depth + 1);
+    QVERIFY2(most_descriptors.load() - descriptors <= bound,
+             qPrintable(QString::number(most_descriptors.load() - descriptors)));
+}
+
+void TestScanner::listing_failing_part_way_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one thread") << 1;
+    QTest::newRow("2 threads") << 2;
+    QTest::newRow("8 threads") << 8;
+}
+
+void TestScanner::listing_failing_part_way()
+{
+    // root/mid/deep/gone is removed while it is being listed, after some of its files were
+    // counted: listing it further fails, so it counts nothing, while the folders around it
+    // keep their own files and their other sub-folders.
+    QFETCH(int, threads);
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    const std::string mid = root + "/mid", deep = mid + "/deep", gone = deep + "/gone";
+    QVERIFY(make_sparse_file(root + "/own", 1));
+    QVERIFY(make_dir(mid));
+    QVERIFY(make_sparse_file(mid + "/own", 10));
+    for (const char *side : {"/a", "/b", "/c"}) {
+        QVERIFY(make_dir(mid + side));
+        QVERIFY(make_sparse_file(mid + side + "/inside", 100));
+    }
+    QVERIFY(make_dir(deep));
+    QVERIFY(make_sparse_file(deep + "/own", 1000));
+    QVERIFY(make_dir(gone));
+    constexpr int gone_files = 150;
+    for (int i = 0; i < gone_files; ++i)
+        QVERIFY(make_sparse_file(gone + "/f" + std::to_string(i), MiB));
+
+    // gone is the only folder at depth 3, so the hook's calls there are its entries.
+    std::atomic<int> seen{0};
+    bool removed = false;
+    const EntryWatch watch([&](int depth) {
+        if (depth != 3 || ++seen != gone_files / 2)
+            return;
+        for (int i = 0; i < gone_files; ++i)
+            ::unlink((gone + "/f" + std::to_string(i)).c_str());
+        removed = ::rmdir(gone.c_str()) == 0;
+    });
+    const walk::Fd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    QVERIFY(folder);
+    const std::atomic<bool> running{true};
+    walk::ParallelWalker walker(running, FileScanner::default_max_depth, unsigned(threads));
+    const auto total = walker.measure(folder.get(), 0);
+    QVERIFY(removed);
+    QCOMPARE(total, std::optional<std::uint64_t>(1 + 10 + 3 * 100 + 1000));
+}
+
+void TestScanner::stop_during_parallel_walk()
+{
+    // Stopped from another thread while a helper is held inside the walk: every thread ends
+    // within a few entries, the measurement returns what was counted, and nothing is left
+    // running or open.
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    const std::uint64_t full = make_tree(root, {4, 5, 3}, 0);
+    const walk::Fd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    QVERIFY(folder);
+    const int descriptors = count_entries("/proc/self/fd");
+    const int thread_count = count_entries("/proc/self/task");
+
+    constexpr unsigned threads = 4;
+    std::atomic<bool> running{true};
+    std::atomic<int> entries{0}, after_stop{0};
+    std::binary_semaphore reached{0}, resume{0};
+    const auto caller = std::this_thread::get_id();
+    std::atomic<bool> held{false};
+    std::optional<std::uint64_t> total;
+    {
+        const EntryWatch watch([&](int) {
+            ++entries;
+            if (!running.load())
+                ++after_stop;
+            else if (std::this_thread::get_id() != caller && entries.load() > 50 && !held.exchange(true)) {
+                reached.release();
+                resume.acquire();
+            }
+        });
+        std::thread stopper([&] {
+            if (!reached.try_acquire_for(patience))
+                return;
+            running.store(false);
+            resume.release();
+        });
+        walk::ParallelWalker walker(running, FileScanner::default_max_depth, threads);
+        total = walker.measure(folder.get(), 0);
+        stopper.join();
+    }
+    QVERIFY(held.load());
+    QVERIFY(total.has_value());
+    QVERIFY(*total > 0);
+    QVERIFY(*total < full);
+    // Each thread may finish the entry it was at on each level it was listing.
+    QVERIFY2(after_stop.load() <= int(threads) * FileScanner::default_max_depth,
+             qPrintable(QString::number(after_stop.load())));
+    QCOMPARE(count_entries("/proc/self/fd"), descriptors);
+    QCOMPARE(count_entries("/proc/self/task"), thread_count);
 }
 
 QTEST_GUILESS_MAIN(TestScanner)
