@@ -8,8 +8,9 @@
 # The tree (about 200,000 sparse files, so it takes almost no disk) is generated once into
 # $CLEARLOFT_BENCH_DIR (default: _bench/ at the top of the checkout) and generated again only
 # when the seed, the sizes or the generator change. The build is $CLEARLOFT_BUILD_DIR
-# (default: build/). --threads adds rows for the scan with CLEARLOFT_SCAN_THREADS set to each
-# count given, each checked and timed like the default.
+# (default: build/). The scan is checked and timed with the thread count it picks for this
+# machine and, beside it, with one thread (the sequential walk); --threads adds rows for the
+# scan with CLEARLOFT_SCAN_THREADS set to each count given, each checked and timed alike.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -59,7 +60,10 @@ if [ "$(cat "$stamp" 2>/dev/null)" != "$params" ]; then
 fi
 
 # Correctness: clearloft_scan against the generator's own totals ----------------------------
-thread_counts=(${threads//,/ })
+thread_counts=(1)
+for t in ${threads//,/ }; do
+  [ "$t" = 1 ] || thread_counts+=("$t")
+done
 check() { # label [VAR=value...]: runs the scan with that environment and compares
   local label=$1 got=$bench/clearloft_scan.tsv; shift
   env "$@" "$scan" "$tree" > "$got"
@@ -75,9 +79,18 @@ check() { # label [VAR=value...]: runs the scan with that environment and compar
   echo "OK: $label: $(wc -l < "$got") items match the generator's totals"
 }
 check clearloft_scan
+cp "$bench/clearloft_scan.tsv" "$bench/clearloft_scan.default.tsv"
 for t in "${thread_counts[@]}"; do
   check "clearloft_scan threads=$t" "CLEARLOFT_SCAN_THREADS=$t"
+  # The same items in the same order, byte for byte: the walk splits the work differently,
+  # never the result.
+  if ! cmp -s "$bench/clearloft_scan.default.tsv" "$bench/clearloft_scan.tsv"; then
+    echo "FAIL: clearloft_scan threads=$t: the output differs from the default run's" >&2
+    diff "$bench/clearloft_scan.default.tsv" "$bench/clearloft_scan.tsv" | head -40 >&2
+    exit 1
+  fi
 done
+echo "OK: every thread count gives the default run's output, byte for byte"
 
 # Timing -------------------------------------------------------------------------------------
 # du gets every direct child in one call, like the scan; -l counts a hard-linked file once per
@@ -97,7 +110,7 @@ done
 cd "$tree"
 
 # One hyperfine run per round with one timing per command, the order turning each round, so
-# that load from elsewhere on the machine falls on all three alike.
+# that load from elsewhere on the machine falls on all of them alike.
 timed_rounds() { # label rounds warmup [hyperfine options...]: writes $bench/label-round-*.json
   local label=$1 rounds=$2 warmup=$3; shift 3
   local i k idx args
@@ -130,7 +143,7 @@ echo "Load average before timing: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) c
 timed_rounds warm "${runs:-10}" 3
 python3 "$root/bench/summarize.py" "Warm cache" "$bench/warm.json" "${rss[@]}" \
   "$bench"/warm-round-*.json
-echo "  target: clearloft_scan / du at most 0.70, warm cache"
+echo "  target, warm cache: clearloft_scan / du at most 0.45, clearloft_scan / gdu at most 0.35"
 
 if [ "$cold" = 1 ]; then
   drop='sh -c "sync; echo 3 > /proc/sys/vm/drop_caches"'
@@ -139,6 +152,7 @@ if [ "$cold" = 1 ]; then
   else
     timed_rounds cold "${runs:-5}" 0 --prepare "$drop"
     python3 "$root/bench/summarize.py" "Cold cache" "$bench/cold.json" "$bench"/cold-round-*.json
+    echo "  target, cold cache: clearloft_scan / du at most 0.65"
   fi
 fi
 echo "Figures: $bench/warm.json$([ "$cold" = 1 ] && echo " and cold.json")"

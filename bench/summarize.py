@@ -5,9 +5,10 @@
 
 Each round is one hyperfine run with one timing per command, so the commands take turns and a
 change in the machine's load falls on all of them alike. The first command named in the rounds,
-and every other whose name starts with its name, is compared with each of the rest: the ratio
-of the mean wall-clock times, with a spread taken from both standard deviations (relative errors added in quadrature), then the ratio
-of the medians and of the mean CPU times (user + system). On a machine busy with other work the
+and every other whose name starts with its name (the same program with other settings), is
+compared with each of the rest, and the first with each of those variants: the ratio of the
+mean wall-clock times, with a spread taken from both standard deviations (relative errors added
+in quadrature), then the ratio of the medians and of the mean CPU times (user + system). On a machine busy with other work the
 CPU times are the steadier figure; for a program that runs on several cores at once they are not
 its wall-clock time.
 """
@@ -68,20 +69,21 @@ def main():
               % (width, name, s["mean"] * 1e3, s["stddev"] * 1e3, s["median"] * 1e3,
                  s["min"] * 1e3, s["user"] * 1e3, s["system"] * 1e3, memory))
     ratios = {}
-    for name in [n for n in order if n.startswith(order[0])]:
-        base = summary[name]
-        for other_name in [n for n in order if not n.startswith(order[0])]:
-            other = summary[other_name]
-            ratio = base["mean"] / other["mean"]
-            spread = ratio * math.hypot(base["stddev"] / base["mean"],
-                                        other["stddev"] / other["mean"])
-            cpu_ratio = (base["user"] + base["system"]) / (other["user"] + other["system"])
-            label = "%s / %s" % (name, other_name)
-            ratios[label] = {"mean_ratio": ratio, "spread": spread,
-                             "median_ratio": base["median"] / other["median"],
-                             "cpu_ratio": cpu_ratio}
-            print("  %s: %.2f ± %.2f   (medians %.2f, CPU time %.2f)"
-                  % (label, ratio, spread, ratios[label]["median_ratio"], cpu_ratio))
+    own = [n for n in order if n.startswith(order[0])]
+    # Each variant of the first command against the other programs, then the first against
+    # its variants (the same program with other settings).
+    pairs = [(name, other) for name in own for other in order if other not in own]
+    pairs += [(order[0], name) for name in own[1:]]
+    for name, other_name in pairs:
+        base, other = summary[name], summary[other_name]
+        ratio = base["mean"] / other["mean"]
+        spread = ratio * math.hypot(base["stddev"] / base["mean"], other["stddev"] / other["mean"])
+        cpu_ratio = (base["user"] + base["system"]) / (other["user"] + other["system"])
+        label = "%s / %s" % (name, other_name)
+        ratios[label] = {"mean_ratio": ratio, "spread": spread,
+                         "median_ratio": base["median"] / other["median"], "cpu_ratio": cpu_ratio}
+        print("  %s: %.2f ± %.2f   (medians %.2f, CPU time %.2f)"
+              % (label, ratio, spread, ratios[label]["median_ratio"], cpu_ratio))
 
     with open(args.merged, "w") as f:
         json.dump({"title": args.title, "results": summary, "ratios": ratios}, f, indent=2)

@@ -295,9 +295,11 @@ struct ParallelWalker::Pool {
     void start_helpers();
     void helper_loop();
     bool try_hand_out(const Task &task);
-    // Runs waiting tasks until `done` holds; `lock` is held on entry and on return.
+    // Runs waiting tasks until `done` holds, sleeping on `wake` while there are none and
+    // counted in `idle` meanwhile; `lock` is held on entry and on return.
     template <typename Done>
-    void work_until(std::unique_lock<std::mutex> &lock, Lister &lister, Done done);
+    void work_until(std::unique_lock<std::mutex> &lock, Lister &lister, std::condition_variable &wake,
+                    std::size_t &idle, Done done);
     void finish(Folder *folder);
     void keep_error(std::exception_ptr error);
 
@@ -306,13 +308,17 @@ struct ParallelWalker::Pool {
     const unsigned helpers_wanted;
 
     std::mutex mutex;
-    std::condition_variable wake; // a task was handed out, a measurement ended, or closing
+    // Helpers sleep on one, the measuring caller on the other, so that the end of a
+    // measurement wakes the caller alone.
+    std::condition_variable helper_wake; // a task was handed out, or closing
+    std::condition_variable caller_wake; // a task was handed out, or the measurement ended
+    std::size_t idle_helpers = 0;
+    std::size_t idle_caller = 0;
     // Waiting tasks, oldest first: the oldest are the nearest the top of the tree, and so
     // the largest shares of work.
     std::array<Task, max_waiting> waiting{};
     std::size_t first = 0;
     std::size_t count = 0;
-    std::size_t idle = 0;
     bool measured = false; // the current measurement's folder has been reduced
     bool closing = false;
     std::exception_ptr error;
@@ -417,15 +423,18 @@ bool ParallelWalker::Pool::try_hand_out(const Task &task)
         return false;
     waiting[(first + count) % waiting.size()] = task;
     ++count;
-    const bool someone_idle = idle > 0;
+    std::condition_variable *const wake = idle_helpers > 0 ? &helper_wake
+                                          : idle_caller > 0  ? &caller_wake
+                                                             : nullptr;
     lock.unlock();
-    if (someone_idle)
-        wake.notify_one();
+    if (wake)
+        wake->notify_one();
     return true;
 }
 
 template <typename Done>
-void ParallelWalker::Pool::work_until(std::unique_lock<std::mutex> &lock, Lister &lister, Done done)
+void ParallelWalker::Pool::work_until(std::unique_lock<std::mutex> &lock, Lister &lister,
+                                      std::condition_variable &wake, std::size_t &idle, Done done)
 {
     while (!done()) {
         if (count == 0) {
@@ -456,7 +465,7 @@ void ParallelWalker::Pool::finish(Folder *folder)
             // pool, so nothing of it is touched after the unlock.
             const std::lock_guard lock(mutex);
             measured = true;
-            wake.notify_all();
+            caller_wake.notify_one();
             return;
         }
         const std::uint64_t total = folder->failed ? 0 : folder->total.load(std::memory_order_relaxed);
@@ -477,7 +486,7 @@ void ParallelWalker::Pool::helper_loop()
 {
     Lister lister(*this);
     std::unique_lock lock(mutex);
-    work_until(lock, lister, [this] { return closing && count == 0; });
+    work_until(lock, lister, helper_wake, idle_helpers, [this] { return closing && count == 0; });
 }
 
 void ParallelWalker::Pool::start_helpers()
@@ -511,7 +520,7 @@ std::optional<std::uint64_t> ParallelWalker::Pool::measure(int dir_fd, int depth
     finish(&folder);
 
     std::unique_lock lock(mutex);
-    work_until(lock, *caller_lister, [this] { return measured; });
+    work_until(lock, *caller_lister, caller_wake, idle_caller, [this] { return measured; });
     if (error)
         std::rethrow_exception(std::exchange(error, nullptr));
     if (folder.failed)
@@ -534,7 +543,7 @@ ParallelWalker::~ParallelWalker()
         const std::lock_guard lock(pool_->mutex);
         pool_->closing = true;
     }
-    pool_->wake.notify_all();
+    pool_->helper_wake.notify_all();
     for (std::thread &helper : pool_->helpers)
         helper.join();
 }
