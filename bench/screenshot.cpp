@@ -1,12 +1,14 @@
-// Scans one folder in the real window and saves a picture of the window once the results
-// are in. Used by script/screenshot, which runs it under Xvfb.
+// Scans one folder in the real window, ticks the two largest items, and saves a picture of
+// the window. Used by script/screenshot, which runs it under Xvfb.
 //
-//   clearloft_screenshot FOLDER OUTPUT.png
+//   clearloft_screenshot FOLDER OUTPUT.png [WIDTHxHEIGHT]
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -16,11 +18,20 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s FOLDER OUTPUT.png\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s FOLDER OUTPUT.png [WIDTHxHEIGHT]\n", argv[0]);
         return 2;
     }
     MainWindow window;
+    if (argc == 4) {
+        int width = 0;
+        int height = 0;
+        if (std::sscanf(argv[3], "%dx%d", &width, &height) != 2) {
+            std::fprintf(stderr, "size must look like 1000x600\n");
+            return 2;
+        }
+        window.resize(width, height);
+    }
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -28,6 +39,9 @@ int main(int argc, char *argv[])
     window.start_scan();
     if (!QTest::qWaitFor([&] { return window.scan_button->isEnabled(); }, 60000))
         return 1;
+    for (int row = 0; row < 2 && row < window.results_table->rowCount(); ++row)
+        if (auto *box = qobject_cast<QCheckBox *>(window.results_table->cellWidget(row, 0)))
+            box->click();
     QTest::qWait(200);  // let the table settle and paint
     if (!window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG"))
         return 1;

@@ -18,6 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QUrlQuery>
@@ -49,6 +51,22 @@ QLabel *label_with_font(const QString &text, int point_size, bool bold)
     label->setFont(font);
     return label;
 }
+
+// Gives each row's tick box its whole cell, with the indicator centred across it. The
+// default delegate gives a cell widget only the text area that the items' padding leaves,
+// smaller than the indicator, which then shows cut off: an unticked box all but vanishes.
+class TickBoxDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &) const override
+    {
+        const int indicator = editor->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, editor);
+        const int inset = std::max(0, (option.rect.width() - indicator) / 2);
+        editor->setGeometry(option.rect.adjusted(inset, 0, 0, 0));
+    }
+};
 
 } // namespace
 
@@ -260,6 +278,7 @@ void MainWindow::init_ui()
     results_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_table->setSelectionMode(QAbstractItemView::MultiSelection);
     results_table->setAlternatingRowColors(true);
+    results_table->setItemDelegateForColumn(0, new TickBoxDelegate(results_table));
     results_table->setStyleSheet(QStringLiteral(
         "QTableWidget { border-radius: 4px; } QTableWidget::item { padding: 6px; height: 28px; }"));
     main_layout->addWidget(results_table, 1);
@@ -295,7 +314,58 @@ void MainWindow::init_ui()
     main_layout->addLayout(status_layout);
 }
 
-void MainWindow::apply_styles() {}
+void MainWindow::apply_styles()
+{
+    // The window's sheet cascades to every widget in it; a widget's own sheet wins where
+    // the two conflict, so the two buttons below only swap the blue for their colours.
+    setStyleSheet(QStringLiteral(
+        "QMainWindow { background-color: #f8f9fa; }\n"
+        "QLabel { color: #333; }\n"
+        "QSpinBox { border: 1px solid #ddd; border-radius: 4px; padding: 6px;"
+        " background-color: white; selection-background-color: #1976d2; }\n"
+        "QPushButton { background-color: #1976d2; color: white; border: none;"
+        " padding: 10px 20px; border-radius: 6px; font-weight: 600; font-size: 13px; }\n"
+        "QPushButton:hover { background-color: #1565c0; }\n"
+        "QPushButton:pressed { background-color: #0d47a1; }\n"
+        "QPushButton:disabled { background-color: #ccc; color: #999; }\n"
+        "QTableWidget { background-color: white; gridline-color: #e8e8e8;"
+        " alternate-background-color: #f5f7fa; border: 1px solid #e0e0e0; border-radius: 4px; }\n"
+        "QTableWidget::item { padding: 6px; border-bottom: 1px solid #f0f0f0; }\n"
+        "QTableWidget::item:selected { background-color: #bbdefb; color: #000; }\n"
+        "QHeaderView::section { background-color: #eceff1; color: #333; padding: 8px;"
+        " border: none; border-right: 1px solid #bdbdbd; font-weight: 600; }\n"
+        "QProgressBar { border: none; border-radius: 4px; background-color: #e0e0e0;"
+        " text-align: center; }\n"
+        "QProgressBar::chunk { background-color: #1976d2; border-radius: 3px; }\n"
+        "QCheckBox { color: #333; spacing: 8px; }\n"
+        "QCheckBox::indicator { width: 18px; height: 18px; }\n"
+        "QCheckBox::indicator:unchecked { background-color: white; border: 2px solid #bdbdbd;"
+        " border-radius: 3px; }\n"
+        // A flat blue square: no check mark drawn over it.
+        "QCheckBox::indicator:checked { background-color: #1976d2; border: 2px solid #1976d2;"
+        " border-radius: 3px; image: url(); }\n"
+        // With a border of its own, a spin box gets stray bevel lines from Fusion in place
+        // of its arrows; these rules draw plain ones.
+        "QSpinBox::up-button, QSpinBox::down-button { border: none; width: 16px; }\n"
+        "QSpinBox::up-arrow { image: url(:/clearloft/spin-up.png); }\n"
+        "QSpinBox::down-arrow { image: url(:/clearloft/spin-down.png); }\n"
+        "QSpinBox::up-arrow:disabled { image: url(:/clearloft/spin-up-disabled.png); }\n"
+        "QSpinBox::down-arrow:disabled { image: url(:/clearloft/spin-down-disabled.png); }\n"));
+
+    delete_button->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #d32f2f; color: white; border: none;"
+        " padding: 10px 20px; border-radius: 6px; font-weight: 600; font-size: 13px; }\n"
+        "QPushButton:hover { background-color: #b71c1c; }\n"
+        "QPushButton:pressed { background-color: #7d1f1f; }\n"
+        "QPushButton:disabled { background-color: #ccc; color: #999; }\n"));
+
+    // Never disabled, so no disabled rule.
+    coffee_button->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #6f4e37; color: white; border: none;"
+        " padding: 10px 20px; border-radius: 6px; font-weight: 600; font-size: 13px; }\n"
+        "QPushButton:hover { background-color: #5a3d2e; }\n"
+        "QPushButton:pressed { background-color: #3d2817; }\n"));
+}
 
 QString MainWindow::promo_html(const QString &url, const QString &name)
 {
