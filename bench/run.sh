@@ -45,7 +45,8 @@ scan=$build/bench/clearloft_scan
 
 # The tree ---------------------------------------------------------------------------------
 tree=$bench/tree expected=$bench/expected.tsv stamp=$bench/tree.params
-params="files=$files folders=$folders seed=$seed generator=$(sha256sum "$root/bench/gen_tree.py" | cut -c1-16)"
+generator=$(sha256sum "$root/bench/gen_tree.py" | cut -c1-16)
+params="files=$files folders=$folders seed=$seed generator=$generator"
 if [ "$(cat "$stamp" 2>/dev/null)" != "$params" ]; then
   if [ -e "$tree" ] && [ ! -f "$stamp" ]; then
     echo "$tree exists but was not made by this script; remove it or set CLEARLOFT_BENCH_DIR" >&2
@@ -148,7 +149,8 @@ echo "  target, warm cache: clearloft_scan / du at most 0.45, clearloft_scan / g
 if [ "$cold" = 1 ]; then
   drop='sh -c "sync; echo 3 > /proc/sys/vm/drop_caches"'
   if ! (sync && echo 3 > /proc/sys/vm/drop_caches) 2>/dev/null; then
-    echo "Cold cache: skipped, /proc/sys/vm/drop_caches is not writable (needs root, outside a container)"
+    echo "Cold cache: skipped, /proc/sys/vm/drop_caches is not writable" \
+      "(needs root, outside a container)"
   else
     timed_rounds cold "${runs:-5}" 0 --prepare "$drop"
     python3 "$root/bench/summarize.py" "Cold cache" "$bench/cold.json" "$bench"/cold-round-*.json

@@ -41,7 +41,8 @@ int main(int argc, char **argv)
         out.push_back('\n');
     }
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "clearloft_scan: cannot write the results: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "clearloft_scan: cannot write the results: %s\n",
+                     std::strerror(errno));
         return 1;
     }
     return 0;

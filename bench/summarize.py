@@ -8,9 +8,9 @@ change in the machine's load falls on all of them alike. The first command named
 and every other whose name starts with its name (the same program with other settings), is
 compared with each of the rest, and the first with each of those variants: the ratio of the
 mean wall-clock times, with a spread taken from both standard deviations (relative errors added
-in quadrature), then the ratio of the medians and of the mean CPU times (user + system). On a machine busy with other work the
-CPU times are the steadier figure; for a program that runs on several cores at once they are not
-its wall-clock time.
+in quadrature), then the ratio of the medians and of the mean CPU times (user + system). On a
+machine busy with other work the CPU times are the steadier figure; for a program that runs on
+several cores at once they are not its wall-clock time.
 """
 
 import argparse
