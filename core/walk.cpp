@@ -570,11 +570,14 @@ std::uint64_t ParallelWalker::measure_child(int parent_fd, const char *name, int
 
 namespace {
 
-// Chosen by measurement: see the benchmark's thread-count sweep.
+// Three per core. With a warm cache the walk is bound by the processor, and threads beyond
+// the cores cost a little in switching (on two cores: 2 threads 0.66 x one thread's time,
+// 6 threads 0.68 x); with a cold cache they keep the disk busy while others wait on it
+// (2 threads 0.66 x, 6 threads 0.54 x, no better beyond).
 unsigned default_threads()
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::min(max_threads, std::max(2u, cores) * 2);
+    return std::min(max_threads, 3 * cores);
 }
 
 } // namespace

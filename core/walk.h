@@ -128,7 +128,7 @@ private:
 // holds a number from 1 to max_threads (read once per process), otherwise a choice made for
 // this machine. One means the sequential walk.
 unsigned scan_threads();
-inline constexpr unsigned max_threads = 64;
+inline constexpr unsigned max_threads = 32;
 
 // Test seam: when set, called on the walking thread before each entry of a measured folder,
 // with that folder's depth, so a test can act at a known point of a walk. Null in use.
