@@ -932,7 +932,8 @@ void TestScanner::stop_during_parallel_walk()
     // running or open.
     QTemporaryDir dir;
     const std::string root = dir.path().toStdString();
-    const std::uint64_t full = make_tree(root, {4, 5, 3}, 0);
+    // Folders of many files, so that a thread going on past the stop would show.
+    const std::uint64_t full = make_tree(root, {3, 4, 40}, 0);
     const walk::Fd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     QVERIFY(folder);
     const int descriptors = count_entries("/proc/self/fd");
