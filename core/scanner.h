@@ -58,7 +58,8 @@ public:
     // 0, so a direct child measured at depth 0 counts files down to depth 9 below it.
     // Returns 0 when no scan is running. Never throws for a file-system failure: an
     // unreadable folder counts 0, and one whose listing fails part-way drops its own
-    // partial total while the enclosing folders keep theirs.
+    // partial total while the enclosing folders keep theirs. Sub-folders are measured on
+    // several threads (CLEARLOFT_SCAN_THREADS, 1 for none), all ended before it returns.
     std::uint64_t get_size(const std::string &path, int max_depth = default_max_depth,
                            int current_depth = 0);
 

@@ -104,6 +104,10 @@ private:
 // wait, the thread that meets another sub-folder lists it itself, right away. Each thread
 // holds at most one listing per level below the one it took. So with the default depth limit
 // of 10 a walk holds at most max_waiting + 10 x threads descriptors, besides the caller's own.
+//
+// The pool is a queue under one mutex, not a task library: a task is a whole folder, tens of
+// system calls, so the queue is never what the walk waits on, and every hand-over between
+// threads goes through synchronisation that ThreadSanitizer sees.
 class ParallelWalker {
 public:
     static constexpr std::size_t max_waiting = 256;
