@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,8 +269,23 @@ struct Task {
 
 struct ParallelWalker::Pool {
     Pool(const std::atomic<bool> &running_flag, int depth_limit, unsigned helper_count)
-        : running(running_flag), max_depth(depth_limit), helpers_wanted(helper_count)
+        : running(running_flag), max_depth(depth_limit), helpers_wanted(helper_count),
+          waiting_limit(waiting_limit_for(helper_count + 1, depth_limit))
     {
+    }
+
+    // max_waiting, or fewer when the process may open few descriptors: the walk keeps to
+    // half of them, so that a low limit makes it list more folders itself instead of making
+    // a folder count nothing because it could not be opened.
+    static std::size_t waiting_limit_for(unsigned threads, int depth_limit)
+    {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+            return max_waiting;
+        const std::uint64_t levels = std::uint64_t(std::clamp(depth_limit, 1, 1000));
+        const std::uint64_t held = std::uint64_t(threads) * levels;
+        const std::uint64_t half = std::uint64_t(limit.rlim_cur) / 2;
+        return half > held ? std::size_t(std::min<std::uint64_t>(half - held, max_waiting)) : 0;
     }
 
     // One per thread: the listing buffers of the folders it lists one inside another.
@@ -306,6 +322,7 @@ struct ParallelWalker::Pool {
     const std::atomic<bool> &running;
     const int max_depth;
     const unsigned helpers_wanted;
+    const std::size_t waiting_limit;
 
     std::mutex mutex;
     // Helpers sleep on one, the measuring caller on the other, so that the end of a
@@ -419,7 +436,7 @@ void ParallelWalker::Pool::Lister::run(Task task)
 bool ParallelWalker::Pool::try_hand_out(const Task &task)
 {
     std::unique_lock lock(mutex);
-    if (count == waiting.size())
+    if (count == waiting_limit)
         return false;
     waiting[(first + count) % waiting.size()] = task;
     ++count;

@@ -100,10 +100,11 @@ private:
 // been counted, so no thread still reads the tree, or its descriptors, after it returns.
 //
 // Open descriptors stay bounded: a folder waiting for a thread is held open (opened by the
-// thread that met it, relative to its parent), and at most `max_waiting` wait; when that many
-// wait, the thread that meets another sub-folder lists it itself, right away. Each thread
-// holds at most one listing per level below the one it took. So with the default depth limit
-// of 10 a walk holds at most max_waiting + 10 x threads descriptors, besides the caller's own.
+// thread that met it, relative to its parent), and at most `max_waiting` wait, fewer when
+// the process's descriptor limit is low; when that many wait, the thread that meets another
+// sub-folder lists it itself, right away. Each thread holds at most one listing per level
+// below the one it took. So with the default depth limit of 10 a walk holds at most
+// max_waiting + 10 x threads descriptors, besides the caller's own.
 //
 // The pool is a queue under one mutex, not a task library: a task is a whole folder, tens of
 // system calls, so the queue is never what the walk waits on, and every hand-over between

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -819,14 +820,17 @@ void TestScanner::parallel_walk_data()
     QTest::addColumn<int>("levels");
     QTest::addColumn<int>("folders");
     QTest::addColumn<int>("files");
+    QTest::addColumn<int>("spare_descriptors"); // the limit above those open, or 0 for none
     // More sub-folders in one folder than may wait for a thread, so the lister takes the
     // rest itself; past the depth limit; and a bushy tree where every thread has work.
     for (int threads : {2, 8}) {
         const QByteArray n = QByteArray::number(threads);
-        QTest::newRow("wide, " + n + " threads") << threads << 1 << 400 << 1;
-        QTest::newRow("deeper than the limit, " + n + " threads") << threads << 13 << 1 << 3;
-        QTest::newRow("bushy, " + n + " threads") << threads << 4 << 5 << 2;
+        QTest::newRow("wide, " + n + " threads") << threads << 1 << 400 << 1 << 0;
+        QTest::newRow("deeper than the limit, " + n + " threads") << threads << 13 << 1 << 3 << 0;
+        QTest::newRow("bushy, " + n + " threads") << threads << 4 << 5 << 2 << 0;
     }
+    // Fewer descriptors allowed than folders could wait: none may fail to open.
+    QTest::newRow("wide, few descriptors allowed") << 8 << 2 << 40 << 1 << 64;
 }
 
 void TestScanner::parallel_walk()
@@ -835,6 +839,7 @@ void TestScanner::parallel_walk()
     QFETCH(int, levels);
     QFETCH(int, folders);
     QFETCH(int, files);
+    QFETCH(int, spare_descriptors);
 
     QTemporaryDir dir;
     const std::string root = dir.path().toStdString();
@@ -855,6 +860,18 @@ void TestScanner::parallel_walk()
     const int thread_count = count_entries("/proc/self/task");
     std::atomic<int> most_descriptors{0};
     {
+        struct Limit {
+            rlimit before{};
+            explicit Limit(int spare)
+            {
+                ::getrlimit(RLIMIT_NOFILE, &before);
+                rlimit lowered = before;
+                if (spare > 0)
+                    lowered.rlim_cur = rlim_t(count_entries("/proc/self/fd") + spare);
+                ::setrlimit(RLIMIT_NOFILE, &lowered);
+            }
+            ~Limit() { ::setrlimit(RLIMIT_NOFILE, &before); }
+        } limit(spare_descriptors);
         const EntryWatch watch([&](int) {
             const int open = count_entries("/proc/self/fd");
             int most = most_descriptors.load();
