@@ -29,6 +29,7 @@
 
 using test_support::make_dir;
 using test_support::make_sparse_file;
+using test_support::StdoutCapture;
 using window_support::item_of;
 using window_support::mib;
 using window_support::qpath;
@@ -109,54 +110,6 @@ Answer press(QMessageBox::StandardButton which)
             button->click();
     };
 }
-
-// Everything written to file descriptor 1 while the capture lives.
-class StdoutCapture {
-public:
-    StdoutCapture()
-    {
-        std::cout.flush();
-        std::fflush(stdout);
-        saved_ = ::dup(1);
-        file_ = std::tmpfile();
-        ::dup2(::fileno(file_), 1);
-    }
-    ~StdoutCapture() { finish(); }
-
-    // Ends the capture; the lines that begin with "Error ", in order. Other output (Qt's
-    // own warnings) is left out.
-    Paths error_lines()
-    {
-        finish();
-        Paths lines;
-        std::rewind(file_);
-        std::string line;
-        for (int c; (c = std::fgetc(file_)) != EOF;) {
-            if (c != '\n') {
-                line += char(c);
-                continue;
-            }
-            if (line.rfind("Error ", 0) == 0)
-                lines.push_back(line);
-            line.clear();
-        }
-        return lines;
-    }
-
-private:
-    void finish()
-    {
-        if (saved_ < 0)
-            return;
-        std::cout.flush();
-        std::fflush(stdout);
-        ::dup2(saved_, 1);
-        ::close(saved_);
-        saved_ = -1;
-    }
-    int saved_ = -1;
-    std::FILE *file_ = nullptr;
-};
 
 QCheckBox *box_of(const MainWindow &window, int row)
 {
@@ -483,7 +436,11 @@ void TestDeletion::deletion()
                                                       window.results_table->rowCount()};
                                    box->button(QMessageBox::Ok)->click();
                                }});
-    const Paths lines = output.error_lines();
+    // Qt's own warnings may come on the same descriptor: only the removal lines count.
+    Paths lines;
+    for (const QByteArray &line : output.lines())
+        if (line.startsWith("Error "))
+            lines.push_back(line.toStdString());
 
     QCOMPARE(seen.size(), std::size_t(2));
     check_question(seen[0], window, int(ticked.size()));

@@ -19,6 +19,7 @@
 
 namespace trash = clearloft::trash;
 namespace seams = clearloft::removal::seams;
+using test_support::StdoutCapture;
 
 namespace {
 
@@ -77,55 +78,6 @@ QByteArrayList with_dir(QByteArrayList lines, const QByteArray &dir)
         line.replace("{dir}", dir);
     return lines;
 }
-
-// Sends standard output to a file for as long as it lives; lines() hands back what came.
-class StdoutCapture {
-public:
-    StdoutCapture()
-        : file_(std::tmpfile())
-    {
-        std::cout.flush();
-        std::fflush(stdout);
-        saved_ = ::dup(STDOUT_FILENO);
-        ::dup2(::fileno(file_), STDOUT_FILENO);
-    }
-    ~StdoutCapture()
-    {
-        restore();
-        std::fclose(file_);
-    }
-    StdoutCapture(const StdoutCapture &) = delete;
-    StdoutCapture &operator=(const StdoutCapture &) = delete;
-
-    QByteArrayList lines()
-    {
-        restore();
-        QByteArray all;
-        char buffer[4096];
-        ::lseek(::fileno(file_), 0, SEEK_SET);
-        for (ssize_t n; (n = ::read(::fileno(file_), buffer, sizeof buffer)) > 0;)
-            all.append(buffer, n);
-        QByteArrayList result = all.split('\n');
-        if (!result.isEmpty() && result.last().isEmpty())
-            result.removeLast();
-        return result;
-    }
-
-private:
-    void restore()
-    {
-        if (saved_ < 0)
-            return;
-        std::cout.flush();
-        std::fflush(stdout);
-        ::dup2(saved_, STDOUT_FILENO);
-        ::close(saved_);
-        saved_ = -1;
-    }
-
-    std::FILE *file_;
-    int saved_ = -1;
-};
 
 // Restores a seam or a trash setting when the test ends, however it ends.
 template <typename F>

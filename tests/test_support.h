@@ -8,9 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QByteArrayList>
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <string>
 
 namespace test_support {
@@ -58,5 +61,57 @@ inline int run_unprivileged(const std::function<int()> &check,
         return -1;
     return WEXITSTATUS(status);
 }
+
+// Sends file descriptor 1 to a temporary file while it lives; lines() ends the capture and
+// hands back what was written, a line each.
+class StdoutCapture {
+public:
+    StdoutCapture() : file_(std::tmpfile())
+    {
+        flush();
+        saved_ = ::dup(STDOUT_FILENO);
+        ::dup2(::fileno(file_), STDOUT_FILENO);
+    }
+    ~StdoutCapture()
+    {
+        restore();
+        std::fclose(file_);
+    }
+    StdoutCapture(const StdoutCapture &) = delete;
+    StdoutCapture &operator=(const StdoutCapture &) = delete;
+
+    QByteArrayList lines()
+    {
+        restore();
+        QByteArray all;
+        char buffer[4096];
+        ::lseek(::fileno(file_), 0, SEEK_SET);
+        for (ssize_t n; (n = ::read(::fileno(file_), buffer, sizeof buffer)) > 0;)
+            all.append(buffer, n);
+        QByteArrayList result = all.split('\n');
+        if (!result.isEmpty() && result.last().isEmpty())
+            result.removeLast();
+        return result;
+    }
+
+private:
+    static void flush()
+    {
+        std::cout.flush();
+        std::fflush(stdout);
+    }
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        flush();
+        ::dup2(saved_, STDOUT_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+    std::FILE *file_;
+    int saved_ = -1;
+};
 
 } // namespace test_support
