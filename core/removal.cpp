@@ -1,6 +1,7 @@
 #include "core/removal_internal.h"
 #include "core/scanner.h"
 #include "core/trash.h"
+#include "core/walk.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <vector>
 
 namespace clearloft::removal {
@@ -35,39 +35,6 @@ bool is_removable_name(const std::string &path, const std::string &name)
 
 namespace {
 
-struct DirCloser {
-    void operator()(DIR *dir) const noexcept { ::closedir(dir); }
-};
-
-struct Entry {
-    std::string name;
-    unsigned char type; // d_type
-};
-
-// Reads the whole listing of the open folder `fd` before anything in it is removed: removing
-// entries while a listing is being read may make some file systems skip others.
-int list_folder(int fd, std::vector<Entry> &entries)
-{
-    const int listing_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (listing_fd < 0)
-        return errno;
-    const std::unique_ptr<DIR, DirCloser> dir(::fdopendir(listing_fd));
-    if (!dir) {
-        const int err = errno;
-        ::close(listing_fd);
-        return err;
-    }
-    for (;;) {
-        errno = 0;
-        const dirent *entry = ::readdir(dir.get());
-        if (!entry)
-            return errno;
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        entries.push_back({entry->d_name, entry->d_type});
-    }
-}
-
 // One folder on the way down. Only the deepest `max_open_folders` hold a descriptor; the
 // identity of each is kept to recognise it when it is reached again through "..".
 struct Frame {
@@ -75,7 +42,7 @@ struct Frame {
     dev_t dev = 0;
     ino_t ino = 0;
     std::string name; // in its parent
-    std::vector<Entry> entries;
+    std::vector<walk::Entry> entries;
     std::size_t next = 0;
 };
 
@@ -96,7 +63,9 @@ int remove_tree(int parent_fd, const std::string &name, UniqueFd top)
         if (::fstat(fd.get(), &st) != 0)
             return errno;
         Frame frame{std::move(fd), st.st_dev, st.st_ino, std::move(folder_name), {}, 0};
-        if (const int err = list_folder(frame.fd.get(), frame.entries))
+        // Read whole before anything in it is removed: removing entries while a listing is
+        // being read may make some file systems skip others.
+        if (const int err = walk::read_listing(frame.fd.get(), frame.entries))
             return err;
         stack.push_back(std::move(frame));
         if (++open_frames > max_open) {
@@ -112,7 +81,7 @@ int remove_tree(int parent_fd, const std::string &name, UniqueFd top)
     while (!stack.empty()) {
         Frame &frame = stack.back();
         if (frame.next < frame.entries.size()) {
-            Entry &entry = frame.entries[frame.next++];
+            walk::Entry &entry = frame.entries[frame.next++];
             bool is_folder = entry.type == DT_DIR;
             if (entry.type == DT_UNKNOWN) {
                 struct stat st {};

@@ -2,6 +2,8 @@
 // Pieces shared by removal and the trash, private to the core. Tests include this header for
 // the seams at its end.
 
+#include "core/unique_fd.h"
+
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -12,34 +14,7 @@
 
 namespace clearloft::removal {
 
-// Owns one file descriptor and closes it.
-class UniqueFd {
-public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) noexcept : fd_(fd) {}
-    ~UniqueFd() { reset(); }
-    UniqueFd(UniqueFd &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd &operator=(UniqueFd &&other) noexcept
-    {
-        if (this != &other)
-            reset(std::exchange(other.fd_, -1));
-        return *this;
-    }
-    UniqueFd(const UniqueFd &) = delete;
-    UniqueFd &operator=(const UniqueFd &) = delete;
-
-    int get() const noexcept { return fd_; }
-    explicit operator bool() const noexcept { return fd_ >= 0; }
-    void reset(int fd = -1) noexcept
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_ = -1;
-};
+using clearloft::UniqueFd;
 
 // A path cut before its last component, trailing slashes ignored: "a/b/" gives ("a", "b"),
 // "b" gives (".", "b"), "/b" gives ("/", "b"), "/" gives ("/", "").

@@ -115,7 +115,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
 
     const walk::Fd root(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::vector<walk::Entry> entries;
-    if (!root || !walk::read_listing(root.get(), entries)) {
+    if (!root || walk::read_listing(root.get(), entries) != 0) {
         if (progress_callback)
             progress_callback(std::string(), 100.0);
         return results;

@@ -20,12 +20,6 @@
 
 namespace walk {
 
-Fd::~Fd()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
 namespace {
 
 bool is_dot_or_dot_dot(const char *name)
@@ -144,7 +138,7 @@ private:
 
 } // namespace
 
-bool read_listing(int dir_fd, std::vector<Entry> &entries)
+int read_listing(int dir_fd, std::vector<Entry> &entries)
 {
     const auto buffer = std::make_unique_for_overwrite<char[]>(FolderWalker::buffer_size);
     DirStream stream(dir_fd, buffer.get(), FolderWalker::buffer_size);
@@ -156,10 +150,12 @@ bool read_listing(int dir_fd, std::vector<Entry> &entries)
             entries.push_back({name, type});
             break;
         case Step::end:
-            return true;
-        case Step::failed:
+            return 0;
+        case Step::failed: {
+            const int error = errno ? errno : EIO;
             entries.clear();
-            return false;
+            return error;
+        }
         }
     }
 }

@@ -8,6 +8,8 @@
 // unknown kind, cost one stat that does not follow links. No path is built below the
 // folder being measured and nothing is allocated per entry.
 
+#include "core/unique_fd.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -19,24 +21,7 @@
 
 namespace walk {
 
-// An owned file descriptor, closed when it goes. -1 means none.
-class Fd {
-public:
-    explicit Fd(int fd = -1) noexcept : fd_(fd) {}
-    Fd(Fd &&other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    Fd &operator=(Fd &&) = delete;
-    ~Fd();
-
-    int get() const noexcept { return fd_; }
-    // Gives up ownership: the caller closes it.
-    int release() noexcept { return std::exchange(fd_, -1); }
-    explicit operator bool() const noexcept { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
+using Fd = clearloft::UniqueFd;
 
 // One entry of a listing read whole. `type` is the listing's own d_type (DT_UNKNOWN when
 // the file system does not record kinds).
@@ -46,9 +31,9 @@ struct Entry {
 };
 
 // Reads the whole listing of the open folder `dir_fd`, "." and ".." left out, in the order
-// the file system gives it. On a failure, opening or part-way, `entries` is left empty and
-// false is returned.
-bool read_listing(int dir_fd, std::vector<Entry> &entries);
+// the file system gives it. Returns 0, or the errno of a failure, opening or part-way, which
+// leaves `entries` empty.
+int read_listing(int dir_fd, std::vector<Entry> &entries);
 
 enum class Kind { file, folder, other };
 
