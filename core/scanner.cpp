@@ -103,7 +103,8 @@ std::string FileScanner::format_size(std::uint64_t size_bytes)
 std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                                                   const ProgressCallback &progress_callback,
                                                   std::size_t max_results,
-                                                  std::optional<double> min_size_mb)
+                                                  std::optional<double> min_size_mb,
+                                                  std::stop_token stop)
 {
     if (min_size_mb)
         min_size_bytes = *min_size_mb * bytes_per_mb;
@@ -112,6 +113,8 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     if (closing_.load())
         is_scanning.store(false);
     ScanningScope scanning(is_scanning);
+    // Runs at once when the stop was requested before the scan began.
+    const std::stop_callback stop_requested(stop, [this] { stop_scan(); });
 
     const walk::Fd root(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::vector<walk::Entry> entries;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,11 +72,14 @@ public:
     // largest first (stable), at most max_results of them, taken in listing order while
     // walking. A root that cannot be listed gives an empty list after one ("", 100) call.
     // File-system failures never escape; an exception thrown by progress_callback does,
-    // after is_scanning is cleared, with no sort and no final call.
+    // after is_scanning is cleared, with no sort and no final call. A stop requested through
+    // `stop` ends the walk as stop_scan() does, and one requested before the call is kept:
+    // the walk then handles no child.
     std::vector<ScanItem> scan_directory(const std::string &path,
                                          const ProgressCallback &progress_callback = {},
                                          std::size_t max_results = default_max_results,
-                                         std::optional<double> min_size_mb = std::nullopt);
+                                         std::optional<double> min_size_mb = std::nullopt,
+                                         std::stop_token stop = {});
 
     // Runs scan_directory(path, progress_callback, max_results) on a new thread, then
     // complete_callback with its list. Returns at once; both callbacks run on that thread.
