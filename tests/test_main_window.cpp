@@ -771,9 +771,9 @@ void TestMainWindow::close_during_long_scan()
     QVERIFY(QTest::qWaitFor([&] { return shown_percent(window->progress_label->text()) >= 0; },
                             scan_timeout_ms));
 
-    // Closing stops the walk and waits for it: destroying a running QThread would abort.
+    // Closing stops the walk: destroying a running QThread would abort.
     QVERIFY(window->close());
-    QVERIFY(window->scan_thread->isFinished());
+    QVERIFY(QTest::qWaitFor([&] { return window->scan_thread->isFinished(); }, scan_timeout_ms));
     QVERIFY(!window->scanner.is_scanning);
     window.reset();
 }

@@ -1,86 +1,35 @@
 #pragma once
 // The program's window: choose a folder, scan it on a worker thread, list what is large,
-// remove the items the user ticks.
+// remove the items the user ticks. Including this header also gives LoadingSpinner and
+// ScannerThread.
 
 #include <QMainWindow>
-#include <QMetaType>
-#include <QThread>
 #include <QUrl>
-#include <QWidget>
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/scanner.h"
+#include "ui/loading_spinner.h"
+#include "ui/results_table.h"
+#include "ui/scanner_thread.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QCloseEvent;
 class QLabel;
-class QPaintEvent;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
-class QTimer;
-
-Q_DECLARE_METATYPE(ScanItem)
-Q_DECLARE_METATYPE(std::vector<ScanItem>)
-
-// A ring of twelve fading dashes, 40 x 40, that turns clockwise while a scan runs.
-class LoadingSpinner : public QWidget {
-    Q_OBJECT
-public:
-    explicit LoadingSpinner(QWidget *parent = nullptr);
-
-    // Restarts from angle 0, turning 12 degrees every 50 ms.
-    void start();
-    // Stands still at the current angle; harmless when already stopped.
-    void stop();
-
-    int angle = 0;            // degrees of the brightest dash clockwise from straight up
-    QTimer *timer = nullptr;  // owned by the spinner
-
-public slots:
-    void rotate();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
-
-// Runs one scan of `path` on its own thread. `progress` and `finished` are emitted on that
-// thread; a receiver on the GUI thread gets them queued, in order.
-class ScannerThread : public QThread {
-    Q_OBJECT
-public:
-    static constexpr std::size_t max_results = 5000;
-
-    // `scanner` must outlive the thread; nothing runs until start().
-    ScannerThread(FileScanner &scanner, std::string path, double min_size);
-
-    FileScanner &scanner;
-    std::string path;  // bytes as the file system takes them
-    double min_size;   // megabytes
-
-signals:
-    // Emitted only when the whole percentage changes, and always for the final ("", 100):
-    // a folder with a million children would otherwise queue a million events.
-    void progress(const QString &current_path, double percent);
-    // The sorted result list, the last act of run(). Hides QThread::finished on purpose:
-    // connect to &QThread::finished explicitly for the end of the thread itself.
-    void finished(const std::vector<ScanItem> &results);
-
-protected:
-    void run() override;
-};
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The row data role of the Path cell that holds the row's path as exact bytes.
-    static constexpr int path_role = Qt::UserRole + 1;
+    static constexpr int path_role = results::path_role;
 
     MainWindow();
     // Stops a running walk and waits for its thread.
@@ -101,7 +50,8 @@ public:
     std::function<void(const QUrl &)> url_opener;
 
     FileScanner scanner;
-    // Declared after `scanner`, so it is destroyed first.
+    // Declared after `scanner`, so it is destroyed first: its destructor stops the walk and
+    // waits for it.
     std::unique_ptr<ScannerThread> scan_thread;
     // Paths of the ticked rows in row order, exact bytes: what Delete Selected removes.
     std::vector<std::string> selected_items;
@@ -139,11 +89,20 @@ public slots:
     void delete_selected();
 
 protected:
+    // Asks a running walk to stop; the worker's destructor waits for it.
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The rows of the window, top to bottom, each added to `rows`.
     void init_ui();
+    void add_header_row(QBoxLayout *rows);
+    void add_path_row(QBoxLayout *rows);
+    void add_settings_row(QBoxLayout *rows);
+    void add_progress_row(QBoxLayout *rows);
+    void add_results(QBoxLayout *rows);
+    void add_status_row(QBoxLayout *rows);
     void apply_styles();
-    void stop_running_scan();
-    void fill_table(const std::vector<ScanItem> &results);
+    // What changes between a running scan and an idle window: which controls take input,
+    // the progress bar, the spinner.
+    void show_scan_running(bool running);
 };

@@ -1,0 +1,57 @@
+#pragma once
+// The worker that runs one scan off the GUI thread.
+
+#include <QMetaType>
+#include <QString>
+#include <QThread>
+
+#include <cstddef>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "core/scanner.h"
+
+Q_DECLARE_METATYPE(ScanItem)
+Q_DECLARE_METATYPE(std::vector<ScanItem>)
+
+// Runs one scan of `path` on its own thread. `progress` and `finished` are emitted on that
+// thread; a receiver on the GUI thread gets them queued, in order.
+//
+// The thread owns its stop request, made before the walk can start, so a stop is never
+// lost; destroying the worker requests it and waits for the thread to end, so the owner
+// only has to drop it.
+class ScannerThread : public QThread {
+    Q_OBJECT
+public:
+    static constexpr std::size_t max_results = 5000;
+
+    // `scanner` must outlive the thread; nothing runs until start().
+    ScannerThread(FileScanner &scanner, std::string path, double min_size);
+    // Requests a stop and waits for the thread.
+    ~ScannerThread() override;
+
+    // Asks the walk to end before its next entry; `finished` still comes, with what was
+    // measured. Any thread may call it, before start() too.
+    void request_stop();
+    // The request the walk reads.
+    std::stop_token stop_token() const { return stop_.get_token(); }
+
+    FileScanner &scanner;
+    std::string path;  // bytes as the file system takes them
+    double min_size;   // megabytes
+
+signals:
+    // Emitted only when the whole percentage changes, and always for the final ("", 100):
+    // a folder with a million children would otherwise queue a million events.
+    void progress(const QString &current_path, double percent);
+    // The sorted result list, the last act of run(). Hides QThread::finished on purpose:
+    // connect to &QThread::finished explicitly for the end of the thread itself.
+    void finished(const std::vector<ScanItem> &results);
+
+protected:
+    void run() override;
+
+private:
+    std::stop_source stop_;
+};
