@@ -30,14 +30,7 @@
 using test_support::make_dir;
 using test_support::make_sparse_file;
 using test_support::StdoutCapture;
-using window_support::Answer;
-using window_support::click_answering;
-using window_support::item_of;
-using window_support::mib;
-using window_support::Modal;
-using window_support::press;
-using window_support::qpath;
-using window_support::scan_through_window;
+using namespace window_support;
 
 namespace {
 

@@ -44,14 +44,7 @@
 
 using test_support::make_dir;
 using test_support::make_sparse_file;
-using window_support::click_answering;
-using window_support::item_of;
-using window_support::mib;
-using window_support::Modal;
-using window_support::press;
-using window_support::qpath;
-using window_support::scan_timeout_ms;
-using window_support::wait_for_scan_end;
+using namespace window_support;
 
 namespace {
 
@@ -194,7 +187,7 @@ int scan_unlistable_folder(const char *folder)
     LabelRecorder recorder(window);
     window.min_size_spinbox->setValue(1);
     window.selected_path_label->setText(QString::fromLocal8Bit(folder));
-    window_support::ModalAnswerer answerer({});  // rejects any box, which must not come
+    ModalAnswerer answerer({});  // rejects any box, which must not come
     window.scan_button->click();
     if (!wait_for_scan_end(window))
         return 2;

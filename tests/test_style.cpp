@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "ui/main_window.h"
 #include "window_support.h"
@@ -78,11 +79,20 @@ QStringList pixels_other_than(const QImage &image, const QRect &area, const QCol
     return other;
 }
 
+// Two rows: a file, then a folder, which shows its type in blue.
+std::vector<ScanItem> file_and_folder()
+{
+    return {item_of("/data", "a.bin", 2 * mib, "file"), item_of("/data", "photos", mib, "folder")};
+}
+
+// A window on screen, with `rows` in its table as a finished scan leaves them.
 struct ShownWindow {
-    ShownWindow()
+    explicit ShownWindow(const std::vector<ScanItem> &rows = {})
     {
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
+        if (!rows.empty())
+            window.scan_finished(rows);
     }
     MainWindow window;
     bool exposed = false;
@@ -169,10 +179,9 @@ void TestStyle::tick_boxes()
     QFETCH(bool, ticked);
     // An indicator image with no address makes Qt try to open a file on every paint.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("QFSFileEngine")));
-    ShownWindow shown;
+    ShownWindow shown({item_of("/data", "a.bin", 2 * mib, "file")});
     QVERIFY(shown.exposed);
     MainWindow &window = shown.window;
-    window.scan_finished({item_of("/data", "a.bin", 2 * mib, "file")});
     QCheckBox *row_box = results::tick_box(*window.results_table, 0);
     QVERIFY(row_box);
     QCheckBox *box = select_all ? window.select_all_checkbox : row_box;
@@ -203,11 +212,9 @@ void TestStyle::tick_boxes()
 
 void TestStyle::type_column_colours()
 {
-    ShownWindow shown;
+    ShownWindow shown(file_and_folder());
     QVERIFY(shown.exposed);
     MainWindow &window = shown.window;
-    window.scan_finished({item_of("/data", "a.bin", 2 * mib, "file"),
-                          item_of("/data", "photos", mib, "folder")});
     QTableWidget *table = window.results_table;
     const QImage image = table->viewport()->grab().toImage();
 
@@ -243,11 +250,9 @@ void TestStyle::path_label_over_label_rule()
 
 void TestStyle::flat_fills()
 {
-    ShownWindow shown;
+    ShownWindow shown(file_and_folder());
     QVERIFY(shown.exposed);
     MainWindow &window = shown.window;
-    window.scan_finished({item_of("/data", "a.bin", 2 * mib, "file"),
-                          item_of("/data", "b.bin", mib, "file")});
     QTableWidget *table = window.results_table;
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualItemRect(table->item(1, results::name_column)).center());
