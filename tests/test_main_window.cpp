@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -15,9 +14,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrlQuery>
-#include <QVBoxLayout>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -338,9 +335,11 @@ void TestMainWindow::window_layout()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.progress_bar->setVisible(true);  // laid out as during a scan
-    QWidget *const title = label_showing(window, QStringLiteral("Clearloft - Find & Remove Large Files"));
+    QWidget *const title =
+        label_showing(window, QStringLiteral("Clearloft - Find & Remove Large Files"));
     QWidget *const folder_label = label_showing(window, QStringLiteral("\U0001F4C1 Folder:"));
-    QWidget *const size_label = label_showing(window, QStringLiteral("\u2699\uFE0F Min Size (MB):"));
+    QWidget *const size_label =
+        label_showing(window, QStringLiteral("\u2699\uFE0F Min Size (MB):"));
     QWidget *const results_label = label_showing(window, QStringLiteral("\U0001F4CA Results:"));
     QVERIFY(title && folder_label && size_label && results_label);
 
@@ -422,7 +421,8 @@ void TestMainWindow::window_layout()
         // the path, the progress bar and the table the width.
         for (const auto &[widget, earlier] : before) {
             const QSize now = widget->size();
-            const bool wider = std::find(widening.begin(), widening.end(), widget) != widening.end();
+            const bool wider =
+                std::find(widening.begin(), widening.end(), widget) != widening.end();
             QCOMPARE(now.width() - earlier.width(), wider ? 400 : 0);
             QCOMPARE(now.height() - earlier.height(), widget == window.results_table ? 200 : 0);
         }
@@ -432,7 +432,8 @@ void TestMainWindow::window_layout()
     // against the right edge of its label.
     const QImage path = window.selected_path_label->grab().toImage();
     const QRect path_ink = ink_bounds(path);
-    QVERIFY2(path_ink.left() >= 10 && path_ink.left() <= 16, qPrintable(QString::number(path_ink.left())));
+    QVERIFY2(path_ink.left() >= 10 && path_ink.left() <= 16,
+             qPrintable(QString::number(path_ink.left())));
     const QImage progress = window.progress_label->grab().toImage();
     const QRect progress_ink = ink_bounds(progress);
     QVERIFY(progress_ink.left() > progress.width() / 2);
@@ -674,7 +675,8 @@ void TestMainWindow::scan_of_a_fixture()
         else
             QVERIFY(!colour.isValid());
         QCOMPARE(table->item(r, results::size_column)->text(), QLatin1String(want.size));
-        QCOMPARE(table->item(r, results::size_column)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(table->item(r, results::size_column)->textAlignment(),
+                 int(Qt::AlignRight | Qt::AlignVCenter));
         QCOMPARE(table->item(r, results::path_column)->text(), qpath(path));
         QCOMPARE(table->item(r, results::path_column)->toolTip(), qpath(path));
         // The bytes that a deletion would be given, whatever the display made of them.
@@ -837,7 +839,8 @@ void TestMainWindow::results_capped_at_5000()
     QCOMPARE(window.results_table->rowCount(), 5000);
     QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 5000 item(s)"));
     QVERIFY(results::tick_box(*window.results_table, 4999));
-    QCOMPARE(window.results_table->item(4999, results::size_column)->text(), QStringLiteral("1.00 MB"));
+    QCOMPARE(window.results_table->item(4999, results::size_column)->text(),
+             QStringLiteral("1.00 MB"));
 }
 
 void TestMainWindow::stopping_a_scan_data()

@@ -270,10 +270,16 @@ void TestStyle::flat_fills()
     const std::vector<Fill> fills = {
         {"window background", &window, [](QSize) { return QPoint(5, 5); }, "#f8f9fa"},
         {"header section", window.results_table->horizontalHeader(),
-         [&](QSize s) { return QPoint(window.results_table->columnViewportPosition(results::path_column) + 4, s.height() / 2 - 4); },
+         [&](QSize s) {
+             return QPoint(table->columnViewportPosition(results::path_column) + 4,
+                           s.height() / 2 - 4);
+         },
          "#eceff1"},
         {"highlighted row", window.results_table->viewport(),
-         [&](QSize) { return table->visualItemRect(table->item(1, results::path_column)).bottomRight() - QPoint(8, 8); },
+         [&](QSize) {
+             return table->visualItemRect(table->item(1, results::path_column)).bottomRight() -
+                    QPoint(8, 8);
+         },
          "#bbdefb"},
         {"spin box", window.min_size_spinbox, [](QSize s) { return QPoint(4, s.height() / 2); }, "#ffffff"},
         {"progress chunk", window.progress_bar, [](QSize s) { return QPoint(4, s.height() / 2); }, "#1976d2"},
