@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitFor([&] { return window.scan_button->isEnabled(); }, 60000))
         return 1;
     for (int row = 0; row < 2 && row < window.results_table->rowCount(); ++row)
-        if (auto *box = qobject_cast<QCheckBox *>(window.results_table->cellWidget(row, 0)))
+        if (QCheckBox *box = results::tick_box(*window.results_table, row))
             box->click();
     QTest::qWait(200);  // let the table settle and paint
     if (!window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG"))

@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -30,90 +29,15 @@
 using test_support::make_dir;
 using test_support::make_sparse_file;
 using test_support::StdoutCapture;
-using window_support::item_of;
-using window_support::mib;
-using window_support::qpath;
-using window_support::scan_through_window;
+using namespace window_support;
 
 namespace {
 
 using Paths = std::vector<std::string>;
 
-// What a modal box showed before the test answered it.
-struct Modal {
-    QString title;
-    QString text;
-    int icon = -1;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton default_button = QMessageBox::NoButton;
-    QWidget *parent = nullptr;
-    bool modal = false;
-};
-
-using Answer = std::function<void(QMessageBox *)>;
-
-// Answers the modal boxes that appear, one answer per box in turn. A box beyond the answers,
-// or one that an answer left open, is recorded and rejected, so a test never hangs on it.
-class ModalAnswerer : public QObject {
-public:
-    explicit ModalAnswerer(std::vector<Answer> answers) : answers_(std::move(answers))
-    {
-        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
-        timer_.start(5);  // fires inside the boxes' own event loops too
-    }
-    std::vector<Modal> seen;
-
-private:
-    void poll()
-    {
-        QWidget *widget = QApplication::activeModalWidget();
-        if (!widget)
-            return;
-        Modal modal;
-        modal.title = widget->windowTitle();
-        modal.parent = widget->parentWidget();
-        modal.modal = widget->isModal();
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        if (box) {
-            modal.text = box->text();
-            modal.icon = box->icon();
-            modal.buttons = box->standardButtons();
-            modal.default_button = box->standardButton(box->defaultButton());
-        }
-        seen.push_back(modal);
-        if (box && seen.size() <= answers_.size())
-            answers_[seen.size() - 1](box);
-        if (QApplication::activeModalWidget() == widget) {
-            if (auto *dialog = qobject_cast<QDialog *>(widget))
-                dialog->reject();
-            else
-                widget->close();
-        }
-    }
-
-    std::vector<Answer> answers_;
-    QTimer timer_;
-};
-
-// Clicks `button` and answers the boxes that it opens; what they showed, in order.
-std::vector<Modal> click_answering(QAbstractButton *button, std::vector<Answer> answers)
-{
-    ModalAnswerer answerer(std::move(answers));
-    button->click();
-    return answerer.seen;
-}
-
-Answer press(QMessageBox::StandardButton which)
-{
-    return [which](QMessageBox *box) {
-        if (QAbstractButton *button = box->button(which))
-            button->click();
-    };
-}
-
 QCheckBox *box_of(const MainWindow &window, int row)
 {
-    return qobject_cast<QCheckBox *>(window.results_table->cellWidget(row, 0));
+    return results::tick_box(*window.results_table, row);
 }
 
 int row_of(const MainWindow &window, const std::string &path)
@@ -336,8 +260,8 @@ void TestDeletion::declining_changes_nothing()
 
     const std::vector<Answer> answers = {
         press(QMessageBox::No),
-        [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); },
-        [](QMessageBox *box) { box->close(); },
+        [](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); },
+        [](QWidget *box) { box->close(); },
     };
     const std::vector<Modal> seen =
         click_answering(window.delete_button, {answers[std::size_t(how)]});
@@ -430,11 +354,11 @@ void TestDeletion::deletion()
     } while_reporting;
     StdoutCapture output;
     const std::vector<Modal> seen = click_answering(
-        window.delete_button, {press(QMessageBox::Yes), [&](QMessageBox *box) {
+        window.delete_button, {press(QMessageBox::Yes), [&](QWidget *box) {
                                    while_reporting = {window.status_label->text(),
                                                       window.delete_button->isEnabled(),
                                                       window.results_table->rowCount()};
-                                   box->button(QMessageBox::Ok)->click();
+                                   press(QMessageBox::Ok)(box);
                                }});
     // Qt's own warnings may come on the same descriptor: only the removal lines count.
     Paths lines;
@@ -506,7 +430,8 @@ void TestDeletion::deletes_the_bytes_the_scan_found()
     window.show();
     QVERIFY(scan_through_window(window, root));
     QCOMPARE(window.results_table->rowCount(), 2);
-    QCOMPARE(window.results_table->item(0, 4)->text(), window.results_table->item(1, 4)->text());
+    QCOMPARE(window.results_table->item(0, results::path_column)->text(),
+             window.results_table->item(1, results::path_column)->text());
     const int row = row_of(window, latin1);
     QVERIFY(row >= 0);
     box_of(window, row)->click();

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -15,73 +14,36 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrlQuery>
-#include <QVBoxLayout>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "core/walk.h"
 #include "test_support.h"
 #include "ui/main_window.h"
 #include "window_support.h"
 
 using test_support::make_dir;
 using test_support::make_sparse_file;
-using window_support::item_of;
-using window_support::mib;
-using window_support::qpath;
-using window_support::scan_timeout_ms;
-using window_support::wait_for_scan_end;
+using namespace window_support;
 
 namespace {
-
-// What a modal box showed before the test answered it.
-struct ModalSeen {
-    bool shown = false;
-    QString class_name;
-    QString title;
-    QString text;
-    int icon = -1;
-};
-
-// Waits for the next modal widget, records it and lets `answer` close it. Polls, because
-// the box only appears once the call under test has entered its own event loop.
-void answer_next_modal(ModalSeen &seen, std::function<void(QWidget *)> answer, int attempts = 1000)
-{
-    QTimer::singleShot(5, qApp, [&seen, answer = std::move(answer), attempts]() mutable {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal) {
-            if (attempts > 0)
-                answer_next_modal(seen, std::move(answer), attempts - 1);
-            return;
-        }
-        seen.shown = true;
-        seen.class_name = QString::fromLatin1(modal->metaObject()->className());
-        seen.title = modal->windowTitle();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            seen.text = box->text();
-            seen.icon = box->icon();
-        }
-        answer(modal);
-    });
-}
-
-void press_ok(QWidget *modal)
-{
-    if (auto *box = qobject_cast<QMessageBox *>(modal))
-        box->button(QMessageBox::Ok)->click();
-    else
-        modal->close();
-}
 
 // Records the progress label's text just before every queued call the window receives
 // from its worker: the texts it showed, in order, up to the results' arrival.
@@ -102,8 +64,40 @@ private:
     MainWindow &window_;
 };
 
-// An empty file, cheaply, for large fixtures.
-bool touch(const std::string &path) { return make_sparse_file(path, 0); }
+// Waits until `stop` is requested, for half a minute at the most; whether it was.
+bool wait_for_stop(const std::stop_token &stop)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!stop.stop_requested() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return stop.stop_requested();
+}
+
+// While it lives, every walk counts the entries it reaches and stands still at the first
+// one until `released` is set, for half a minute at the most.
+struct HeldWalk {
+    HeldWalk()
+    {
+        entries = 0;
+        released = false;
+        walk::entry_hook = &on_entry;
+    }
+    ~HeldWalk() { walk::entry_hook = nullptr; }
+    HeldWalk(const HeldWalk &) = delete;
+    HeldWalk &operator=(const HeldWalk &) = delete;
+
+    static void on_entry(int)
+    {
+        if (entries++ > 0)
+            return;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!released && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    static void release() { released = true; }
+    static inline std::atomic<int> entries{0};
+    static inline std::atomic<bool> released{false};
+};
 
 // Whole percent shown ("57%"), or -1 for any other text.
 int shown_percent(const QString &text)
@@ -155,6 +149,32 @@ int dash_ink(const QImage &image, double degrees)
     return best;
 }
 
+// The smallest rectangle holding every pixel with ink (see ink()).
+QRect ink_bounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ink(image, x, y) > 60)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// Where `widget` stands in the window's central area.
+QRect place(const MainWindow &window, const QWidget *widget)
+{
+    return QRect(widget->mapTo(window.centralWidget(), QPoint(0, 0)), widget->size());
+}
+
+// The window's label that shows exactly `text`, or null.
+QLabel *label_showing(const MainWindow &window, const QString &text)
+{
+    for (QLabel *label : window.findChildren<QLabel *>())
+        if (label->text() == text)
+            return label;
+    return nullptr;
+}
+
 // The body of the "cannot be listed" case, run in a process of its own without root's
 // privileges (root lists every folder). Returns 0 when the window behaved.
 int scan_unlistable_folder(const char *folder)
@@ -164,20 +184,12 @@ int scan_unlistable_folder(const char *folder)
     LabelRecorder recorder(window);
     window.min_size_spinbox->setValue(1);
     window.selected_path_label->setText(QString::fromLocal8Bit(folder));
-    bool modal_seen = false;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, &window, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            modal_seen = true;
-            modal->close();
-        }
-    });
-    watcher.start(5);
+    ModalAnswerer answerer({});  // rejects any box, which must not come
     window.scan_button->click();
     if (!wait_for_scan_end(window))
         return 2;
     QCoreApplication::processEvents();
-    if (modal_seen)
+    if (!answerer.seen.empty())
         return 3;
     if (recorder.texts != QStringList{QStringLiteral("Scanning..."), QStringLiteral("100%")}) {
         std::fprintf(stderr, "progress texts: %s\n", qPrintable(recorder.texts.join(" | ")));
@@ -199,6 +211,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void fresh_window();
+    void window_layout();
     void promo_link_escapes_its_text();
     void donation_address_data();
     void donation_address();
@@ -213,7 +226,9 @@ private slots:
     void folder_that_cannot_be_listed();
     void clear_during_scan_then_restart_at_once();
     void results_capped_at_5000();
-    void close_during_long_scan();
+    void stopping_a_scan_data();
+    void stopping_a_scan();
+    void worker_stopped_before_it_starts();
     void spinner_turns();
 };
 
@@ -247,23 +262,20 @@ void TestMainWindow::fresh_window()
         QCOMPARE(window.findChild<QWidget *>(QLatin1String(name)), widget);
     }
 
-    // The seven rows, top to bottom, and where each widget stands in its row.
-    auto *rows = qobject_cast<QVBoxLayout *>(window.centralWidget()->layout());
-    QVERIFY(rows);
-    QCOMPARE(rows->count(), 7);
-    QCOMPARE(rows->spacing(), 12);
-    QCOMPARE(rows->contentsMargins(), QMargins(20, 20, 20, 20));
-    const auto row = [&](int i) { return rows->itemAt(i)->layout(); };
-    const auto label_at = [&](int r, int i) {
-        return qobject_cast<QLabel *>(row(r)->itemAt(i)->widget());
+    struct Heading {
+        const char *text;
+        int points;
     };
-    const auto font_of = [&](int r, int i) { return label_at(r, i)->font(); };
+    for (const Heading &heading : {Heading{"Clearloft - Find & Remove Large Files", 14},
+                                   Heading{"\U0001F4CA Results:", 11}}) {
+        QLabel *label = label_showing(window, QString::fromUtf8(heading.text));
+        QVERIFY2(label, heading.text);
+        QCOMPARE(label->font().pointSize(), heading.points);
+        QVERIFY(label->font().bold());
+    }
+    QVERIFY(label_showing(window, QStringLiteral("\U0001F4C1 Folder:")));
+    QVERIFY(label_showing(window, QStringLiteral("\u2699\uFE0F Min Size (MB):")));
 
-    QCOMPARE(label_at(0, 0)->text(), QStringLiteral("Clearloft - Find & Remove Large Files"));
-    QCOMPARE(font_of(0, 0).pointSize(), 14);
-    QVERIFY(font_of(0, 0).bold());
-    QVERIFY(row(0)->itemAt(1)->spacerItem());
-    QCOMPARE(row(0)->itemAt(2)->widget(), window.promo_label);
     QCOMPARE(window.promo_label->font().pointSize(), 9);
     QCOMPARE(window.promo_label->textFormat(), Qt::RichText);
     QVERIFY(window.promo_label->openExternalLinks());
@@ -272,48 +284,22 @@ void TestMainWindow::fresh_window()
         QStringLiteral("style=\"color: #1976d2; text-decoration: none;\"")));
     QVERIFY(window.promo_label->text().endsWith(QStringLiteral("</a> for more tools like this.")));
 
-    QCOMPARE(label_at(1, 0)->text(), QStringLiteral("\U0001F4C1 Folder:"));
-    QCOMPARE(label_at(1, 0)->minimumWidth(), 80);
-    QCOMPARE(row(1)->itemAt(1)->widget(), window.path_button);
     QCOMPARE(window.path_button->text(), QStringLiteral("Browse..."));
-    QCOMPARE(window.path_button->minimumWidth(), 100);
-    QCOMPARE(row(1)->itemAt(2)->widget(), window.selected_path_label);
-    QCOMPARE(qobject_cast<QBoxLayout *>(row(1))->stretch(2), 1);
     QCOMPARE(window.selected_path_label->text(), QStringLiteral("No folder selected"));
-    QCOMPARE(window.selected_path_label->styleSheet(),
-             QStringLiteral("color: #666; padding-left: 10px;"));
-
-    QCOMPARE(label_at(2, 0)->text(), QStringLiteral("\u2699\uFE0F Min Size (MB):"));
-    QCOMPARE(label_at(2, 0)->minimumWidth(), 120);
-    QCOMPARE(row(2)->itemAt(1)->widget(), window.min_size_spinbox);
     QCOMPARE(window.min_size_spinbox->minimum(), 1);
     QCOMPARE(window.min_size_spinbox->maximum(), 10000);
     QCOMPARE(window.min_size_spinbox->value(), 100);
-    QCOMPARE(window.min_size_spinbox->minimumWidth(), 80);
-    QCOMPARE(window.min_size_spinbox->maximumWidth(), 120);
-    QCOMPARE(row(2)->itemAt(2)->spacerItem()->sizeHint().width(), 20);
-    QCOMPARE(row(2)->itemAt(3)->widget(), window.scan_button);
     QCOMPARE(window.scan_button->text(), QStringLiteral("\U0001F50D Start Scan"));
-    QCOMPARE(window.scan_button->minimumWidth(), 120);
-    QVERIFY(row(2)->itemAt(4)->spacerItem());
-
-    QCOMPARE(row(3)->itemAt(0)->widget(), window.spinner);
-    QCOMPARE(row(3)->itemAt(1)->widget(), window.progress_bar);
-    QCOMPARE(qobject_cast<QBoxLayout *>(row(3))->stretch(1), 1);
     QVERIFY(window.progress_bar->isHidden());
-    QCOMPARE(window.progress_bar->minimumHeight(), 8);
-    QCOMPARE(window.progress_bar->maximumHeight(), 8);
-    QCOMPARE(row(3)->itemAt(2)->widget(), window.progress_label);
     QCOMPARE(window.progress_label->text(), QStringLiteral("Ready"));
-    QCOMPARE(window.progress_label->minimumWidth(), 200);
-    QCOMPARE(window.progress_label->alignment(), Qt::Alignment(Qt::AlignRight));
+    QCOMPARE(window.status_label->text(), QStringLiteral("Ready"));
+    QCOMPARE(window.select_all_checkbox->text(), QStringLiteral("Select All"));
+    QVERIFY(!window.select_all_checkbox->isChecked());
+    QCOMPARE(window.delete_button->text(), QStringLiteral("\U0001F5D1\uFE0F Delete Selected"));
+    QVERIFY(!window.delete_button->isEnabled());
+    QCOMPARE(window.clear_button->text(), QStringLiteral("\U0001F504 Clear Results"));
+    QCOMPARE(window.coffee_button->text(), QStringLiteral("\u2615 Buy Me a Coffee"));
 
-    QCOMPARE(label_at(4, 0)->text(), QStringLiteral("\U0001F4CA Results:"));
-    QCOMPARE(font_of(4, 0).pointSize(), 11);
-    QVERIFY(font_of(4, 0).bold());
-
-    QCOMPARE(rows->itemAt(5)->widget(), window.results_table);
-    QCOMPARE(rows->stretch(5), 1);
     QTableWidget *table = window.results_table;
     QCOMPARE(table->rowCount(), 0);
     QCOMPARE(table->columnCount(), 5);
@@ -327,38 +313,131 @@ void TestMainWindow::fresh_window()
         QCOMPARE(table->horizontalHeaderItem(c)->text(), headers[c]);
         QCOMPARE(table->horizontalHeader()->sectionResizeMode(c), modes[c]);
     }
-    QCOMPARE(table->columnWidth(1), 250);
+    QCOMPARE(table->columnWidth(results::name_column), 250);
     QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(table->selectionMode(), QAbstractItemView::MultiSelection);
     QVERIFY(table->alternatingRowColors());
-    QVERIFY(table->styleSheet().contains(QStringLiteral("height: 28px")));
+    window.scan_finished({item_of("/data", "a.bin", 2 * mib, "file")});
+    QVERIFY(table->rowHeight(0) >= 28);  // room for a tick box and a line of text
+    window.clear_results();
 
-    QCOMPARE(row(6)->itemAt(0)->widget(), window.status_label);
-    QCOMPARE(window.status_label->text(), QStringLiteral("Ready"));
-    QCOMPARE(window.status_label->minimumHeight(), 20);
-    QCOMPARE(row(6)->itemAt(2)->widget(), window.select_all_checkbox);
-    QCOMPARE(window.select_all_checkbox->text(), QStringLiteral("Select All"));
-    QVERIFY(!window.select_all_checkbox->isChecked());
-    QCOMPARE(row(6)->itemAt(4)->widget(), window.delete_button);
-    QCOMPARE(window.delete_button->text(), QStringLiteral("\U0001F5D1\uFE0F Delete Selected"));
-    QCOMPARE(window.delete_button->minimumWidth(), 140);
-    QVERIFY(!window.delete_button->isEnabled());
-    QCOMPARE(row(6)->itemAt(5)->widget(), window.clear_button);
-    QCOMPARE(window.clear_button->text(), QStringLiteral("\U0001F504 Clear Results"));
-    QCOMPARE(window.clear_button->minimumWidth(), 140);
-    QCOMPARE(row(6)->itemAt(6)->widget(), window.coffee_button);
-    QCOMPARE(window.coffee_button->text(), QStringLiteral("\u2615 Buy Me a Coffee"));
-    QCOMPARE(window.coffee_button->minimumWidth(), 160);
-
-    QCOMPARE(window.spinner->size(), QSize(40, 40));
-    QCOMPARE(window.spinner->minimumSize(), QSize(40, 40));
-    QCOMPARE(window.spinner->maximumSize(), QSize(40, 40));
     QCOMPARE(window.spinner->angle, 0);
     QVERIFY(!window.spinner->timer->isActive());
     QVERIFY(!window.scan_thread);
 
     window.resize(200, 100);
     QCOMPARE(window.size(), QSize(1000, 600));
+}
+
+void TestMainWindow::window_layout()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.progress_bar->setVisible(true);  // laid out as during a scan
+    QWidget *const title =
+        label_showing(window, QStringLiteral("Clearloft - Find & Remove Large Files"));
+    QWidget *const folder_label = label_showing(window, QStringLiteral("\U0001F4C1 Folder:"));
+    QWidget *const size_label =
+        label_showing(window, QStringLiteral("\u2699\uFE0F Min Size (MB):"));
+    QWidget *const results_label = label_showing(window, QStringLiteral("\U0001F4CA Results:"));
+    QVERIFY(title && folder_label && size_label && results_label);
+
+    // The seven rows, top to bottom, each left to right.
+    const std::vector<std::vector<QWidget *>> rows = {
+        {title, window.promo_label},
+        {folder_label, window.path_button, window.selected_path_label},
+        {size_label, window.min_size_spinbox, window.scan_button},
+        {window.spinner, window.progress_bar, window.progress_label},
+        {results_label},
+        {window.results_table},
+        {window.status_label, window.select_all_checkbox, window.delete_button,
+         window.clear_button, window.coffee_button},
+    };
+    // Widgets that reach the right margin: the rest of the row is theirs, or pushed to them.
+    const std::vector<QWidget *> right_aligned = {window.promo_label, window.selected_path_label,
+                                                  window.progress_label, window.results_table,
+                                                  window.coffee_button};
+    // Widgets that take what the window gains in width, and the one that takes the height.
+    const std::vector<QWidget *> widening = {window.selected_path_label, window.progress_bar,
+                                             window.results_table};
+
+    std::map<QWidget *, QRect> before;
+    for (const QSize size : {QSize(1000, 600), QSize(1400, 800)}) {
+        window.resize(size);
+        QTRY_COMPARE(window.centralWidget()->size(), size);
+        QTRY_COMPARE(place(window, window.coffee_button).right(), size.width() - 20 - 1);
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+
+        int previous_bottom = -1;
+        for (const auto &row : rows) {
+            QRect row_area;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const QRect r = place(window, row[i]);
+                row_area |= r;
+                if (i > 0)
+                    QVERIFY2(place(window, row[i - 1]).right() < r.left(),
+                             qPrintable(row[i]->objectName() + at));
+            }
+            QCOMPARE(place(window, row.front()).left(), 20);
+            if (previous_bottom < 0)
+                QVERIFY(row_area.top() >= 20);
+            else
+                QVERIFY2(row_area.top() - previous_bottom - 1 >= 12, qPrintable(at));
+            previous_bottom = row_area.bottom();
+        }
+        QVERIFY(previous_bottom <= size.height() - 20 - 1);
+        for (QWidget *widget : right_aligned)
+            QVERIFY2(place(window, widget).right() == size.width() - 20 - 1,
+                     qPrintable(widget->objectName() + at));
+        QVERIFY(place(window, window.scan_button).right() < size.width() / 2);
+
+        // Nothing narrower than its text needs, at the smallest window too.
+        QVERIFY(folder_label->width() >= 80);
+        QVERIFY(window.path_button->width() >= 100);
+        QVERIFY(size_label->width() >= 120);
+        QVERIFY(window.min_size_spinbox->width() >= 80 && window.min_size_spinbox->width() <= 120);
+        QVERIFY(window.scan_button->width() >= 120);
+        QVERIFY(window.progress_label->width() >= 200);
+        QVERIFY(window.delete_button->width() >= 140);
+        QVERIFY(window.clear_button->width() >= 140);
+        QVERIFY(window.coffee_button->width() >= 160);
+        QVERIFY(window.status_label->height() >= 20);
+        QCOMPARE(window.progress_bar->height(), 8);
+        QCOMPARE(window.spinner->size(), QSize(40, 40));
+        // Fixed gaps beside the Start Scan button and the Select All box.
+        QVERIFY(place(window, window.scan_button).left() -
+                    place(window, window.min_size_spinbox).right() - 1 >= 20);
+        QVERIFY(place(window, window.select_all_checkbox).left() -
+                    place(window, window.status_label).right() - 1 >= 20);
+
+        if (before.empty()) {
+            for (const auto &row : rows)
+                for (QWidget *widget : row)
+                    before[widget] = place(window, widget);
+            continue;
+        }
+        // 400 more pixels of width and 200 of height: the table takes all the height, and
+        // the path, the progress bar and the table the width.
+        for (const auto &[widget, earlier] : before) {
+            const QSize now = widget->size();
+            const bool wider =
+                std::find(widening.begin(), widening.end(), widget) != widening.end();
+            QCOMPARE(now.width() - earlier.width(), wider ? 400 : 0);
+            QCOMPARE(now.height() - earlier.height(), widget == window.results_table ? 200 : 0);
+        }
+    }
+
+    // Text as a user reads it: the path 10 px in from its label's edge, the progress text
+    // against the right edge of its label.
+    const QImage path = window.selected_path_label->grab().toImage();
+    const QRect path_ink = ink_bounds(path);
+    QVERIFY2(path_ink.left() >= 10 && path_ink.left() <= 16,
+             qPrintable(QString::number(path_ink.left())));
+    const QImage progress = window.progress_label->grab().toImage();
+    const QRect progress_ink = ink_bounds(progress);
+    QVERIFY(progress_ink.left() > progress.width() / 2);
+    QVERIFY(progress.width() - 1 - progress_ink.right() <= 3);
 }
 
 void TestMainWindow::promo_link_escapes_its_text()
@@ -436,16 +515,13 @@ void TestMainWindow::browse()
     if (chosen_before)
         window.selected_path_label->setText(earlier);
 
-    ModalSeen seen;
     QString caption;
     QString start_dir;
     bool folders_only = false;
-    answer_next_modal(seen, [&](QWidget *modal) {
+    const std::vector<Modal> seen = click_answering(window.path_button, {[&](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog) {
-            modal->close();
+        if (!dialog)
             return;
-        }
         caption = dialog->windowTitle();
         start_dir = dialog->directory().absolutePath();
         folders_only = dialog->fileMode() == QFileDialog::Directory &&
@@ -456,10 +532,11 @@ void TestMainWindow::browse()
         } else {
             dialog->reject();
         }
-    });
-    window.path_button->click();
+    }});
 
-    QVERIFY(seen.shown);
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].class_name, QStringLiteral("QFileDialog"));
+    QCOMPARE(seen[0].parent, &window);
     QCOMPARE(caption, QStringLiteral("Select Drive or Folder to Scan"));
     QCOMPARE(start_dir, QDir::homePath());
     QVERIFY(folders_only);
@@ -495,15 +572,15 @@ void TestMainWindow::start_refused()
         message = message.arg(gone);
     }
 
-    ModalSeen seen;
-    answer_next_modal(seen, press_ok);
-    window.scan_button->click();
+    const std::vector<Modal> seen = click_answering(window.scan_button, {press(QMessageBox::Ok)});
 
-    QVERIFY(seen.shown);
-    QCOMPARE(seen.class_name, QStringLiteral("QMessageBox"));
-    QCOMPARE(seen.title, QStringLiteral("Error"));
-    QCOMPARE(seen.text, message);
-    QCOMPARE(seen.icon, int(QMessageBox::Warning));
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].class_name, QStringLiteral("QMessageBox"));
+    QCOMPARE(seen[0].title, QStringLiteral("Error"));
+    QCOMPARE(seen[0].text, message);
+    QCOMPARE(seen[0].icon, int(QMessageBox::Warning));
+    QCOMPARE(seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen[0].parent, &window);
     QCOMPARE(window.results_table->rowCount(), 2);
     QCOMPARE(window.row_path(0), std::string("/old/a.bin"));
     QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 2 item(s)"));
@@ -586,24 +663,25 @@ void TestMainWindow::scan_of_a_fixture()
     for (int r = 0; r < table->rowCount(); ++r) {
         const Row &want = expected[std::size_t(r)];
         const std::string path = root + "/" + want.name;
-        auto *box = qobject_cast<QCheckBox *>(table->cellWidget(r, 0));
+        QCheckBox *box = results::tick_box(*table, r);
         QVERIFY(box);
         QVERIFY(!box->isChecked());
         QVERIFY(box->text().isEmpty());
-        QCOMPARE(table->item(r, 1)->text(), qpath(want.name));
-        QCOMPARE(table->item(r, 2)->text(), QLatin1String(want.type));
-        const QVariant colour = table->item(r, 2)->data(Qt::ForegroundRole);
+        QCOMPARE(table->item(r, results::name_column)->text(), qpath(want.name));
+        QCOMPARE(table->item(r, results::type_column)->text(), QLatin1String(want.type));
+        const QVariant colour = table->item(r, results::type_column)->data(Qt::ForegroundRole);
         if (QLatin1String(want.type) == QLatin1String("FOLDER"))
             QCOMPARE(colour.value<QBrush>().color(), QColor(QStringLiteral("#1976d2")));
         else
             QVERIFY(!colour.isValid());
-        QCOMPARE(table->item(r, 3)->text(), QLatin1String(want.size));
-        QCOMPARE(table->item(r, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
-        QCOMPARE(table->item(r, 4)->text(), qpath(path));
-        QCOMPARE(table->item(r, 4)->toolTip(), qpath(path));
+        QCOMPARE(table->item(r, results::size_column)->text(), QLatin1String(want.size));
+        QCOMPARE(table->item(r, results::size_column)->textAlignment(),
+                 int(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(table->item(r, results::path_column)->text(), qpath(path));
+        QCOMPARE(table->item(r, results::path_column)->toolTip(), qpath(path));
         // The bytes that a deletion would be given, whatever the display made of them.
         QCOMPARE(window.row_path(r), path);
-        for (int c = 1; c < 5; ++c)
+        for (int c = results::name_column; c < results::column_count; ++c)
             QVERIFY2(!(table->item(r, c)->flags() & Qt::ItemIsEditable), qPrintable(QString::number(c)));
     }
     QVERIFY(qpath(odd_name).contains(QChar::ReplacementCharacter));
@@ -665,13 +743,19 @@ void TestMainWindow::folder_that_cannot_be_listed()
     QVERIFY(make_sparse_file(locked + "/big.bin", 5 * mib));
     QCOMPARE(::chmod(locked.c_str(), 0), 0);
     const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
+    // Opened while root: the unprivileged user may not be able to reach the build tree (a
+    // checkout in root's home, mode 700) to run the program by its path.
+    const int exe_fd = ::open(exe.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(exe_fd >= 0);
+    const auto close_exe = qScopeGuard([&] { ::close(exe_fd); });
 
     // A fresh process of this test program checks the window, so that it starts its own
     // application object after the privileges are gone.
     const int status = test_support::run_unprivileged(
         [&] {
             ::setenv(unlistable_env, locked.c_str(), 1);
-            ::execl(exe.constData(), exe.constData(), static_cast<char *>(nullptr));
+            char *const args[] = {const_cast<char *>(exe.constData()), nullptr};
+            ::fexecve(exe_fd, args, environ);
             return 126;
         },
         [&](uid_t uid, gid_t gid) {
@@ -699,6 +783,7 @@ void TestMainWindow::clear_during_scan_then_restart_at_once()
     // Start Scan again the moment the results are in, while the worker's thread may still
     // be winding down: the replaced worker must be waited for, not destroyed running.
     ScannerThread *const first_worker = window.scan_thread.get();
+    const std::stop_token first_stop = first_worker->stop_token();
     bool restarted = false;
     connect(first_worker, &ScannerThread::finished, &window, [&] {
         if (!restarted) {
@@ -706,10 +791,11 @@ void TestMainWindow::clear_during_scan_then_restart_at_once()
             window.scan_button->click();
         }
     });
-    // Connected last, so that it runs after the restart is queued: keeps the thread alive a
-    // while after it has handed over its results.
+    // Connected last, so that it runs after the restart is queued: keeps the thread alive
+    // after it has handed over its results, until its owner lets it go.
+    std::atomic<bool> alive_when_replaced{false};
     connect(first_worker, &ScannerThread::finished, first_worker,
-            [] { QThread::msleep(300); }, Qt::DirectConnection);
+            [&] { alive_when_replaced = wait_for_stop(first_stop); }, Qt::DirectConnection);
     // Starting a scan clears the earlier rows and the select-all tick.
     QCOMPARE(window.results_table->rowCount(), 0);
     QVERIFY(!window.select_all_checkbox->isChecked());
@@ -730,6 +816,7 @@ void TestMainWindow::clear_during_scan_then_restart_at_once()
 
     QVERIFY(QTest::qWaitFor([&] { return restarted; }, scan_timeout_ms));
     QVERIFY(window.scan_thread.get() != first_worker);
+    QVERIFY(alive_when_replaced);
     QVERIFY(wait_for_scan_end(window));
     QCOMPARE(window.results_table->rowCount(), 2);
     QCOMPARE(window.row_path(0), root + "/b.bin");
@@ -751,31 +838,75 @@ void TestMainWindow::results_capped_at_5000()
     QVERIFY(wait_for_scan_end(window));
     QCOMPARE(window.results_table->rowCount(), 5000);
     QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 5000 item(s)"));
-    QVERIFY(qobject_cast<QCheckBox *>(window.results_table->cellWidget(4999, 0)));
-    QCOMPARE(window.results_table->item(4999, 3)->text(), QStringLiteral("1.00 MB"));
+    QVERIFY(results::tick_box(*window.results_table, 4999));
+    QCOMPARE(window.results_table->item(4999, results::size_column)->text(),
+             QStringLiteral("1.00 MB"));
 }
 
-void TestMainWindow::close_during_long_scan()
+void TestMainWindow::stopping_a_scan_data()
 {
+    QTest::addColumn<bool>("close_first");
+    QTest::newRow("window closed") << true;
+    QTest::newRow("window destroyed") << false;
+}
+
+void TestMainWindow::stopping_a_scan()
+{
+    // Closing the window, or destroying it, ends a walk in progress: the walk stands held at
+    // its first file until a stop is requested, and would then go through every file.
+    QFETCH(bool, close_first);
     QTemporaryDir tmp;
     const std::string root = tmp.path().toStdString();
-    // Enough children that the walk is still going when the window closes.
-    for (int i = 0; i < 100000; ++i)
-        QVERIFY(touch(root + "/" + std::to_string(i)));
+    constexpr int files = 200;
+    QVERIFY(make_dir(root + "/big"));
+    for (int i = 0; i < files; ++i)
+        QVERIFY(make_sparse_file(root + "/big/" + std::to_string(i), 0));
+    HeldWalk held;
 
     auto window = std::make_unique<MainWindow>();
     window->show();
     window->min_size_spinbox->setValue(1);
     window->selected_path_label->setText(qpath(root));
     window->scan_button->click();
-    QVERIFY(QTest::qWaitFor([&] { return shown_percent(window->progress_label->text()) >= 0; },
-                            scan_timeout_ms));
+    QVERIFY(QTest::qWaitFor([] { return HeldWalk::entries > 0; }, scan_timeout_ms));
+    const std::stop_token stop = window->scan_thread->stop_token();
 
-    // Closing stops the walk: destroying a running QThread would abort.
-    QVERIFY(window->close());
-    QVERIFY(QTest::qWaitFor([&] { return window->scan_thread->isFinished(); }, scan_timeout_ms));
-    QVERIFY(!window->scanner.is_scanning);
-    window.reset();
+    if (close_first) {
+        QVERIFY(window->close());
+        // Let go only now that every reaction to the stop request has run.
+        QVERIFY(stop.stop_requested());
+        HeldWalk::released = true;
+        QVERIFY(QTest::qWaitFor([&] { return window->scan_thread->isFinished(); },
+                                scan_timeout_ms));
+        QVERIFY2(HeldWalk::entries < files, qPrintable(QString::number(HeldWalk::entries)));
+        window.reset();
+    } else {
+        // The destructor must ask before it waits, or it waits on the held walk.
+        const std::stop_callback release(stop, &HeldWalk::release);
+        // Destroying a worker whose thread still runs would abort the process.
+        window.reset();
+        QVERIFY(HeldWalk::released);
+    }
+}
+
+void TestMainWindow::worker_stopped_before_it_starts()
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    QVERIFY(make_sparse_file(root + "/big.bin", 3 * mib));
+    QVERIFY(make_dir(root + "/photos"));
+    QVERIFY(make_sparse_file(root + "/photos/a.raw", 2 * mib));
+
+    FileScanner scanner;
+    ScannerThread worker(scanner, root, 1);
+    QSignalSpy progress(&worker, &ScannerThread::progress);
+    QSignalSpy finished(&worker, &ScannerThread::finished);
+    worker.request_stop();
+    worker.start();
+    QVERIFY(finished.wait(scan_timeout_ms));
+    QVERIFY(finished.first().first().value<std::vector<ScanItem>>().empty());
+    QCOMPARE(progress.size(), 1);  // only the final one
+    QCOMPARE(progress.first().at(1).toDouble(), 100.0);
 }
 
 void TestMainWindow::spinner_turns()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "ui/main_window.h"
 #include "window_support.h"
@@ -77,11 +79,20 @@ QStringList pixels_other_than(const QImage &image, const QRect &area, const QCol
     return other;
 }
 
+// Two rows: a file, then a folder, which shows its type in blue.
+std::vector<ScanItem> file_and_folder()
+{
+    return {item_of("/data", "a.bin", 2 * mib, "file"), item_of("/data", "photos", mib, "folder")};
+}
+
+// A window on screen, with `rows` in its table as a finished scan leaves them.
 struct ShownWindow {
-    ShownWindow()
+    explicit ShownWindow(const std::vector<ScanItem> &rows = {})
     {
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
+        if (!rows.empty())
+            window.scan_finished(rows);
     }
     MainWindow window;
     bool exposed = false;
@@ -166,11 +177,12 @@ void TestStyle::tick_boxes()
 {
     QFETCH(bool, select_all);
     QFETCH(bool, ticked);
-    ShownWindow shown;
+    // An indicator image with no address makes Qt try to open a file on every paint.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QFSFileEngine")));
+    ShownWindow shown({item_of("/data", "a.bin", 2 * mib, "file")});
     QVERIFY(shown.exposed);
     MainWindow &window = shown.window;
-    window.scan_finished({item_of("/data", "a.bin", 2 * mib, "file")});
-    auto *row_box = qobject_cast<QCheckBox *>(window.results_table->cellWidget(0, 0));
+    QCheckBox *row_box = results::tick_box(*window.results_table, 0);
     QVERIFY(row_box);
     QCheckBox *box = select_all ? window.select_all_checkbox : row_box;
     if (ticked)
@@ -200,16 +212,14 @@ void TestStyle::tick_boxes()
 
 void TestStyle::type_column_colours()
 {
-    ShownWindow shown;
+    ShownWindow shown(file_and_folder());
     QVERIFY(shown.exposed);
     MainWindow &window = shown.window;
-    window.scan_finished({item_of("/data", "a.bin", 2 * mib, "file"),
-                          item_of("/data", "photos", mib, "folder")});
     QTableWidget *table = window.results_table;
     const QImage image = table->viewport()->grab().toImage();
 
-    const QRect file_cell = table->visualItemRect(table->item(0, 2));
-    const QRect folder_cell = table->visualItemRect(table->item(1, 2));
+    const QRect file_cell = table->visualItemRect(table->item(0, results::type_column));
+    const QRect folder_cell = table->visualItemRect(table->item(1, results::type_column));
     // White rows alternating with #f5f7fa.
     QCOMPARE(name_at(image, file_cell.left() + 2, file_cell.top() + 2), QStringLiteral("#ffffff"));
     QCOMPARE(name_at(image, folder_cell.left() + 2, folder_cell.top() + 2), QStringLiteral("#f5f7fa"));
@@ -219,7 +229,7 @@ void TestStyle::type_column_colours()
     // A file's type keeps the table's own text colour, black.
     const QColor file_ink = strongest_ink(image, file_cell, Qt::white);
     QVERIFY2(distance(file_ink, table->palette().color(QPalette::Text)) <= 24, qPrintable(file_ink.name()));
-    QVERIFY(!table->item(0, 2)->data(Qt::ForegroundRole).isValid());
+    QVERIFY(!table->item(0, results::type_column)->data(Qt::ForegroundRole).isValid());
 }
 
 void TestStyle::path_label_over_label_rule()
@@ -240,14 +250,12 @@ void TestStyle::path_label_over_label_rule()
 
 void TestStyle::flat_fills()
 {
-    ShownWindow shown;
+    ShownWindow shown(file_and_folder());
     QVERIFY(shown.exposed);
     MainWindow &window = shown.window;
-    window.scan_finished({item_of("/data", "a.bin", 2 * mib, "file"),
-                          item_of("/data", "b.bin", mib, "file")});
     QTableWidget *table = window.results_table;
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualItemRect(table->item(1, 1)).center());
+                      table->visualItemRect(table->item(1, results::name_column)).center());
     QCOMPARE(table->selectedItems().size(), 4);
     window.progress_bar->setVisible(true);
     window.progress_bar->setValue(50);
@@ -262,10 +270,16 @@ void TestStyle::flat_fills()
     const std::vector<Fill> fills = {
         {"window background", &window, [](QSize) { return QPoint(5, 5); }, "#f8f9fa"},
         {"header section", window.results_table->horizontalHeader(),
-         [&](QSize s) { return QPoint(window.results_table->columnViewportPosition(4) + 4, s.height() / 2 - 4); },
+         [&](QSize s) {
+             return QPoint(table->columnViewportPosition(results::path_column) + 4,
+                           s.height() / 2 - 4);
+         },
          "#eceff1"},
         {"highlighted row", window.results_table->viewport(),
-         [&](QSize) { return table->visualItemRect(table->item(1, 4)).bottomRight() - QPoint(8, 8); },
+         [&](QSize) {
+             return table->visualItemRect(table->item(1, results::path_column)).bottomRight() -
+                    QPoint(8, 8);
+         },
          "#bbdefb"},
         {"spin box", window.min_size_spinbox, [](QSize s) { return QPoint(4, s.height() / 2); }, "#ffffff"},
         {"progress chunk", window.progress_bar, [](QSize s) { return QPoint(4, s.height() / 2); }, "#1976d2"},

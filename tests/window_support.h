@@ -1,16 +1,25 @@
 #pragma once
-// Helpers shared by the window's tests: result rows, scans run through the real window.
+// Helpers shared by the window's tests: result rows, scans run through the real window, and
+// modal boxes answered by the test.
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/main_window.h"
 
@@ -47,6 +56,84 @@ inline bool scan_through_window(MainWindow &window, const std::string &folder)
     window.selected_path_label->setText(qpath(folder));
     window.scan_button->click();
     return wait_for_scan_end(window);
+}
+
+// What a modal widget showed before the test answered it.
+struct Modal {
+    QString class_name;
+    QString title;
+    QString text;  // a message box's; empty for other widgets
+    int icon = -1;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton default_button = QMessageBox::NoButton;
+    QWidget *parent = nullptr;
+    bool modal = false;
+};
+
+// Acts on a modal widget, usually by closing it one way or another.
+using Answer = std::function<void(QWidget *)>;
+
+// Presses a message box's standard button `which`.
+inline Answer press(QMessageBox::StandardButton which)
+{
+    return [which](QWidget *widget) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget))
+            if (QAbstractButton *button = box->button(which))
+                button->click();
+    };
+}
+
+// While it lives, answers the modal widgets that appear, one answer per widget in turn. A
+// widget beyond the answers, or one that an answer left open, is recorded and rejected, so
+// a test never hangs on it. Polls, because a box only appears once the call under test has
+// entered the box's own event loop.
+class ModalAnswerer : public QObject {
+public:
+    explicit ModalAnswerer(std::vector<Answer> answers) : answers_(std::move(answers))
+    {
+        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
+        timer_.start(5);  // fires inside the boxes' own event loops too
+    }
+    std::vector<Modal> seen;
+
+private:
+    void poll()
+    {
+        QWidget *widget = QApplication::activeModalWidget();
+        if (!widget)
+            return;
+        Modal modal;
+        modal.class_name = QString::fromLatin1(widget->metaObject()->className());
+        modal.title = widget->windowTitle();
+        modal.parent = widget->parentWidget();
+        modal.modal = widget->isModal();
+        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+            modal.text = box->text();
+            modal.icon = box->icon();
+            modal.buttons = box->standardButtons();
+            modal.default_button = box->standardButton(box->defaultButton());
+        }
+        seen.push_back(modal);
+        if (seen.size() <= answers_.size())
+            answers_[seen.size() - 1](widget);
+        if (QApplication::activeModalWidget() == widget) {
+            if (auto *dialog = qobject_cast<QDialog *>(widget))
+                dialog->reject();
+            else
+                widget->close();
+        }
+    }
+
+    std::vector<Answer> answers_;
+    QTimer timer_;
+};
+
+// Clicks `button` and answers the modal widgets that it opens; what they showed, in order.
+inline std::vector<Modal> click_answering(QAbstractButton *button, std::vector<Answer> answers)
+{
+    ModalAnswerer answerer(std::move(answers));
+    button->click();
+    return answerer.seen;
 }
 
 } // namespace window_support
