@@ -20,6 +20,7 @@
 
 using test_support::make_dir;
 using test_support::make_sparse_file;
+using test_support::WalkHook;
 
 namespace {
 
@@ -123,47 +124,6 @@ std::string make_chain(std::string folder, int levels)
     return folder;
 }
 
-// Holds a walk at a known point: before the `at`-th entry of a folder measured at depth 0.
-// Then it either waits for the test to release it, or, given `until_cleared`, until that
-// flag is cleared by whoever the test lets act.
-class Pause {
-public:
-    explicit Pause(int at, const std::atomic<bool> *until_cleared = nullptr)
-        : at_(at), until_cleared_(until_cleared)
-    {
-        current_ = this;
-        walk::entry_hook.store(&hook);
-    }
-    ~Pause()
-    {
-        walk::entry_hook.store(nullptr);
-        current_ = nullptr;
-    }
-
-    std::binary_semaphore reached{0};
-    std::binary_semaphore resume{0};
-    std::atomic<int> seen{0};
-
-private:
-    static void hook(int depth)
-    {
-        Pause *pause = current_.load();
-        if (!pause || depth != 0 || ++pause->seen != pause->at_)
-            return;
-        pause->reached.release();
-        if (pause->until_cleared_) {
-            while (pause->until_cleared_->load())
-                std::this_thread::yield();
-        } else {
-            pause->resume.acquire();
-        }
-    }
-
-    const int at_;
-    const std::atomic<bool> *until_cleared_;
-    static inline std::atomic<Pause *> current_{nullptr};
-};
-
 // The checks for a root that cannot be listed, as an exit code so they can also run in an
 // unprivileged child: 0 when all hold.
 int check_unlistable_root(const std::string &path)
@@ -220,33 +180,6 @@ std::uint64_t make_tree(const std::string &folder, const TreeShape &shape, int d
     }
     return counted ? total : 0;
 }
-
-// Calls `action` from the walk, on whichever thread lists, before each entry of a folder at
-// `depth` or deeper; the hook itself is a plain function, so it reaches the test through here.
-class EntryWatch {
-public:
-    using Action = std::function<void(int depth)>;
-    explicit EntryWatch(Action action) : action_(std::move(action))
-    {
-        current_ = this;
-        walk::entry_hook.store(&hook);
-    }
-    ~EntryWatch()
-    {
-        walk::entry_hook.store(nullptr);
-        current_ = nullptr;
-    }
-
-private:
-    static void hook(int depth)
-    {
-        if (EntryWatch *watch = current_.load())
-            watch->action_(depth);
-    }
-
-    Action action_;
-    static inline std::atomic<EntryWatch *> current_{nullptr};
-};
 
 } // namespace
 
@@ -705,21 +638,21 @@ void TestScanner::stop_scan_mid_folder()
     const std::string first = listing_order(root).front();
 
     FileScanner scanner(1);
-    Pause pause(3);
+    WalkHook hold(WalkHook::Hold{.at = 3});
     bool stopped = false;
     std::thread stopper([&] {
-        if (!pause.reached.try_acquire_for(patience))
+        if (!hold.wait_until_reached(patience))
             return;
         scanner.stop_scan();
         stopped = true;
-        pause.resume.release();
+        hold.resume();
     });
     Progress progress;
     const auto items = scanner.scan_directory(root, progress.callback());
     stopper.join();
 
     QVERIFY(stopped);
-    QCOMPARE(pause.seen.load(), 3); // nothing more was measured
+    QCOMPARE(hold.seen(), 3); // nothing more was measured
     QCOMPARE(summary(items), QStringList({line(first, "folder", 2 * MiB)}));
     QCOMPARE(paths(progress.calls), QByteArrayList({QByteArray::fromStdString(root + '/' + first), ""}));
     QCOMPARE(::percents(progress.calls), QByteArrayList({"33.33333333333333", "100"}));
@@ -798,14 +731,15 @@ void TestScanner::destruction_stops_and_joins_async_scan()
     auto scanner = std::make_unique<FileScanner>(0);
     {
         // Holds the walk before the first file of "a" until the destructor stops it.
-        Pause pause(1, &scanner->is_scanning);
+        const FileScanner *const held = scanner.get();
+        WalkHook hold(WalkHook::Hold{.until = [held] { return !held->is_scanning.load(); }});
         scanner->scan_directory_async(
             root, [&](const std::string &path, double percent) { calls.push_back({path, percent}); },
             [&](const std::vector<ScanItem> &items) {
                 received = items;
                 completed = true;
             });
-        QVERIFY(pause.reached.try_acquire_for(patience));
+        QVERIFY(hold.wait_until_reached(patience));
         scanner.reset();
     }
     QVERIFY(completed);
@@ -822,8 +756,9 @@ void TestScanner::parallel_walk_data()
     QTest::addColumn<int>("files");
     QTest::addColumn<int>("spare_descriptors"); // the limit above those open, or 0 for none
     // More sub-folders in one folder than may wait for a thread, so the lister takes the
-    // rest itself; past the depth limit; and a bushy tree where every thread has work.
-    for (int threads : {2, 8}) {
+    // rest itself; past the depth limit; and a bushy tree where every thread has work. One
+    // thread is the sequential walk: nothing waits, no thread starts.
+    for (int threads : {1, 2, 8}) {
         const QByteArray n = QByteArray::number(threads);
         QTest::newRow("wide, " + n + " threads") << threads << 1 << 400 << 1 << 0;
         QTest::newRow("deeper than the limit, " + n + " threads") << threads << 13 << 1 << 3 << 0;
@@ -846,19 +781,20 @@ void TestScanner::parallel_walk()
     const std::uint64_t expected = make_tree(root, {levels, folders, files}, 0);
     const walk::Fd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     QVERIFY(folder);
-    const std::atomic<bool> running{true};
     // Each measurement lists the folder from its start.
     const auto rewound = [&] {
         ::lseek(folder.get(), 0, SEEK_SET);
         return folder.get();
     };
 
-    walk::FolderWalker sequential(running, FileScanner::default_max_depth);
-    QCOMPARE(sequential.measure(rewound(), 0), std::optional(expected));
-
     const int descriptors = count_entries("/proc/self/fd");
     const int thread_count = count_entries("/proc/self/task");
-    std::atomic<int> most_descriptors{0};
+    std::atomic<int> most_descriptors{0}, most_threads{0};
+    const auto raise = [](std::atomic<int> &most, int now) {
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+    };
     {
         struct Limit {
             rlimit before{};
@@ -872,22 +808,21 @@ void TestScanner::parallel_walk()
             }
             ~Limit() { ::setrlimit(RLIMIT_NOFILE, &before); }
         } limit(spare_descriptors);
-        const EntryWatch watch([&](int) {
-            const int open = count_entries("/proc/self/fd");
-            int most = most_descriptors.load();
-            while (open > most && !most_descriptors.compare_exchange_weak(most, open)) {
-            }
+        const WalkHook watch([&](int) {
+            raise(most_descriptors, count_entries("/proc/self/fd"));
+            raise(most_threads, count_entries("/proc/self/task"));
         });
-        walk::ParallelWalker walker(running, FileScanner::default_max_depth, unsigned(threads));
+        walk::Walker walker({}, unsigned(threads));
         // Twice with the same threads, as a scan measures one child after another.
         QCOMPARE(walker.measure(rewound(), 0), std::optional(expected));
         QCOMPARE(walker.measure(rewound(), 0), std::optional(expected));
         QCOMPARE(count_entries("/proc/self/fd"), descriptors);
     }
     QCOMPARE(count_entries("/proc/self/task"), thread_count);
+    QCOMPARE(most_threads.load(), thread_count + threads - 1);
     // The bound the walker promises, plus one per thread reading /proc/self/fd.
-    const int bound = int(walk::ParallelWalker::max_waiting) +
-                      threads * (FileScanner::default_max_depth + 1);
+    const int waiting = threads > 1 ? int(walk::Walker::max_waiting) : 0;
+    const int bound = waiting + threads * (FileScanner::default_max_depth + 1);
     QVERIFY2(most_descriptors.load() - descriptors <= bound,
              qPrintable(QString::number(most_descriptors.load() - descriptors)));
 }
@@ -926,7 +861,7 @@ void TestScanner::listing_failing_part_way()
     // gone is the only folder at depth 3, so the hook's calls there are its entries.
     std::atomic<int> seen{0};
     bool removed = false;
-    const EntryWatch watch([&](int depth) {
+    const WalkHook watch([&](int depth) {
         if (depth != 3 || ++seen != gone_files / 2)
             return;
         for (int i = 0; i < gone_files; ++i)
@@ -935,8 +870,7 @@ void TestScanner::listing_failing_part_way()
     });
     const walk::Fd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     QVERIFY(folder);
-    const std::atomic<bool> running{true};
-    walk::ParallelWalker walker(running, FileScanner::default_max_depth, unsigned(threads));
+    walk::Walker walker({}, unsigned(threads));
     const auto total = walker.measure(folder.get(), 0);
     QVERIFY(removed);
     QCOMPARE(total, std::optional<std::uint64_t>(1 + 10 + 3 * 100 + 1000));
@@ -957,16 +891,16 @@ void TestScanner::stop_during_parallel_walk()
     const int thread_count = count_entries("/proc/self/task");
 
     constexpr unsigned threads = 4;
-    std::atomic<bool> running{true};
+    std::stop_source stop;
     std::atomic<int> entries{0}, after_stop{0};
     std::binary_semaphore reached{0}, resume{0};
     const auto caller = std::this_thread::get_id();
     std::atomic<bool> held{false};
     std::optional<std::uint64_t> total;
     {
-        const EntryWatch watch([&](int) {
+        const WalkHook watch([&](int) {
             ++entries;
-            if (!running.load())
+            if (stop.stop_requested())
                 ++after_stop;
             else if (std::this_thread::get_id() != caller && entries.load() > 50 && !held.exchange(true)) {
                 reached.release();
@@ -976,10 +910,10 @@ void TestScanner::stop_during_parallel_walk()
         std::thread stopper([&] {
             if (!reached.try_acquire_for(patience))
                 return;
-            running.store(false);
+            stop.request_stop();
             resume.release();
         });
-        walk::ParallelWalker walker(running, FileScanner::default_max_depth, threads);
+        walk::Walker walker({.stop = stop.get_token()}, threads);
         total = walker.measure(folder.get(), 0);
         stopper.join();
     }
