@@ -664,15 +664,13 @@ void TestMainWindow::folder_that_cannot_be_listed()
     QVERIFY(make_dir(locked));
     QVERIFY(make_sparse_file(locked + "/big.bin", 5 * mib));
     QCOMPARE(::chmod(locked.c_str(), 0), 0);
-    const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
 
     // A fresh process of this test program checks the window, so that it starts its own
     // application object after the privileges are gone.
     const int status = test_support::run_unprivileged(
         [&] {
             ::setenv(unlistable_env, locked.c_str(), 1);
-            ::execl(exe.constData(), exe.constData(), static_cast<char *>(nullptr));
-            return 126;
+            return test_support::exec_this_program();
         },
         [&](uid_t uid, gid_t gid) {
             if (::chown(base.c_str(), uid, gid) != 0)
