@@ -22,6 +22,16 @@
 
 namespace walk {
 
+bool platform::fstatat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size)
+{
+    struct stat st;
+    if (::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    mode = st.st_mode;
+    size = static_cast<std::uint64_t>(st.st_size);
+    return true;
+}
+
 using platform::DirStream;
 using platform::Step;
 

@@ -38,9 +38,18 @@ private:
 // be read.
 bool stat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size);
 
-inline bool is_dot_or_dot_dot(const char *name)
+// For DirStream::next: hands out an entry read from the listing, unless it is "." or "..".
+inline bool hand_out(const char *d_name, unsigned char d_type, const char *&name,
+                     unsigned char &type)
 {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+    if (d_name[0] == '.' && (d_name[1] == '\0' || (d_name[1] == '.' && d_name[2] == '\0')))
+        return false;
+    name = d_name;
+    type = d_type;
+    return true;
 }
+
+// stat_entry through fstatat, which every POSIX system has.
+bool fstatat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size);
 
 } // namespace walk::platform

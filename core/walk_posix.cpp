@@ -34,22 +34,14 @@ Step DirStream::next(const char *&name, unsigned char &type)
         const dirent *d = ::readdir(dir_);
         if (!d)
             return errno ? Step::failed : Step::end;
-        if (is_dot_or_dot_dot(d->d_name))
-            continue;
-        name = d->d_name;
-        type = d->d_type;
-        return Step::entry;
+        if (hand_out(d->d_name, d->d_type, name, type))
+            return Step::entry;
     }
 }
 
 bool stat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size)
 {
-    struct stat st;
-    if (::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return false;
-    mode = st.st_mode;
-    size = static_cast<std::uint64_t>(st.st_size);
-    return true;
+    return fstatat_entry(dir_fd, name, mode, size);
 }
 
 } // namespace walk::platform

@@ -93,6 +93,17 @@ std::vector<std::string> listing_order(const std::string &folder)
     return names;
 }
 
+// The progress calls' paths of a scan that handles every child of `folder`: each child's
+// path in listing order, then the final empty one.
+QByteArrayList every_child_then_end(const std::string &folder)
+{
+    QByteArrayList out;
+    for (const std::string &name : listing_order(folder))
+        out << QByteArray::fromStdString(folder + '/' + name);
+    out << QByteArray();
+    return out;
+}
+
 bool make_link(const std::string &target, const std::string &path)
 {
     return ::symlink(target.c_str(), path.c_str()) == 0;
@@ -215,6 +226,12 @@ private slots:
     void listing_failing_part_way_data();
     void listing_failing_part_way();
     void stop_during_parallel_walk();
+    void hard_links_count_once_per_name();
+    void stop_before_the_walk_data();
+    void stop_before_the_walk();
+    void scan_threads_setting_data();
+    void scan_threads_setting();
+    void scanned_path_is_a_link_to_a_folder();
 };
 
 void TestScanner::constructor_sets_threshold_in_bytes()
@@ -317,6 +334,8 @@ void TestScanner::unlistable_root_data()
     QTest::newRow("empty path") << "" << false;
     QTest::newRow("regular file") << "file" << false;
     QTest::newRow("pipe, which must not be opened") << "pipe" << false;
+    QTest::newRow("link to a file") << "file_link" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
     QTest::newRow("folder that cannot be listed") << "locked" << true;
 }
 
@@ -329,6 +348,8 @@ void TestScanner::unlistable_root()
     const std::string root = dir.path().toStdString();
     QVERIFY(make_sparse_file(root + "/file", 10 * MiB));
     QVERIFY(make_fifo(root + "/pipe"));
+    QVERIFY(make_link("file", root + "/file_link"));
+    QVERIFY(make_link("nowhere", root + "/dangling"));
     const std::string locked = root + "/locked";
     QVERIFY(make_dir(locked));
     QVERIFY(make_sparse_file(locked + "/inside", 10 * MiB));
@@ -554,11 +575,7 @@ void TestScanner::progress()
         picked << exact(progress.calls[index].percent);
     QCOMPARE(picked, percents);
 
-    QByteArrayList expected_paths;
-    for (const std::string &name : listing_order(root))
-        expected_paths << QByteArray::fromStdString(root + '/' + name);
-    expected_paths << QByteArray();
-    QCOMPARE(paths(progress.calls), expected_paths);
+    QCOMPARE(paths(progress.calls), every_child_then_end(root));
 }
 
 void TestScanner::non_utf8_names_round_trip()
@@ -591,11 +608,7 @@ void TestScanner::non_utf8_names_round_trip()
     QCOMPARE(items[1].name, folder);
     QCOMPARE(items[1].path, root + '/' + folder);
     QCOMPARE(items[1].size, MiB);
-    QByteArrayList expected_paths;
-    for (const std::string &name : listing_order(root))
-        expected_paths << QByteArray::fromStdString(root + '/' + name);
-    expected_paths << QByteArray();
-    QCOMPARE(paths(progress.calls), expected_paths);
+    QCOMPARE(paths(progress.calls), every_child_then_end(root));
 }
 
 void TestScanner::callback_exception_reaches_caller()
@@ -926,6 +939,116 @@ void TestScanner::stop_during_parallel_walk()
              qPrintable(QString::number(after_stop.load())));
     QCOMPARE(count_entries("/proc/self/fd"), descriptors);
     QCOMPARE(count_entries("/proc/self/task"), thread_count);
+}
+
+void TestScanner::hard_links_count_once_per_name()
+{
+    // One 1 MiB file under six names: two in one folder, three in another, one directly in
+    // the scanned folder. Each name counts the full size, as du -l does.
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_dir(root + "/a"));
+    QVERIFY(make_dir(root + "/b"));
+    QVERIFY(make_sparse_file(root + "/a/one", MiB));
+    for (const char *name : {"/a/two", "/b/three", "/b/four", "/b/five", "/top"})
+        QCOMPARE(::link((root + "/a/one").c_str(), (root + name).c_str()), 0);
+
+    FileScanner scanner(0);
+    QCOMPARE(summary(scanner.scan_directory(root)),
+             QStringList({line("b", "folder", 3 * MiB), line("a", "folder", 2 * MiB),
+                          line("top", "file", MiB)}));
+}
+
+void TestScanner::stop_before_the_walk_data()
+{
+    QTest::addColumn<bool>("token_stopped"); // the token handed to the scan
+    QTest::addColumn<bool>("stop_scan_first");
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("token stopped before the call") << true << false << false;
+    QTest::newRow("stop_scan before the call does not last") << false << true << true;
+    QTest::newRow("token that is never stopped") << false << false << true;
+}
+
+void TestScanner::stop_before_the_walk()
+{
+    QFETCH(bool, token_stopped);
+    QFETCH(bool, stop_scan_first);
+    QFETCH(bool, handled);
+
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_sparse_file(root + "/file", MiB));
+    QVERIFY(make_dir(root + "/folder"));
+    QVERIFY(make_sparse_file(root + "/folder/inside", 2 * MiB));
+
+    FileScanner scanner(0);
+    std::stop_source source;
+    if (token_stopped)
+        source.request_stop();
+    if (stop_scan_first)
+        scanner.stop_scan();
+    const WalkHook watch([](int) {});
+    Progress progress;
+    const auto items = scanner.scan_directory(root, progress.callback(), 1000, std::nullopt,
+                                              source.get_token());
+    QVERIFY(!scanner.is_scanning.load());
+    if (!handled) {
+        QVERIFY(items.empty());
+        QCOMPARE(watch.seen(), 0); // nothing was measured
+        QCOMPARE(paths(progress.calls), QByteArrayList({""}));
+        QCOMPARE(::percents(progress.calls), QByteArrayList({"100"}));
+        return;
+    }
+    QCOMPARE(summary(items),
+             QStringList({line("folder", "folder", 2 * MiB), line("file", "file", MiB)}));
+    QCOMPARE(progress.calls.size(), std::size_t(3));
+}
+
+void TestScanner::scan_threads_setting_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<int>("threads"); // 0: the machine's default
+    QTest::newRow("one: the sequential walk") << QByteArray("1") << 1;
+    QTest::newRow("four") << QByteArray("4") << 4;
+    QTest::newRow("the most") << QByteArray("32") << 32;
+    QTest::newRow("zero") << QByteArray("0") << 0;
+    QTest::newRow("above the most") << QByteArray("33") << 0;
+    QTest::newRow("negative") << QByteArray("-1") << 0;
+    QTest::newRow("not a number") << QByteArray("abc") << 0;
+    QTest::newRow("empty") << QByteArray("") << 0;
+    QTest::newRow("trailing text") << QByteArray("4x") << 0;
+    QTest::newRow("leading space") << QByteArray(" 4") << 0;
+    QTest::newRow("plus sign") << QByteArray("+4") << 0;
+    QTest::newRow("past the range of the type") << QByteArray("4294967297") << 0;
+}
+
+void TestScanner::scan_threads_setting()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(int, threads);
+    const unsigned machine = walk::scan_threads_from(nullptr);
+    QVERIFY(machine >= 1 && machine <= walk::max_threads);
+    QCOMPARE(walk::scan_threads_from(setting.constData()), threads ? unsigned(threads) : machine);
+}
+
+void TestScanner::scanned_path_is_a_link_to_a_folder()
+{
+    // The scanned path itself is followed, like get_size follows it; links met inside are not.
+    // Items are named through the path as given, not the link's target.
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_dir(root + "/real"));
+    QVERIFY(make_sparse_file(root + "/real/big", 2 * MiB));
+    QVERIFY(make_dir(root + "/real/sub"));
+    QVERIFY(make_sparse_file(root + "/real/sub/inside", MiB));
+    QVERIFY(make_link("big", root + "/real/big_link"));
+    QVERIFY(make_link("real", root + "/link"));
+
+    FileScanner scanner(0);
+    const auto items = scanner.scan_directory(root + "/link");
+    QCOMPARE(summary(items), QStringList({line("big", "file", 2 * MiB), line("sub", "folder", MiB)}));
+    QCOMPARE(items[0].path, root + "/link/big");
+    QCOMPARE(items[1].path, root + "/link/sub");
 }
 
 QTEST_GUILESS_MAIN(TestScanner)
