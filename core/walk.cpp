@@ -1,6 +1,7 @@
 #include "core/walk.h"
 
-#include "core/walk_platform.h"
+// The platform's DirStream, chosen by CMake.
+#include CLEARLOFT_WALK_PLATFORM_HEADER
 
 #include <fcntl.h>
 #include <sys/resource.h>

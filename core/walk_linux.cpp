@@ -1,6 +1,6 @@
-// The walk's system calls on Linux: getdents64 and statx.
+// The walk's stat on Linux: statx.
 
-#include "core/walk_platform.h"
+#include "core/walk_linux.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,34 +10,6 @@
 #include <cerrno>
 
 namespace walk::platform {
-
-// getdents64 reads straight into the caller's buffer: no DIR allocation per folder and no
-// copy per entry.
-DirStream::DirStream(int fd, char *buffer, std::size_t size)
-    : fd_(fd), buffer_(buffer), size_(size)
-{
-}
-
-DirStream::~DirStream() = default;
-
-Step DirStream::next(const char *&name, unsigned char &type)
-{
-    for (;;) {
-        if (pos_ >= len_) {
-            const ssize_t n = ::getdents64(fd_, buffer_, size_);
-            if (n < 0)
-                return Step::failed;
-            if (n == 0)
-                return Step::end;
-            len_ = static_cast<std::size_t>(n);
-            pos_ = 0;
-        }
-        const auto *d = reinterpret_cast<const dirent64 *>(buffer_ + pos_);
-        pos_ += d->d_reclen;
-        if (hand_out(d->d_name, d->d_type, name, type))
-            return Step::entry;
-    }
-}
 
 bool stat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size)
 {
