@@ -71,7 +71,8 @@ struct Options {
 // thread that met it, relative to its parent), and at most `max_waiting` wait, fewer when
 // the process's descriptor limit is low. Each thread holds at most one listing per level
 // below the one it took. So with the default depth limit of 10 a walk holds at most
-// max_waiting + 10 x threads descriptors, besides the caller's own.
+// max_waiting + 10 x threads descriptors, besides the caller's own. (The portable listing,
+// built where getdents64 is not, reads through readdir on a duplicate: one more per level.)
 //
 // The pool is a queue under one mutex, not a task library: a task is a whole folder, tens of
 // system calls, so the queue is never what the walk waits on, and every hand-over between
