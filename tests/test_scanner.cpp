@@ -217,7 +217,8 @@ private slots:
     void progress();
     void non_utf8_names_round_trip();
     void callback_exception_reaches_caller();
-    void stop_scan_mid_folder();
+    void stop_mid_folder_data();
+    void stop_mid_folder();
     void async_scan_delivers_to_completion_callback();
     void async_callback_exception_ends_only_its_thread();
     void destruction_stops_and_joins_async_scan();
@@ -637,10 +638,18 @@ void TestScanner::callback_exception_reaches_caller()
                           line(order[2], "file", 3 * MiB)})); // not sorted
 }
 
-void TestScanner::stop_scan_mid_folder()
+void TestScanner::stop_mid_folder_data()
+{
+    QTest::addColumn<bool>("through_token"); // else through stop_scan()
+    QTest::newRow("stop_scan") << false;
+    QTest::newRow("stop token") << true;
+}
+
+void TestScanner::stop_mid_folder()
 {
     // Three folders of five 1 MiB files; the walk is stopped before the third file of the
     // first folder it measures.
+    QFETCH(bool, through_token);
     QTemporaryDir dir;
     const std::string root = dir.path().toStdString();
     for (const char *folder : {"a", "b", "c"}) {
@@ -651,17 +660,22 @@ void TestScanner::stop_scan_mid_folder()
     const std::string first = listing_order(root).front();
 
     FileScanner scanner(1);
+    std::stop_source source;
     WalkHook hold(WalkHook::Hold{.at = 3});
     bool stopped = false;
     std::thread stopper([&] {
         if (!hold.wait_until_reached(patience))
             return;
-        scanner.stop_scan();
+        if (through_token)
+            source.request_stop();
+        else
+            scanner.stop_scan();
         stopped = true;
         hold.resume();
     });
     Progress progress;
-    const auto items = scanner.scan_directory(root, progress.callback());
+    const auto items =
+        scanner.scan_directory(root, progress.callback(), 1000, std::nullopt, source.get_token());
     stopper.join();
 
     QVERIFY(stopped);
