@@ -42,7 +42,10 @@ FileScanner::FileScanner(double min_size_mb) : min_size_bytes(min_size_mb * byte
 
 FileScanner::~FileScanner()
 {
-    closing_.store(true);
+    // Made before each thread started, so a scan whose thread begins only now finds it.
+    scan_thread_stop_.request_stop();
+    for (auto &earlier : earlier_threads_)
+        earlier.stop.request_stop();
     stop_scan();
     const auto finish = [](std::thread &thread) {
         if (!thread.joinable())
@@ -75,7 +78,7 @@ std::uint64_t FileScanner::get_size(const std::string &path, int max_depth, int 
     const walk::Fd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         return 0;
-    walk::ParallelWalker walker(is_scanning, max_depth, walk::scan_threads());
+    walk::Walker walker({.max_depth = max_depth, .stop = current_stop()}, walk::scan_threads());
     return walker.measure(folder.get(), current_depth).value_or(0);
 }
 
@@ -109,12 +112,20 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     if (min_size_mb)
         min_size_bytes = *min_size_mb * bytes_per_mb;
     results = std::vector<ScanItem>();
-    is_scanning.store(true);
-    if (closing_.load())
-        is_scanning.store(false);
+    // This scan's own stop request, in place before anything may ask for it.
+    std::stop_source own;
+    {
+        const std::lock_guard lock(stop_mutex_);
+        stop_source_ = own;
+        is_scanning.store(true);
+    }
     ScanningScope scanning(is_scanning);
     // Runs at once when the stop was requested before the scan began.
-    const std::stop_callback stop_requested(stop, [this] { stop_scan(); });
+    const std::stop_callback stop_requested(stop, [this, &own] {
+        own.request_stop();
+        stop_scan();
+    });
+    const std::stop_token stopped = own.get_token();
 
     const walk::Fd root(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::vector<walk::Entry> entries;
@@ -127,11 +138,12 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     const double total = entries.empty() ? 1.0 : static_cast<double>(entries.size());
     const std::string prefix = path.ends_with('/') ? path : path + '/';
     // Its threads wait between children and are joined when the walk ends.
-    std::optional<walk::ParallelWalker> walker(std::in_place, is_scanning, default_max_depth,
-                                               walk::scan_threads());
+    std::optional<walk::Walker> walker(std::in_place,
+                                       walk::Options{.max_depth = default_max_depth, .stop = stopped},
+                                       walk::scan_threads());
     std::size_t handled = 0;
     for (const walk::Entry &entry : entries) {
-        if (!is_scanning.load(std::memory_order_relaxed) || results.size() >= max_results)
+        if (stopped.stop_requested() || results.size() >= max_results)
             break;
         ++handled;
         std::string entry_path = prefix + entry.name;
@@ -171,10 +183,13 @@ void FileScanner::scan_directory_async(const std::string &path, ProgressCallback
     // Make room first: once the thread runs, nothing may fail before it is stored.
     earlier_threads_.reserve(earlier_threads_.size() + 1);
     auto done = std::make_shared<std::atomic<bool>>(false);
+    std::stop_source stop;
     std::thread thread([this, path, progress = std::move(progress_callback),
-                        complete = std::move(complete_callback), max_results, done] {
+                        complete = std::move(complete_callback), max_results, done,
+                        token = stop.get_token()] {
         try {
-            const std::vector<ScanItem> items = scan_directory(path, progress, max_results);
+            const std::vector<ScanItem> items =
+                scan_directory(path, progress, max_results, std::nullopt, token);
             if (complete)
                 complete(items);
         } catch (...) {
@@ -184,9 +199,11 @@ void FileScanner::scan_directory_async(const std::string &path, ProgressCallback
         done->store(true, std::memory_order_release);
     });
     if (scan_thread)
-        earlier_threads_.push_back({std::move(*scan_thread), std::move(scan_thread_done_)});
+        earlier_threads_.push_back(
+            {std::move(*scan_thread), std::move(scan_thread_done_), std::move(scan_thread_stop_)});
     scan_thread = std::move(thread);
     scan_thread_done_ = std::move(done);
+    scan_thread_stop_ = std::move(stop);
 }
 
 void FileScanner::reap_finished_threads()
@@ -199,4 +216,18 @@ void FileScanner::reap_finished_threads()
     });
 }
 
-void FileScanner::stop_scan() { is_scanning.store(false); }
+void FileScanner::stop_scan()
+{
+    const std::lock_guard lock(stop_mutex_);
+    is_scanning.store(false);
+    stop_source_.request_stop();
+    // Used: a scan that starts later makes its own, and get_size outside a scan gets a
+    // request of its own too.
+    stop_source_ = std::stop_source();
+}
+
+std::stop_token FileScanner::current_stop()
+{
+    const std::lock_guard lock(stop_mutex_);
+    return stop_source_.get_token();
+}

@@ -49,7 +49,8 @@ public:
     static constexpr std::size_t default_max_results = 1000;
 
     explicit FileScanner(double min_size_mb = 100);
-    // Stops a running walk and waits for every thread that scan_directory_async started.
+    // Stops a running walk and every scan that scan_directory_async started, also one whose
+    // thread has not begun yet, and waits for their threads.
     ~FileScanner();
     FileScanner(const FileScanner &) = delete;
     FileScanner &operator=(const FileScanner &) = delete;
@@ -57,7 +58,7 @@ public:
     // Total bytes of `path`: a regular file's size (links followed at the top), or the sum
     // of the regular files beneath a folder. A folder at current_depth >= max_depth counts
     // 0, so a direct child measured at depth 0 counts files down to depth 9 below it.
-    // Returns 0 when no scan is running. Never throws for a file-system failure: an
+    // Returns 0 when is_scanning is false; stop_scan() ends it early. Never throws for a file-system failure: an
     // unreadable folder counts 0, and one whose listing fails part-way drops its own
     // partial total while the enclosing folders keep theirs. Sub-folders are measured on
     // several threads (CLEARLOFT_SCAN_THREADS, 1 for none), all ended before it returns.
@@ -87,7 +88,8 @@ public:
                               CompleteCallback complete_callback = {},
                               std::size_t max_results = default_max_results);
 
-    // Clears is_scanning and nothing else: the walk notices before its next entry.
+    // Clears is_scanning and asks the running scan, if any, to stop; it waits for nothing.
+    // The walk notices before its next entry. Before a scan it has no lasting effect.
     void stop_scan();
 
     // Removes each path for good. Folder trees are removed without following links inside
@@ -107,18 +109,24 @@ public:
     std::optional<std::thread> scan_thread;
 
 private:
-    // A thread started by scan_directory_async, and whether it has run to its end.
+    // A thread started by scan_directory_async: whether it has run to its end, and the stop
+    // request its scan was handed, made before the thread starts so that no stop is lost.
     struct StartedThread {
         std::thread thread;
         std::shared_ptr<const std::atomic<bool>> done;
+        std::stop_source stop;
     };
     void reap_finished_threads();
+    std::stop_token current_stop();
 
-    // Whether scan_thread has run to its end.
+    // Whether scan_thread has run to its end, and its stop request.
     std::shared_ptr<const std::atomic<bool>> scan_thread_done_;
+    std::stop_source scan_thread_stop_;
     // Threads replaced in scan_thread. A later call joins only those that have ended; the
     // destructor joins the rest.
     std::vector<StartedThread> earlier_threads_;
-    // Set by the destructor, so that a scan whose thread starts late cannot undo its stop.
-    std::atomic<bool> closing_{false};
+    // What stop_scan() asks to stop: the running scan's own request, made at its start, or a
+    // fresh one once that has been used, so that a stop before a scan does not last.
+    std::mutex stop_mutex_;
+    std::stop_source stop_source_;
 };

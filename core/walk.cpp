@@ -1,6 +1,8 @@
 #include "core/walk.h"
 
-#include <dirent.h>
+// The platform's DirStream, chosen by CMake.
+#include CLEARLOFT_WALK_PLATFORM_HEADER
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
@@ -16,42 +17,14 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 namespace walk {
 
-namespace {
-
-bool is_dot_or_dot_dot(const char *name)
+bool platform::fstatat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size)
 {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
-enum class Step { entry, end, failed };
-
-// The kind and length of `name` inside `dir_fd`, links not followed.
-bool stat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size)
-{
-#if defined(__linux__) && defined(STATX_TYPE)
-    // statx asked for kind and size only costs the kernel less than fstatat (about a tenth
-    // of a walk's system time on ext4). Kernels or sandboxes that refuse it get fstatat.
-    static std::atomic<bool> statx_refused{false};
-    if (!statx_refused.load(std::memory_order_relaxed)) {
-        struct statx stx;
-        constexpr unsigned wanted = STATX_TYPE | STATX_SIZE;
-        if (::statx(dir_fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, wanted, &stx) == 0) {
-            if ((stx.stx_mask & wanted) == wanted) {
-                mode = stx.stx_mode;
-                size = stx.stx_size;
-                return true;
-            }
-        } else if (errno == ENOSYS || errno == EPERM) {
-            statx_refused.store(true, std::memory_order_relaxed);
-        } else {
-            return false;
-        }
-    }
-#endif
     struct stat st;
     if (::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
@@ -60,88 +33,13 @@ bool stat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size)
     return true;
 }
 
-#if defined(__linux__)
-// Reads a listing straight into a caller's buffer with getdents64: no DIR allocation per
-// folder and no copy per entry. The names stay valid until the next call to next().
-class DirStream {
-public:
-    DirStream(int fd, char *buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size) {}
-
-    Step next(const char *&name, unsigned char &type)
-    {
-        for (;;) {
-            if (pos_ >= len_) {
-                const ssize_t n = ::getdents64(fd_, buffer_, size_);
-                if (n < 0)
-                    return Step::failed;
-                if (n == 0)
-                    return Step::end;
-                len_ = static_cast<std::size_t>(n);
-                pos_ = 0;
-            }
-            const auto *d = reinterpret_cast<const dirent64 *>(buffer_ + pos_);
-            pos_ += d->d_reclen;
-            if (is_dot_or_dot_dot(d->d_name))
-                continue;
-            name = d->d_name;
-            type = d->d_type;
-            return Step::entry;
-        }
-    }
-
-private:
-    int fd_;
-    char *buffer_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
-    std::size_t len_ = 0;
-};
-#else
-// Portable listing through readdir on a duplicate, so the caller's descriptor stays its own.
-class DirStream {
-public:
-    DirStream(int fd, char *, std::size_t)
-    {
-        const int copy = ::dup(fd);
-        if (copy >= 0 && !(dir_ = ::fdopendir(copy)))
-            ::close(copy);
-    }
-    ~DirStream()
-    {
-        if (dir_)
-            ::closedir(dir_);
-    }
-    DirStream(const DirStream &) = delete;
-    DirStream &operator=(const DirStream &) = delete;
-
-    Step next(const char *&name, unsigned char &type)
-    {
-        if (!dir_)
-            return Step::failed;
-        for (;;) {
-            errno = 0;
-            const dirent *d = ::readdir(dir_);
-            if (!d)
-                return errno ? Step::failed : Step::end;
-            if (is_dot_or_dot_dot(d->d_name))
-                continue;
-            name = d->d_name;
-            type = d->d_type;
-            return Step::entry;
-        }
-    }
-
-private:
-    DIR *dir_ = nullptr;
-};
-#endif
-
-} // namespace
+using platform::DirStream;
+using platform::Step;
 
 int read_listing(int dir_fd, std::vector<Entry> &entries)
 {
-    const auto buffer = std::make_unique_for_overwrite<char[]>(FolderWalker::buffer_size);
-    DirStream stream(dir_fd, buffer.get(), FolderWalker::buffer_size);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(Walker::buffer_size);
+    DirStream stream(dir_fd, buffer.get(), Walker::buffer_size);
     const char *name = nullptr;
     unsigned char type = DT_UNKNOWN;
     for (;;) {
@@ -168,7 +66,7 @@ Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size
         return Kind::other;
     mode_t mode = 0;
     std::uint64_t length = 0;
-    if (!stat_entry(dir_fd, name, mode, length))
+    if (!platform::stat_entry(dir_fd, name, mode, length))
         return Kind::other;
     if (S_ISREG(mode)) {
         size = length;
@@ -177,73 +75,10 @@ Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size
     return S_ISDIR(mode) ? Kind::folder : Kind::other;
 }
 
-char *FolderWalker::buffer_for_level()
-{
-    if (level_ >= buffers_.size())
-        buffers_.resize(level_ + 1);
-    auto &buffer = buffers_[level_];
-    if (!buffer)
-        buffer = std::make_unique_for_overwrite<char[]>(buffer_size);
-    return buffer.get();
-}
-
-std::optional<std::uint64_t> FolderWalker::measure(int dir_fd, int depth)
-{
-    // The listing of this folder stays open while its sub-folders are measured, so each
-    // level needs a buffer of its own.
-    DirStream stream(dir_fd, buffer_for_level(), buffer_size);
-    struct LevelScope {
-        std::size_t &level;
-        explicit LevelScope(std::size_t &l) : level(l) { ++level; }
-        ~LevelScope() { --level; }
-    } scope(level_);
-
-    std::uint64_t total = 0;
-    const char *name = nullptr;
-    unsigned char type = DT_UNKNOWN;
-    for (;;) {
-        switch (stream.next(name, type)) {
-        case Step::entry:
-            break;
-        case Step::end:
-            return total;
-        case Step::failed:
-            return std::nullopt;
-        }
-        if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
-            hook(depth);
-        if (!running_.load(std::memory_order_relaxed))
-            return total;
-        std::uint64_t size = 0;
-        switch (probe(dir_fd, name, type, size)) {
-        case Kind::file:
-            total += size;
-            break;
-        case Kind::folder:
-            total += measure_child(dir_fd, name, depth + 1);
-            break;
-        case Kind::other:
-            break;
-        }
-    }
-}
-
-std::uint64_t FolderWalker::measure_child(int parent_fd, const char *name, int depth)
-{
-    if (!running_.load(std::memory_order_relaxed) || depth >= max_depth_)
-        return 0;
-    const Fd folder(::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!folder)
-        return 0;
-    return measure(folder.get(), depth).value_or(0);
-}
-
-// The parallel walk -----------------------------------------------------------------------
-
 namespace {
 
-// A folder measured by the pool. Its total is reduced into its parent once its own listing
-// and every sub-folder handed out from it have ended; `pending` counts those.
+// A folder being measured. Its total is reduced into its parent once its own listing and
+// every sub-folder handed out from it have ended; `pending` counts those.
 struct Folder {
     explicit Folder(Folder *up) : parent(up) {}
     Folder *const parent; // null for the folder a measurement was asked for
@@ -254,7 +89,7 @@ struct Folder {
     bool failed = false;
 };
 
-// A sub-folder, already open, waiting for a thread.
+// A sub-folder, already open, waiting for a thread or listed at once.
 struct Task {
     Folder *folder;
     int fd;
@@ -263,10 +98,11 @@ struct Task {
 
 } // namespace
 
-struct ParallelWalker::Pool {
-    Pool(const std::atomic<bool> &running_flag, int depth_limit, unsigned helper_count)
-        : running(running_flag), max_depth(depth_limit), helpers_wanted(helper_count),
-          waiting_limit(waiting_limit_for(helper_count + 1, depth_limit))
+struct Walker::Pool {
+    Pool(Options walk_options, unsigned helper_count)
+        : options(std::move(walk_options)), helpers_wanted(helper_count),
+          waiting_limit(helper_count == 0 ? 0
+                                          : waiting_limit_for(helper_count + 1, options.max_depth))
     {
     }
 
@@ -284,13 +120,26 @@ struct ParallelWalker::Pool {
         return half > held ? std::size_t(std::min<std::uint64_t>(half - held, max_waiting)) : 0;
     }
 
+    bool stopped() const { return options.stop.stop_requested(); }
+
+    // The one place where the walk enters a folder: nothing when stopped, at the depth
+    // limit, or when `name` is not a folder that can be opened. A rule about which folders
+    // to enter goes here, and only a sub-folder whose device differs from its parent's can
+    // lie on another file system.
+    Fd enter(int parent_fd, const char *name, int depth) const
+    {
+        if (stopped() || depth >= options.max_depth)
+            return Fd();
+        return Fd(::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+
     // One per thread: the listing buffers of the folders it lists one inside another.
     class Lister {
     public:
         explicit Lister(Pool &owner) : pool_(owner) {}
 
         // Lists `dir_fd`: its files go to folder.total, its sub-folders are handed out or,
-        // when too many wait already, listed here and now.
+        // when no thread may take them, listed here and now.
         void list(Folder &folder, int dir_fd, int depth);
         // Lists the task's folder, closes it, and lets go of its count.
         void run(Task task);
@@ -314,11 +163,11 @@ struct ParallelWalker::Pool {
                     std::size_t &idle, Done done);
     void finish(Folder *folder);
     void keep_error(std::exception_ptr error);
+    void close();
 
-    const std::atomic<bool> &running;
-    const int max_depth;
+    const Options options;
     const unsigned helpers_wanted;
-    const std::size_t waiting_limit;
+    const std::size_t waiting_limit; // 0: every folder is listed by the thread that meets it
 
     std::mutex mutex;
     // Helpers sleep on one, the measuring caller on the other, so that the end of a
@@ -339,14 +188,16 @@ struct ParallelWalker::Pool {
     std::unique_ptr<Lister> caller_lister;
 };
 
-void ParallelWalker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
+void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
 {
+    // This folder's listing stays open while its sub-folders listed here are, so each level
+    // needs a buffer of its own.
     if (level_ >= buffers_.size())
         buffers_.resize(level_ + 1);
     auto &buffer = buffers_[level_];
     if (!buffer)
-        buffer = std::make_unique_for_overwrite<char[]>(FolderWalker::buffer_size);
-    DirStream stream(dir_fd, buffer.get(), FolderWalker::buffer_size);
+        buffer = std::make_unique_for_overwrite<char[]>(buffer_size);
+    DirStream stream(dir_fd, buffer.get(), buffer_size);
     struct LevelScope {
         std::size_t &level;
         explicit LevelScope(std::size_t &l) : level(l) { ++level; }
@@ -375,7 +226,7 @@ void ParallelWalker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
         }
         if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
             hook(depth);
-        if (!pool_.running.load(std::memory_order_relaxed))
+        if (pool_.stopped())
             return;
         std::uint64_t size = 0;
         switch (probe(dir_fd, name, type, size)) {
@@ -391,12 +242,9 @@ void ParallelWalker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
     }
 }
 
-void ParallelWalker::Pool::Lister::sub_folder(Folder &parent, int parent_fd, const char *name,
-                                              int depth)
+void Walker::Pool::Lister::sub_folder(Folder &parent, int parent_fd, const char *name, int depth)
 {
-    if (!pool_.running.load(std::memory_order_relaxed) || depth >= pool_.max_depth)
-        return;
-    Fd fd(::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Fd fd = pool_.enter(parent_fd, name, depth);
     if (!fd)
         return;
     auto folder = std::make_unique<Folder>(&parent);
@@ -411,7 +259,7 @@ void ParallelWalker::Pool::Lister::sub_folder(Folder &parent, int parent_fd, con
     run({folder.release(), fd.release(), depth});
 }
 
-void ParallelWalker::Pool::Lister::run(Task task)
+void Walker::Pool::Lister::run(Task task)
 {
     // Close the folder, then let go of its count, also when listing throws: until every
     // count is let go the measurement cannot end.
@@ -425,12 +273,14 @@ void ParallelWalker::Pool::Lister::run(Task task)
         }
     } finish{pool_, task};
     // Checked again: the walk may have been stopped while the folder waited.
-    if (pool_.running.load(std::memory_order_relaxed))
+    if (!pool_.stopped())
         list(*task.folder, task.fd, task.depth);
 }
 
-bool ParallelWalker::Pool::try_hand_out(const Task &task)
+bool Walker::Pool::try_hand_out(const Task &task)
 {
+    if (waiting_limit == 0)
+        return false;
     std::unique_lock lock(mutex);
     if (count == waiting_limit)
         return false;
@@ -446,8 +296,8 @@ bool ParallelWalker::Pool::try_hand_out(const Task &task)
 }
 
 template <typename Done>
-void ParallelWalker::Pool::work_until(std::unique_lock<std::mutex> &lock, Lister &lister,
-                                      std::condition_variable &wake, std::size_t &idle, Done done)
+void Walker::Pool::work_until(std::unique_lock<std::mutex> &lock, Lister &lister,
+                              std::condition_variable &wake, std::size_t &idle, Done done)
 {
     while (!done()) {
         if (count == 0) {
@@ -469,7 +319,7 @@ void ParallelWalker::Pool::work_until(std::unique_lock<std::mutex> &lock, Lister
     }
 }
 
-void ParallelWalker::Pool::finish(Folder *folder)
+void Walker::Pool::finish(Folder *folder)
 {
     while (folder->pending.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         Folder *const parent = folder->parent;
@@ -488,21 +338,21 @@ void ParallelWalker::Pool::finish(Folder *folder)
     }
 }
 
-void ParallelWalker::Pool::keep_error(std::exception_ptr caught)
+void Walker::Pool::keep_error(std::exception_ptr caught)
 {
     const std::lock_guard lock(mutex);
     if (!error)
         error = std::move(caught);
 }
 
-void ParallelWalker::Pool::helper_loop()
+void Walker::Pool::helper_loop()
 {
     Lister lister(*this);
     std::unique_lock lock(mutex);
     work_until(lock, lister, helper_wake, idle_helpers, [this] { return closing && count == 0; });
 }
 
-void ParallelWalker::Pool::start_helpers()
+void Walker::Pool::start_helpers()
 {
     helpers.reserve(helpers_wanted);
     for (unsigned i = 0; i < helpers_wanted; ++i) {
@@ -514,7 +364,18 @@ void ParallelWalker::Pool::start_helpers()
     }
 }
 
-std::optional<std::uint64_t> ParallelWalker::Pool::measure(int dir_fd, int depth)
+void Walker::Pool::close()
+{
+    {
+        const std::lock_guard lock(mutex);
+        closing = true;
+    }
+    helper_wake.notify_all();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
+std::optional<std::uint64_t> Walker::Pool::measure(int dir_fd, int depth)
 {
     if (!caller_lister) {
         caller_lister = std::make_unique<Lister>(*this);
@@ -541,41 +402,21 @@ std::optional<std::uint64_t> ParallelWalker::Pool::measure(int dir_fd, int depth
     return folder.total.load(std::memory_order_relaxed);
 }
 
-ParallelWalker::ParallelWalker(const std::atomic<bool> &running, int max_depth, unsigned threads)
-    : sequential_(running, max_depth)
+Walker::Walker(Options options, unsigned threads)
+    : pool_(std::make_unique<Pool>(std::move(options), threads > 1 ? threads - 1 : 0))
 {
-    if (threads > 1)
-        pool_ = std::make_unique<Pool>(running, max_depth, threads - 1);
 }
 
-ParallelWalker::~ParallelWalker()
-{
-    if (!pool_)
-        return;
-    {
-        const std::lock_guard lock(pool_->mutex);
-        pool_->closing = true;
-    }
-    pool_->helper_wake.notify_all();
-    for (std::thread &helper : pool_->helpers)
-        helper.join();
-}
+Walker::~Walker() { pool_->close(); }
 
-std::optional<std::uint64_t> ParallelWalker::measure(int dir_fd, int depth)
+std::optional<std::uint64_t> Walker::measure(int dir_fd, int depth)
 {
-    if (!pool_)
-        return sequential_.measure(dir_fd, depth);
     return pool_->measure(dir_fd, depth);
 }
 
-std::uint64_t ParallelWalker::measure_child(int parent_fd, const char *name, int depth)
+std::uint64_t Walker::measure_child(int parent_fd, const char *name, int depth)
 {
-    if (!pool_)
-        return sequential_.measure_child(parent_fd, name, depth);
-    const auto &running = pool_->running;
-    if (!running.load(std::memory_order_relaxed) || depth >= pool_->max_depth)
-        return 0;
-    const Fd folder(::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const Fd folder = pool_->enter(parent_fd, name, depth);
     if (!folder)
         return 0;
     return pool_->measure(folder.get(), depth).value_or(0);
@@ -595,18 +436,21 @@ unsigned default_threads()
 
 } // namespace
 
+unsigned scan_threads_from(const char *setting)
+{
+    if (setting) {
+        unsigned value = 0;
+        const char *end = setting + std::strlen(setting);
+        const auto [ptr, ec] = std::from_chars(setting, end, value);
+        if (ec == std::errc() && ptr == end && value >= 1 && value <= max_threads)
+            return value;
+    }
+    return default_threads();
+}
+
 unsigned scan_threads()
 {
-    static const unsigned threads = [] {
-        if (const char *text = std::getenv("CLEARLOFT_SCAN_THREADS")) {
-            unsigned value = 0;
-            const char *end = text + std::strlen(text);
-            const auto [ptr, ec] = std::from_chars(text, end, value);
-            if (ec == std::errc() && ptr == end && value >= 1 && value <= max_threads)
-                return value;
-        }
-        return default_threads();
-    }();
+    static const unsigned threads = scan_threads_from(std::getenv("CLEARLOFT_SCAN_THREADS"));
     return threads;
 }
 

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace walk {
@@ -42,43 +42,26 @@ enum class Kind { file, folder, other };
 // whose size cannot be read counts as `other`.
 Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size);
 
-// Sums the regular files beneath folders, honouring a depth limit and a stop flag.
-// One walker serves one thread; it keeps one listing buffer per level, reused for every
-// folder at that level.
-class FolderWalker {
-public:
-    static constexpr std::size_t buffer_size = 32 * 1024;
-
-    // The walk ends early, keeping what it has counted, once `running` is false.
-    FolderWalker(const std::atomic<bool> &running, int max_depth)
-        : running_(running), max_depth_(max_depth)
-    {
-    }
-
-    // Total bytes of the regular files in the open folder `dir_fd`, which lies at `depth`,
-    // and in its sub-folders above the depth limit. Nothing when the listing fails after it
-    // was opened: that folder's partial total is dropped.
-    std::optional<std::uint64_t> measure(int dir_fd, int depth);
-
-    // Measures the folder `name` inside `parent_fd` at `depth`: 0 when stopped, at or below
-    // the depth limit, not a folder (a link included), unreadable, or failing part-way.
-    std::uint64_t measure_child(int parent_fd, const char *name, int depth);
-
-private:
-    char *buffer_for_level();
-
-    const std::atomic<bool> &running_;
-    const int max_depth_;
-    std::size_t level_ = 0;
-    std::vector<std::unique_ptr<char[]>> buffers_;
+// What a walk is told once, when it is made.
+struct Options {
+    // Folders at this depth or deeper are not entered and count nothing.
+    int max_depth = 10;
+    // Once a stop is requested the walk ends early, keeping what it has counted. Only the
+    // owner of the walk holds the source; the walk only reads.
+    std::stop_token stop;
+    // Further rules of a walk (file systems not to enter, running counters) belong here, so
+    // that they reach every thread of it through the one value.
 };
 
-// Measures like FolderWalker, with the sub-folders met while listing handed to a pool of
-// threads: an idle thread takes the next one, lists it descriptor-relative and hands on the
-// sub-folders it meets in turn. A folder's total is its own files plus its sub-folders'
-// totals, added up the tree as each one ends, so it comes out the same, to the byte, as
-// FolderWalker's, failures part-way included. With one thread it is FolderWalker and starts
-// no thread.
+// Sums the regular files beneath folders, honouring the depth limit and the stop request.
+//
+// There is one listing loop and one place where a sub-folder is entered, whatever the number
+// of threads. A sub-folder met while listing is handed to an idle thread of a pool when one
+// may take it; otherwise the thread that met it lists it at once, inside its own listing. A
+// folder's total is its own files plus its sub-folders' totals, added up the tree as each
+// one ends, so it comes out the same, to the byte, whichever thread listed what, failures
+// part-way included. With one thread nothing is ever handed out and no thread is started:
+// that is the sequential walk, depth first, in listing order.
 //
 // The helpers start at the first measurement and are joined by the destructor; between
 // measurements they sleep. A measurement returns only when every folder it handed out has
@@ -86,39 +69,49 @@ private:
 //
 // Open descriptors stay bounded: a folder waiting for a thread is held open (opened by the
 // thread that met it, relative to its parent), and at most `max_waiting` wait, fewer when
-// the process's descriptor limit is low; when that many wait, the thread that meets another
-// sub-folder lists it itself, right away. Each thread holds at most one listing per level
+// the process's descriptor limit is low. Each thread holds at most one listing per level
 // below the one it took. So with the default depth limit of 10 a walk holds at most
-// max_waiting + 10 x threads descriptors, besides the caller's own.
+// max_waiting + 10 x threads descriptors, besides the caller's own. (The portable listing,
+// built where getdents64 is not, reads through readdir on a duplicate: one more per level.)
 //
 // The pool is a queue under one mutex, not a task library: a task is a whole folder, tens of
 // system calls, so the queue is never what the walk waits on, and every hand-over between
 // threads goes through synchronisation that ThreadSanitizer sees.
-class ParallelWalker {
+class Walker {
 public:
+    static constexpr std::size_t buffer_size = 32 * 1024;
     static constexpr std::size_t max_waiting = 256;
 
     // `threads` counts the calling thread: threads - 1 helpers are started.
-    ParallelWalker(const std::atomic<bool> &running, int max_depth, unsigned threads);
-    ~ParallelWalker();
-    ParallelWalker(const ParallelWalker &) = delete;
-    ParallelWalker &operator=(const ParallelWalker &) = delete;
+    explicit Walker(Options options, unsigned threads = 1);
+    ~Walker();
+    Walker(const Walker &) = delete;
+    Walker &operator=(const Walker &) = delete;
 
-    // As FolderWalker's. Measurements follow one another: one at a time, from one thread.
+    // Total bytes of the regular files in the open folder `dir_fd`, which lies at `depth`,
+    // and in its sub-folders above the depth limit. Nothing when the listing fails after it
+    // was opened: that folder's partial total is dropped. Measurements follow one another:
+    // one at a time, from one thread.
     std::optional<std::uint64_t> measure(int dir_fd, int depth);
+
+    // Measures the folder `name` inside `parent_fd` at `depth`: 0 when stopped, at or below
+    // the depth limit, not a folder (a link included), unreadable, or failing part-way.
     std::uint64_t measure_child(int parent_fd, const char *name, int depth);
 
 private:
     struct Pool;
-    FolderWalker sequential_;
     std::unique_ptr<Pool> pool_;
 };
 
-// Threads a scan measures with, the calling thread included: CLEARLOFT_SCAN_THREADS when it
-// holds a number from 1 to max_threads (read once per process), otherwise a choice made for
-// this machine. One means the sequential walk.
-unsigned scan_threads();
 inline constexpr unsigned max_threads = 32;
+
+// Threads a scan measures with, the calling thread included, given the setting
+// CLEARLOFT_SCAN_THREADS (null when unset): the setting when it is exactly a number from 1 to
+// max_threads, otherwise a choice made for this machine. One means the sequential walk.
+unsigned scan_threads_from(const char *setting);
+
+// scan_threads_from(CLEARLOFT_SCAN_THREADS), read once per process.
+unsigned scan_threads();
 
 // Test seam: when set, called on the walking thread before each entry of a measured folder,
 // with that folder's depth, so a test can act at a known point of a walk. Null in use.

@@ -742,21 +742,13 @@ void TestMainWindow::folder_that_cannot_be_listed()
     QVERIFY(make_dir(locked));
     QVERIFY(make_sparse_file(locked + "/big.bin", 5 * mib));
     QCOMPARE(::chmod(locked.c_str(), 0), 0);
-    const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
-    // Opened while root: the unprivileged user may not be able to reach the build tree (a
-    // checkout in root's home, mode 700) to run the program by its path.
-    const int exe_fd = ::open(exe.constData(), O_RDONLY | O_CLOEXEC);
-    QVERIFY(exe_fd >= 0);
-    const auto close_exe = qScopeGuard([&] { ::close(exe_fd); });
 
     // A fresh process of this test program checks the window, so that it starts its own
     // application object after the privileges are gone.
     const int status = test_support::run_unprivileged(
         [&] {
             ::setenv(unlistable_env, locked.c_str(), 1);
-            char *const args[] = {const_cast<char *>(exe.constData()), nullptr};
-            ::fexecve(exe_fd, args, environ);
-            return 126;
+            return test_support::exec_this_program();
         },
         [&](uid_t uid, gid_t gid) {
             if (::chown(base.c_str(), uid, gid) != 0)

@@ -20,6 +20,7 @@
 
 using test_support::make_dir;
 using test_support::make_sparse_file;
+using test_support::WalkHook;
 
 namespace {
 
@@ -92,6 +93,17 @@ std::vector<std::string> listing_order(const std::string &folder)
     return names;
 }
 
+// The progress calls' paths of a scan that handles every child of `folder`: each child's
+// path in listing order, then the final empty one.
+QByteArrayList every_child_then_end(const std::string &folder)
+{
+    QByteArrayList out;
+    for (const std::string &name : listing_order(folder))
+        out << QByteArray::fromStdString(folder + '/' + name);
+    out << QByteArray();
+    return out;
+}
+
 bool make_link(const std::string &target, const std::string &path)
 {
     return ::symlink(target.c_str(), path.c_str()) == 0;
@@ -122,47 +134,6 @@ std::string make_chain(std::string folder, int levels)
     }
     return folder;
 }
-
-// Holds a walk at a known point: before the `at`-th entry of a folder measured at depth 0.
-// Then it either waits for the test to release it, or, given `until_cleared`, until that
-// flag is cleared by whoever the test lets act.
-class Pause {
-public:
-    explicit Pause(int at, const std::atomic<bool> *until_cleared = nullptr)
-        : at_(at), until_cleared_(until_cleared)
-    {
-        current_ = this;
-        walk::entry_hook.store(&hook);
-    }
-    ~Pause()
-    {
-        walk::entry_hook.store(nullptr);
-        current_ = nullptr;
-    }
-
-    std::binary_semaphore reached{0};
-    std::binary_semaphore resume{0};
-    std::atomic<int> seen{0};
-
-private:
-    static void hook(int depth)
-    {
-        Pause *pause = current_.load();
-        if (!pause || depth != 0 || ++pause->seen != pause->at_)
-            return;
-        pause->reached.release();
-        if (pause->until_cleared_) {
-            while (pause->until_cleared_->load())
-                std::this_thread::yield();
-        } else {
-            pause->resume.acquire();
-        }
-    }
-
-    const int at_;
-    const std::atomic<bool> *until_cleared_;
-    static inline std::atomic<Pause *> current_{nullptr};
-};
 
 // The checks for a root that cannot be listed, as an exit code so they can also run in an
 // unprivileged child: 0 when all hold.
@@ -221,33 +192,6 @@ std::uint64_t make_tree(const std::string &folder, const TreeShape &shape, int d
     return counted ? total : 0;
 }
 
-// Calls `action` from the walk, on whichever thread lists, before each entry of a folder at
-// `depth` or deeper; the hook itself is a plain function, so it reaches the test through here.
-class EntryWatch {
-public:
-    using Action = std::function<void(int depth)>;
-    explicit EntryWatch(Action action) : action_(std::move(action))
-    {
-        current_ = this;
-        walk::entry_hook.store(&hook);
-    }
-    ~EntryWatch()
-    {
-        walk::entry_hook.store(nullptr);
-        current_ = nullptr;
-    }
-
-private:
-    static void hook(int depth)
-    {
-        if (EntryWatch *watch = current_.load())
-            watch->action_(depth);
-    }
-
-    Action action_;
-    static inline std::atomic<EntryWatch *> current_{nullptr};
-};
-
 } // namespace
 
 class TestScanner : public QObject {
@@ -273,7 +217,8 @@ private slots:
     void progress();
     void non_utf8_names_round_trip();
     void callback_exception_reaches_caller();
-    void stop_scan_mid_folder();
+    void stop_mid_folder_data();
+    void stop_mid_folder();
     void async_scan_delivers_to_completion_callback();
     void async_callback_exception_ends_only_its_thread();
     void destruction_stops_and_joins_async_scan();
@@ -282,6 +227,12 @@ private slots:
     void listing_failing_part_way_data();
     void listing_failing_part_way();
     void stop_during_parallel_walk();
+    void hard_links_count_once_per_name();
+    void stop_before_the_walk_data();
+    void stop_before_the_walk();
+    void scan_threads_setting_data();
+    void scan_threads_setting();
+    void scanned_path_is_a_link_to_a_folder();
 };
 
 void TestScanner::constructor_sets_threshold_in_bytes()
@@ -384,6 +335,8 @@ void TestScanner::unlistable_root_data()
     QTest::newRow("empty path") << "" << false;
     QTest::newRow("regular file") << "file" << false;
     QTest::newRow("pipe, which must not be opened") << "pipe" << false;
+    QTest::newRow("link to a file") << "file_link" << false;
+    QTest::newRow("dangling link") << "dangling" << false;
     QTest::newRow("folder that cannot be listed") << "locked" << true;
 }
 
@@ -396,6 +349,8 @@ void TestScanner::unlistable_root()
     const std::string root = dir.path().toStdString();
     QVERIFY(make_sparse_file(root + "/file", 10 * MiB));
     QVERIFY(make_fifo(root + "/pipe"));
+    QVERIFY(make_link("file", root + "/file_link"));
+    QVERIFY(make_link("nowhere", root + "/dangling"));
     const std::string locked = root + "/locked";
     QVERIFY(make_dir(locked));
     QVERIFY(make_sparse_file(locked + "/inside", 10 * MiB));
@@ -621,11 +576,7 @@ void TestScanner::progress()
         picked << exact(progress.calls[index].percent);
     QCOMPARE(picked, percents);
 
-    QByteArrayList expected_paths;
-    for (const std::string &name : listing_order(root))
-        expected_paths << QByteArray::fromStdString(root + '/' + name);
-    expected_paths << QByteArray();
-    QCOMPARE(paths(progress.calls), expected_paths);
+    QCOMPARE(paths(progress.calls), every_child_then_end(root));
 }
 
 void TestScanner::non_utf8_names_round_trip()
@@ -658,11 +609,7 @@ void TestScanner::non_utf8_names_round_trip()
     QCOMPARE(items[1].name, folder);
     QCOMPARE(items[1].path, root + '/' + folder);
     QCOMPARE(items[1].size, MiB);
-    QByteArrayList expected_paths;
-    for (const std::string &name : listing_order(root))
-        expected_paths << QByteArray::fromStdString(root + '/' + name);
-    expected_paths << QByteArray();
-    QCOMPARE(paths(progress.calls), expected_paths);
+    QCOMPARE(paths(progress.calls), every_child_then_end(root));
 }
 
 void TestScanner::callback_exception_reaches_caller()
@@ -691,10 +638,18 @@ void TestScanner::callback_exception_reaches_caller()
                           line(order[2], "file", 3 * MiB)})); // not sorted
 }
 
-void TestScanner::stop_scan_mid_folder()
+void TestScanner::stop_mid_folder_data()
+{
+    QTest::addColumn<bool>("through_token"); // else through stop_scan()
+    QTest::newRow("stop_scan") << false;
+    QTest::newRow("stop token") << true;
+}
+
+void TestScanner::stop_mid_folder()
 {
     // Three folders of five 1 MiB files; the walk is stopped before the third file of the
     // first folder it measures.
+    QFETCH(bool, through_token);
     QTemporaryDir dir;
     const std::string root = dir.path().toStdString();
     for (const char *folder : {"a", "b", "c"}) {
@@ -705,21 +660,26 @@ void TestScanner::stop_scan_mid_folder()
     const std::string first = listing_order(root).front();
 
     FileScanner scanner(1);
-    Pause pause(3);
+    std::stop_source source;
+    WalkHook hold(WalkHook::Hold{.at = 3});
     bool stopped = false;
     std::thread stopper([&] {
-        if (!pause.reached.try_acquire_for(patience))
+        if (!hold.wait_until_reached(patience))
             return;
-        scanner.stop_scan();
+        if (through_token)
+            source.request_stop();
+        else
+            scanner.stop_scan();
         stopped = true;
-        pause.resume.release();
+        hold.resume();
     });
     Progress progress;
-    const auto items = scanner.scan_directory(root, progress.callback());
+    const auto items =
+        scanner.scan_directory(root, progress.callback(), 1000, std::nullopt, source.get_token());
     stopper.join();
 
     QVERIFY(stopped);
-    QCOMPARE(pause.seen.load(), 3); // nothing more was measured
+    QCOMPARE(hold.seen(), 3); // nothing more was measured
     QCOMPARE(summary(items), QStringList({line(first, "folder", 2 * MiB)}));
     QCOMPARE(paths(progress.calls), QByteArrayList({QByteArray::fromStdString(root + '/' + first), ""}));
     QCOMPARE(::percents(progress.calls), QByteArrayList({"33.33333333333333", "100"}));
@@ -798,14 +758,15 @@ void TestScanner::destruction_stops_and_joins_async_scan()
     auto scanner = std::make_unique<FileScanner>(0);
     {
         // Holds the walk before the first file of "a" until the destructor stops it.
-        Pause pause(1, &scanner->is_scanning);
+        const FileScanner *const held = scanner.get();
+        WalkHook hold(WalkHook::Hold{.until = [held] { return !held->is_scanning.load(); }});
         scanner->scan_directory_async(
             root, [&](const std::string &path, double percent) { calls.push_back({path, percent}); },
             [&](const std::vector<ScanItem> &items) {
                 received = items;
                 completed = true;
             });
-        QVERIFY(pause.reached.try_acquire_for(patience));
+        QVERIFY(hold.wait_until_reached(patience));
         scanner.reset();
     }
     QVERIFY(completed);
@@ -822,8 +783,9 @@ void TestScanner::parallel_walk_data()
     QTest::addColumn<int>("files");
     QTest::addColumn<int>("spare_descriptors"); // the limit above those open, or 0 for none
     // More sub-folders in one folder than may wait for a thread, so the lister takes the
-    // rest itself; past the depth limit; and a bushy tree where every thread has work.
-    for (int threads : {2, 8}) {
+    // rest itself; past the depth limit; and a bushy tree where every thread has work. One
+    // thread is the sequential walk: nothing waits, no thread starts.
+    for (int threads : {1, 2, 8}) {
         const QByteArray n = QByteArray::number(threads);
         QTest::newRow("wide, " + n + " threads") << threads << 1 << 400 << 1 << 0;
         QTest::newRow("deeper than the limit, " + n + " threads") << threads << 13 << 1 << 3 << 0;
@@ -846,19 +808,20 @@ void TestScanner::parallel_walk()
     const std::uint64_t expected = make_tree(root, {levels, folders, files}, 0);
     const walk::Fd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     QVERIFY(folder);
-    const std::atomic<bool> running{true};
     // Each measurement lists the folder from its start.
     const auto rewound = [&] {
         ::lseek(folder.get(), 0, SEEK_SET);
         return folder.get();
     };
 
-    walk::FolderWalker sequential(running, FileScanner::default_max_depth);
-    QCOMPARE(sequential.measure(rewound(), 0), std::optional(expected));
-
     const int descriptors = count_entries("/proc/self/fd");
     const int thread_count = count_entries("/proc/self/task");
-    std::atomic<int> most_descriptors{0};
+    std::atomic<int> most_descriptors{0}, most_threads{0};
+    const auto raise = [](std::atomic<int> &most, int now) {
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+    };
     {
         struct Limit {
             rlimit before{};
@@ -872,22 +835,21 @@ void TestScanner::parallel_walk()
             }
             ~Limit() { ::setrlimit(RLIMIT_NOFILE, &before); }
         } limit(spare_descriptors);
-        const EntryWatch watch([&](int) {
-            const int open = count_entries("/proc/self/fd");
-            int most = most_descriptors.load();
-            while (open > most && !most_descriptors.compare_exchange_weak(most, open)) {
-            }
+        const WalkHook watch([&](int) {
+            raise(most_descriptors, count_entries("/proc/self/fd"));
+            raise(most_threads, count_entries("/proc/self/task"));
         });
-        walk::ParallelWalker walker(running, FileScanner::default_max_depth, unsigned(threads));
+        walk::Walker walker({}, unsigned(threads));
         // Twice with the same threads, as a scan measures one child after another.
         QCOMPARE(walker.measure(rewound(), 0), std::optional(expected));
         QCOMPARE(walker.measure(rewound(), 0), std::optional(expected));
         QCOMPARE(count_entries("/proc/self/fd"), descriptors);
     }
     QCOMPARE(count_entries("/proc/self/task"), thread_count);
+    QCOMPARE(most_threads.load(), thread_count + threads - 1);
     // The bound the walker promises, plus one per thread reading /proc/self/fd.
-    const int bound = int(walk::ParallelWalker::max_waiting) +
-                      threads * (FileScanner::default_max_depth + 1);
+    const int waiting = threads > 1 ? int(walk::Walker::max_waiting) : 0;
+    const int bound = waiting + threads * (FileScanner::default_max_depth + 1);
     QVERIFY2(most_descriptors.load() - descriptors <= bound,
              qPrintable(QString::number(most_descriptors.load() - descriptors)));
 }
@@ -926,7 +888,7 @@ void TestScanner::listing_failing_part_way()
     // gone is the only folder at depth 3, so the hook's calls there are its entries.
     std::atomic<int> seen{0};
     bool removed = false;
-    const EntryWatch watch([&](int depth) {
+    const WalkHook watch([&](int depth) {
         if (depth != 3 || ++seen != gone_files / 2)
             return;
         for (int i = 0; i < gone_files; ++i)
@@ -935,8 +897,7 @@ void TestScanner::listing_failing_part_way()
     });
     const walk::Fd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     QVERIFY(folder);
-    const std::atomic<bool> running{true};
-    walk::ParallelWalker walker(running, FileScanner::default_max_depth, unsigned(threads));
+    walk::Walker walker({}, unsigned(threads));
     const auto total = walker.measure(folder.get(), 0);
     QVERIFY(removed);
     QCOMPARE(total, std::optional<std::uint64_t>(1 + 10 + 3 * 100 + 1000));
@@ -957,16 +918,16 @@ void TestScanner::stop_during_parallel_walk()
     const int thread_count = count_entries("/proc/self/task");
 
     constexpr unsigned threads = 4;
-    std::atomic<bool> running{true};
+    std::stop_source stop;
     std::atomic<int> entries{0}, after_stop{0};
     std::binary_semaphore reached{0}, resume{0};
     const auto caller = std::this_thread::get_id();
     std::atomic<bool> held{false};
     std::optional<std::uint64_t> total;
     {
-        const EntryWatch watch([&](int) {
+        const WalkHook watch([&](int) {
             ++entries;
-            if (!running.load())
+            if (stop.stop_requested())
                 ++after_stop;
             else if (std::this_thread::get_id() != caller && entries.load() > 50 && !held.exchange(true)) {
                 reached.release();
@@ -976,10 +937,10 @@ void TestScanner::stop_during_parallel_walk()
         std::thread stopper([&] {
             if (!reached.try_acquire_for(patience))
                 return;
-            running.store(false);
+            stop.request_stop();
             resume.release();
         });
-        walk::ParallelWalker walker(running, FileScanner::default_max_depth, threads);
+        walk::Walker walker({.stop = stop.get_token()}, threads);
         total = walker.measure(folder.get(), 0);
         stopper.join();
     }
@@ -992,6 +953,116 @@ void TestScanner::stop_during_parallel_walk()
              qPrintable(QString::number(after_stop.load())));
     QCOMPARE(count_entries("/proc/self/fd"), descriptors);
     QCOMPARE(count_entries("/proc/self/task"), thread_count);
+}
+
+void TestScanner::hard_links_count_once_per_name()
+{
+    // One 1 MiB file under six names: two in one folder, three in another, one directly in
+    // the scanned folder. Each name counts the full size, as du -l does.
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_dir(root + "/a"));
+    QVERIFY(make_dir(root + "/b"));
+    QVERIFY(make_sparse_file(root + "/a/one", MiB));
+    for (const char *name : {"/a/two", "/b/three", "/b/four", "/b/five", "/top"})
+        QCOMPARE(::link((root + "/a/one").c_str(), (root + name).c_str()), 0);
+
+    FileScanner scanner(0);
+    QCOMPARE(summary(scanner.scan_directory(root)),
+             QStringList({line("b", "folder", 3 * MiB), line("a", "folder", 2 * MiB),
+                          line("top", "file", MiB)}));
+}
+
+void TestScanner::stop_before_the_walk_data()
+{
+    QTest::addColumn<bool>("token_stopped"); // the token handed to the scan
+    QTest::addColumn<bool>("stop_scan_first");
+    QTest::addColumn<bool>("handled");
+    QTest::newRow("token stopped before the call") << true << false << false;
+    QTest::newRow("stop_scan before the call does not last") << false << true << true;
+    QTest::newRow("token that is never stopped") << false << false << true;
+}
+
+void TestScanner::stop_before_the_walk()
+{
+    QFETCH(bool, token_stopped);
+    QFETCH(bool, stop_scan_first);
+    QFETCH(bool, handled);
+
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_sparse_file(root + "/file", MiB));
+    QVERIFY(make_dir(root + "/folder"));
+    QVERIFY(make_sparse_file(root + "/folder/inside", 2 * MiB));
+
+    FileScanner scanner(0);
+    std::stop_source source;
+    if (token_stopped)
+        source.request_stop();
+    if (stop_scan_first)
+        scanner.stop_scan();
+    const WalkHook watch([](int) {});
+    Progress progress;
+    const auto items = scanner.scan_directory(root, progress.callback(), 1000, std::nullopt,
+                                              source.get_token());
+    QVERIFY(!scanner.is_scanning.load());
+    if (!handled) {
+        QVERIFY(items.empty());
+        QCOMPARE(watch.seen(), 0); // nothing was measured
+        QCOMPARE(paths(progress.calls), QByteArrayList({""}));
+        QCOMPARE(::percents(progress.calls), QByteArrayList({"100"}));
+        return;
+    }
+    QCOMPARE(summary(items),
+             QStringList({line("folder", "folder", 2 * MiB), line("file", "file", MiB)}));
+    QCOMPARE(progress.calls.size(), std::size_t(3));
+}
+
+void TestScanner::scan_threads_setting_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<int>("threads"); // 0: the machine's default
+    QTest::newRow("one: the sequential walk") << QByteArray("1") << 1;
+    QTest::newRow("four") << QByteArray("4") << 4;
+    QTest::newRow("the most") << QByteArray("32") << 32;
+    QTest::newRow("zero") << QByteArray("0") << 0;
+    QTest::newRow("above the most") << QByteArray("33") << 0;
+    QTest::newRow("negative") << QByteArray("-1") << 0;
+    QTest::newRow("not a number") << QByteArray("abc") << 0;
+    QTest::newRow("empty") << QByteArray("") << 0;
+    QTest::newRow("trailing text") << QByteArray("4x") << 0;
+    QTest::newRow("leading space") << QByteArray(" 4") << 0;
+    QTest::newRow("plus sign") << QByteArray("+4") << 0;
+    QTest::newRow("past the range of the type") << QByteArray("4294967297") << 0;
+}
+
+void TestScanner::scan_threads_setting()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(int, threads);
+    const unsigned machine = walk::scan_threads_from(nullptr);
+    QVERIFY(machine >= 1 && machine <= walk::max_threads);
+    QCOMPARE(walk::scan_threads_from(setting.constData()), threads ? unsigned(threads) : machine);
+}
+
+void TestScanner::scanned_path_is_a_link_to_a_folder()
+{
+    // The scanned path itself is followed, like get_size follows it; links met inside are not.
+    // Items are named through the path as given, not the link's target.
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_dir(root + "/real"));
+    QVERIFY(make_sparse_file(root + "/real/big", 2 * MiB));
+    QVERIFY(make_dir(root + "/real/sub"));
+    QVERIFY(make_sparse_file(root + "/real/sub/inside", MiB));
+    QVERIFY(make_link("big", root + "/real/big_link"));
+    QVERIFY(make_link("real", root + "/link"));
+
+    FileScanner scanner(0);
+    const auto items = scanner.scan_directory(root + "/link");
+    QCOMPARE(summary(items), QStringList({line("big", "file", 2 * MiB), line("sub", "folder", MiB)}));
+    QCOMPARE(items[0].path, root + "/link/big");
+    QCOMPARE(items[1].path, root + "/link/sub");
 }
 
 QTEST_GUILESS_MAIN(TestScanner)

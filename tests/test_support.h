@@ -1,5 +1,6 @@
 #pragma once
-// Helpers shared by the tests: fixture files and running a check without root's privileges.
+// Helpers shared by the tests: fixture files, running a check without root's privileges, and
+// watching or holding a walk at a known point.
 
 #include <fcntl.h>
 #include <grp.h>
@@ -10,11 +11,18 @@
 
 #include <QByteArrayList>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <mutex>
 #include <string>
+#include <thread>
+
+#include "core/walk.h"
 
 namespace test_support {
 
@@ -31,9 +39,13 @@ inline bool make_sparse_file(const std::string &path, std::uint64_t size)
 
 inline bool make_dir(const std::string &path) { return ::mkdir(path.c_str(), 0755) == 0; }
 
-// Runs `check` in a child process. When the tests run as root, the child first drops to
-// the unprivileged user "nobody" so that permission bits apply; `prepare_as_root` runs in
-// the child before the drop (for example to hand fixture folders to that user).
+// This test program, opened before privileges are dropped: see exec_this_program().
+inline int unprivileged_program_fd = -1;
+
+// Runs `check` in a child process, forked, not started anew, so the unprivileged user need
+// not reach the build tree. When the tests run as root, the child first drops to the
+// unprivileged user "nobody" so that permission bits apply; `prepare_as_root` runs in the
+// child before the drop (for example to hand fixture folders to that user).
 // Returns the child's exit status, or -1 if it did not exit normally.
 inline int run_unprivileged(const std::function<int()> &check,
                             const std::function<void(uid_t, gid_t)> &prepare_as_root = {})
@@ -43,6 +55,7 @@ inline int run_unprivileged(const std::function<int()> &check,
     if (pid < 0)
         return -1;
     if (pid == 0) {
+        unprivileged_program_fd = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
         if (::geteuid() == 0) {
             const passwd *pw = ::getpwnam("nobody");
             const uid_t uid = pw ? pw->pw_uid : 65534;
@@ -61,6 +74,123 @@ inline int run_unprivileged(const std::function<int()> &check,
         return -1;
     return WEXITSTATUS(status);
 }
+
+// For a check given to run_unprivileged that needs a fresh process (for example to make its
+// own application object without privileges): runs this test program again from its start,
+// with the same environment, through the descriptor opened before the drop. The build tree
+// may lie where the unprivileged user cannot reach it, as in a clone under /root (mode 700),
+// and the working folder is "/" for the same reason. Returns 126 only when that fails.
+inline int exec_this_program()
+{
+    if (unprivileged_program_fd < 0 || ::chdir("/") != 0)
+        return 126;
+    char name[] = "test";
+    char *const argv[] = {name, nullptr};
+    ::fexecve(unprivileged_program_fd, argv, environ);
+    return 126;
+}
+
+// Watches or holds a walk through walk::entry_hook while it lives; one at a time. The hook
+// runs on whichever thread lists a folder, before each of its entries, with its depth.
+class WalkHook {
+public:
+    using Action = std::function<void(int depth)>;
+    // Holds the walking thread before the `at`-th entry met in folders at `depth`, counted
+    // over every thread, until resume(), until `until` returns true (checked every few
+    // milliseconds), or until the WalkHook ends.
+    struct Hold {
+        int at = 1;
+        int depth = 0;
+        std::function<bool()> until = {};
+    };
+
+    // Calls `action` before every entry.
+    explicit WalkHook(Action action) : action_(std::move(action)) { install(); }
+    explicit WalkHook(Hold hold) : hold_(std::move(hold)) { install(); }
+    ~WalkHook()
+    {
+        walk::entry_hook.store(nullptr);
+        current_.store(nullptr);
+        resume();
+        // Threads already inside the hook may still use this object.
+        while (active_.load() > 0)
+            std::this_thread::yield();
+    }
+    WalkHook(const WalkHook &) = delete;
+    WalkHook &operator=(const WalkHook &) = delete;
+
+    // Waits until the walk is held (or, for a watch, has met its first entry); false when
+    // `timeout` passes first.
+    bool wait_until_reached(std::chrono::milliseconds timeout = std::chrono::seconds(60))
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout, [this] { return reached_; });
+    }
+
+    // Lets the held thread go on; the walk is not held again.
+    void resume()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            resumed_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    // Entries met so far in folders at the hold's depth (every entry, for a watch).
+    int seen() const { return seen_.load(); }
+
+private:
+    void install()
+    {
+        current_.store(this);
+        walk::entry_hook.store(&hook);
+    }
+
+    static void hook(int depth)
+    {
+        ++active_;
+        if (WalkHook *self = current_.load())
+            self->on_entry(depth);
+        --active_;
+    }
+
+    void on_entry(int depth)
+    {
+        if (action_) {
+            if (seen_++ == 0)
+                mark_reached();
+            action_(depth);
+            return;
+        }
+        if (depth != hold_.depth || ++seen_ != hold_.at)
+            return;
+        mark_reached();
+        std::unique_lock lock(mutex_);
+        while (!changed_.wait_for(lock, std::chrono::milliseconds(2), [this] { return resumed_; }))
+            if (hold_.until && hold_.until())
+                break;
+    }
+
+    void mark_reached()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            reached_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    Action action_;
+    Hold hold_;
+    std::atomic<int> seen_{0};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool reached_ = false;
+    bool resumed_ = false;
+    static inline std::atomic<WalkHook *> current_{nullptr};
+    static inline std::atomic<int> active_{0};
+};
 
 // Sends file descriptor 1 to a temporary file while it lives; lines() ends the capture and
 // hands back what was written, a line each.

@@ -1,0 +1,45 @@
+#pragma once
+// What the walk asks of the system that differs between platforms; private to the core.
+// CMake builds one of walk_linux.{h,cpp} and walk_posix.{h,cpp}, and walk.cpp includes the
+// header it names in CLEARLOFT_WALK_PLATFORM_HEADER. Each header defines DirStream inline,
+// since its next() runs once per entry:
+//
+//   class DirStream {
+//   public:
+//       // Lists the open folder `fd`, which stays the caller's. `buffer` is scratch of
+//       // `size` bytes for platforms that read listings in blocks.
+//       DirStream(int fd, char *buffer, std::size_t size);
+//       // The next entry, "." and ".." left out; the name stays valid until the next call.
+//       // On `failed`, errno says why.
+//       Step next(const char *&name, unsigned char &type);
+//   };
+
+#include <dirent.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace walk::platform {
+
+enum class Step { entry, end, failed };
+
+// The kind and length of `name` inside `dir_fd`, links not followed. False when it cannot
+// be read.
+bool stat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size);
+
+// stat_entry through fstatat, which every POSIX system has.
+bool fstatat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size);
+
+// For DirStream::next: hands out an entry read from the listing, unless it is "." or "..".
+inline bool hand_out(const char *d_name, unsigned char d_type, const char *&name,
+                     unsigned char &type)
+{
+    if (d_name[0] == '.' && (d_name[1] == '\0' || (d_name[1] == '.' && d_name[2] == '\0')))
+        return false;
+    name = d_name;
+    type = d_type;
+    return true;
+}
+
+} // namespace walk::platform

@@ -1,0 +1,49 @@
+#pragma once
+// The walk's listing on other POSIX systems: readdir.
+
+#include "core/walk_platform.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+
+namespace walk::platform {
+
+class DirStream {
+public:
+    // Reads a duplicate, so that closing the stream leaves the caller's descriptor open.
+    DirStream(int fd, char *, std::size_t)
+    {
+        const int copy = ::dup(fd);
+        if (copy >= 0 && !(dir_ = ::fdopendir(copy)))
+            ::close(copy);
+    }
+    ~DirStream()
+    {
+        if (dir_)
+            ::closedir(dir_);
+    }
+    DirStream(const DirStream &) = delete;
+    DirStream &operator=(const DirStream &) = delete;
+
+    Step next(const char *&name, unsigned char &type)
+    {
+        if (!dir_)
+            return Step::failed;
+        for (;;) {
+            errno = 0;
+            const dirent *d = ::readdir(dir_);
+            if (!d)
+                return errno ? Step::failed : Step::end;
+            if (hand_out(d->d_name, d->d_type, name, type))
+                return Step::entry;
+        }
+    }
+
+private:
+    DIR *dir_ = nullptr;
+};
+
+} // namespace walk::platform
