@@ -243,6 +243,7 @@ void TestMainWindow::fresh_window()
 
     const std::vector<std::pair<const char *, QWidget *>> named = {
         {"path_button", window.path_button},
+        {"up_button", window.up_button},
         {"selected_path_label", window.selected_path_label},
         {"min_size_spinbox", window.min_size_spinbox},
         {"scan_button", window.scan_button},
@@ -285,6 +286,9 @@ void TestMainWindow::fresh_window()
     QVERIFY(window.promo_label->text().endsWith(QStringLiteral("</a> for more tools like this.")));
 
     QCOMPARE(window.path_button->text(), QStringLiteral("Browse..."));
+    QCOMPARE(window.up_button->text(), QStringLiteral("Up"));
+    QCOMPARE(window.up_button->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Up));
+    QVERIFY(!window.up_button->isEnabled());
     QCOMPARE(window.selected_path_label->text(), QStringLiteral("No folder selected"));
     QCOMPARE(window.min_size_spinbox->minimum(), 1);
     QCOMPARE(window.min_size_spinbox->maximum(), 10000);
@@ -346,7 +350,7 @@ void TestMainWindow::window_layout()
     // The seven rows, top to bottom, each left to right.
     const std::vector<std::vector<QWidget *>> rows = {
         {title, window.promo_label},
-        {folder_label, window.path_button, window.selected_path_label},
+        {folder_label, window.path_button, window.up_button, window.selected_path_label},
         {size_label, window.min_size_spinbox, window.scan_button},
         {window.spinner, window.progress_bar, window.progress_label},
         {results_label},
@@ -498,17 +502,21 @@ void TestMainWindow::browse_data()
 {
     QTest::addColumn<bool>("chosen_before");
     QTest::addColumn<bool>("pick");
-    QTest::newRow("cancel, nothing chosen yet") << false << false;
-    QTest::newRow("cancel keeps the earlier folder") << true << false;
-    QTest::newRow("pick a folder") << true << true;
+    QTest::addColumn<bool>("root");
+    QTest::newRow("cancel, nothing chosen yet") << false << false << false;
+    QTest::newRow("cancel keeps the earlier folder") << true << false << false;
+    QTest::newRow("pick a folder") << true << true << false;
+    QTest::newRow("pick the root") << true << true << true;
 }
 
 void TestMainWindow::browse()
 {
     QFETCH(bool, chosen_before);
     QFETCH(bool, pick);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    QFETCH(bool, root);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString picked = root ? QStringLiteral("/") : tmp.path();
     const QString earlier = QStringLiteral("/earlier/folder");
     MainWindow window;
     window.show();
@@ -527,7 +535,7 @@ void TestMainWindow::browse()
         folders_only = dialog->fileMode() == QFileDialog::Directory &&
                        dialog->testOption(QFileDialog::ShowDirsOnly);
         if (pick) {
-            dialog->setDirectory(dir.path());
+            dialog->setDirectory(picked);
             static_cast<QDialog *>(dialog)->accept();  // public in QDialog
         } else {
             dialog->reject();
@@ -540,9 +548,11 @@ void TestMainWindow::browse()
     QCOMPARE(caption, QStringLiteral("Select Drive or Folder to Scan"));
     QCOMPARE(start_dir, QDir::homePath());
     QVERIFY(folders_only);
-    const QString expected = pick ? dir.path() : chosen_before ? earlier
-                                                              : QStringLiteral("No folder selected");
+    const QString expected = pick ? picked : chosen_before ? earlier
+                                                          : QStringLiteral("No folder selected");
     QCOMPARE(window.selected_path_label->text(), expected);
+    // Up scans the folder above the one shown; the root has none.
+    QCOMPARE(window.up_button->isEnabled(), pick && !root);
 }
 
 void TestMainWindow::start_refused_data()

@@ -1,13 +1,22 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +27,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "ui/file_names.h"
@@ -62,7 +72,8 @@ QPushButton *button(const QString &text, const char *field, int min_width)
 } // namespace
 
 MainWindow::MainWindow()
-    : url_opener([](const QUrl &url) { QDesktopServices::openUrl(url); })
+    : url_opener([](const QUrl &url) { QDesktopServices::openUrl(url); }),
+      show_in_folder([this](const std::string &path) { show_in_file_manager(path); })
 {
     qRegisterMetaType<ScanItem>();
     qRegisterMetaType<std::vector<ScanItem>>();
@@ -124,6 +135,12 @@ void MainWindow::add_path_row(QBoxLayout *rows)
     path_button = button(QStringLiteral("Browse..."), "path_button", 100);
     connect(path_button, &QPushButton::clicked, this, &MainWindow::select_path);
     row->addWidget(path_button);
+    up_button = button(QStringLiteral("Up"), "up_button", 60);
+    up_button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    up_button->setToolTip(QStringLiteral("Scan the folder above this one (Alt+Up)"));
+    up_button->setEnabled(false);
+    connect(up_button, &QPushButton::clicked, this, &MainWindow::go_up);
+    row->addWidget(up_button);
     selected_path_label = named(new QLabel(no_folder_text), "selected_path_label");
     selected_path_label->setStyleSheet(style::sheet(QStringLiteral("path_label")));
     row->addWidget(selected_path_label, 1);
@@ -174,6 +191,17 @@ void MainWindow::add_results(QBoxLayout *rows)
 
     results_table = named(new QTableWidget, "results_table");
     results::set_up(*results_table);
+    results_table->installEventFilter(this);
+    connect(results_table, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { enter_row(row); });
+    results_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(results_table, &QWidget::customContextMenuRequested, this,
+            &MainWindow::show_row_menu);
+    // The selection keeps the order the rows stand in, also after a click on a header.
+    connect(results_table->model(), &QAbstractItemModel::layoutChanged, this, [this] {
+        if (!selected_items.empty())
+            update_selected_items();
+    });
     rows->addWidget(results_table, 1);
 }
 
@@ -237,7 +265,210 @@ void MainWindow::select_path()
     const QString folder = QFileDialog::getExistingDirectory(
         this, QStringLiteral("Select Drive or Folder to Scan"), QDir::homePath());
     if (!folder.isEmpty())
-        selected_path_label->setText(folder);
+        show_folder(QFile::encodeName(folder).toStdString());
+}
+
+std::string MainWindow::shown_folder() const
+{
+    const QString text = selected_path_label->text();
+    if (!folder_bytes_.empty() && text == folder_text_)
+        return folder_bytes_;
+    return QFile::encodeName(text).toStdString();
+}
+
+void MainWindow::show_folder(const std::string &folder)
+{
+    folder_bytes_ = folder;
+    folder_text_ = display_name(folder);
+    selected_path_label->setText(folder_text_);
+    update_up_button();
+}
+
+void MainWindow::update_up_button()
+{
+    up_button->setEnabled(scan_button->isEnabled() &&
+                          selected_path_label->text() != no_folder_text &&
+                          !parent_folder(shown_folder()).empty());
+}
+
+std::string MainWindow::parent_folder(const std::string &folder)
+{
+    std::string_view path = folder;
+    while (path.size() > 1 && path.back() == '/')
+        path.remove_suffix(1);
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || path == "/")
+        return {};
+    return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+}
+
+QUrl MainWindow::file_url(const std::string &path)
+{
+    return QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(QByteArray::fromStdString(path),
+                                                                 QByteArrayLiteral("/")),
+                             QUrl::StrictMode);
+}
+
+void MainWindow::scan_folder(const std::string &folder)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(folder, error)) {
+        QMessageBox::warning(this, QStringLiteral("Error"),
+                             QStringLiteral("Path does not exist: %1").arg(display_name(folder)));
+        return;
+    }
+    show_folder(folder);
+    start_scan();
+}
+
+void MainWindow::go_up()
+{
+    if (selected_path_label->text() == no_folder_text)
+        return;
+    const std::string here = shown_folder();
+    const std::string above = parent_folder(here);
+    if (above.empty())
+        return;
+    scan_folder(above);
+    if (!scan_button->isEnabled())  // the scan started
+        left_folder_ = here;
+}
+
+void MainWindow::enter_row(int row)
+{
+    const int index = results::row_item(*results_table, row);
+    const QTableWidgetItem *type = results_table->item(row, results::type_column);
+    if (index < 0 || !type || type->text() != QStringLiteral("FOLDER"))
+        return;
+    scan_folder(row_path(row));
+}
+
+void MainWindow::toggle_row_tick(int row)
+{
+    if (QCheckBox *box = results::tick_box(*results_table, row))
+        box->toggle();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == results_table && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int row = results_table->currentRow();
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            switch (key->key()) {
+            case Qt::Key_Space:
+                toggle_row_tick(row);
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                enter_row(row);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::show_row_menu(const QPoint &pos)
+{
+    const int row = results_table->rowAt(pos.y());
+    if (row < 0)
+        return;
+    const QTableWidgetItem *type = results_table->item(row, results::type_column);
+    QMenu *menu = make_row_menu(row_path(row), type && type->text() == QStringLiteral("FOLDER"));
+    menu->popup(results_table->viewport()->mapToGlobal(pos));
+}
+
+QMenu *MainWindow::make_row_menu(const std::string &path, bool is_folder)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [menu](const QString &text, const char *name, auto act) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        // Queued: the menu closes, and is gone, before a confirmation opens.
+        connect(action, &QAction::triggered, menu, act, Qt::QueuedConnection);
+        return action;
+    };
+    add(QStringLiteral("Open"), "open_action", [this, path] { url_opener(file_url(path)); });
+    add(QStringLiteral("Show in File Manager"), "show_in_folder_action",
+        [this, path] { show_in_folder(path); });
+    add(QStringLiteral("Copy Path"), "copy_path_action",
+        [path] { QGuiApplication::clipboard()->setText(display_name(path)); });
+    menu->addSeparator();
+    add(QStringLiteral("Move to Trash"), "trash_action", [this, path] { remove_one(path, true); });
+    add(QStringLiteral("Delete"), "delete_action", [this, path] { remove_one(path, false); });
+    if (is_folder)
+        menu->setDefaultAction(menu->actions().constFirst());
+    return menu;
+}
+
+void MainWindow::show_in_file_manager(const std::string &path)
+{
+    const auto open_folder = [this, path] {
+        const std::string folder = parent_folder(path);
+        url_opener(file_url(folder.empty() ? path : folder));
+    };
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        open_folder();
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    call << QStringList{QString::fromLatin1(file_url(path).toEncoded())} << QString();
+    // Asynchronous: a file manager started on demand may take seconds to answer.
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [open_folder](QDBusPendingCallWatcher *done) {
+                if (done->isError())
+                    open_folder();
+                done->deleteLater();
+            });
+}
+
+void MainWindow::remove_one(const std::string &path, bool to_trash)
+{
+    const QString shown = display_name(path);
+    QMessageBox box(QMessageBox::Question,
+                    to_trash ? QStringLiteral("Confirm Move to Trash")
+                             : QStringLiteral("Confirm Deletion"),
+                    to_trash ? QStringLiteral("Are you sure you want to move %1 to the trash?")
+                                   .arg(shown)
+                             : QStringLiteral("Are you sure you want to delete %1?\n\n"
+                                              "This action cannot be undone.")
+                                   .arg(shown),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    try {
+        const RemovalTally tally =
+            to_trash ? scanner.move_to_trash({path}) : scanner.remove_items({path});
+        if (tally.failed == 0) {
+            QMessageBox::information(
+                this, QStringLiteral("Success"),
+                to_trash ? QStringLiteral("Moved %1 to the trash").arg(shown)
+                         : QStringLiteral("Successfully deleted %1 item(s)").arg(tally.successful));
+            results_table->removeRow(results::row_of_path(*results_table, path));
+            if (selected_items.empty())
+                status_label->setText(QStringLiteral("Ready"));
+            else
+                update_selected_items();
+        } else {
+            QMessageBox::warning(this, QStringLiteral("Failure"),
+                                 to_trash ? QStringLiteral("Could not move %1 to the trash")
+                                                .arg(shown)
+                                          : QStringLiteral("Could not delete %1").arg(shown));
+        }
+    } catch (const std::exception &error) {
+        QMessageBox::critical(this, QStringLiteral("Error"),
+                              QStringLiteral("Deletion error: %1")
+                                  .arg(QString::fromLocal8Bit(error.what())));
+    }
 }
 
 void MainWindow::open_donation()
@@ -252,6 +483,7 @@ void MainWindow::show_scan_running(bool running)
                              static_cast<QWidget *>(path_button),
                              static_cast<QWidget *>(min_size_spinbox)})
         control->setEnabled(!running);
+    update_up_button();
     progress_bar->setVisible(running);
     if (running)
         spinner->start();
@@ -267,7 +499,7 @@ void MainWindow::start_scan()
                              QStringLiteral("Please select a folder first"));
         return;
     }
-    const std::string path = QFile::encodeName(path_text).toStdString();
+    const std::string path = shown_folder();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         QMessageBox::warning(this, QStringLiteral("Error"),
@@ -278,6 +510,7 @@ void MainWindow::start_scan()
 
     clear_results();
     progress_bar->setValue(0);
+    left_folder_.clear();
     show_scan_running(true);
     progress_label->setText(QStringLiteral("Scanning..."));
     status_label->setText(
@@ -308,6 +541,14 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
         connect(box, &QCheckBox::stateChanged, this,
                 [this, row](int state) { on_item_checked(row, state); });
     });
+    // After Up, the folder just left is where the keyboard goes on from.
+    const int left = results::row_of_path(*results_table, left_folder_);
+    if (left >= 0) {
+        results_table->selectionModel()->setCurrentIndex(
+            results_table->model()->index(left, results::name_column),
+            QItemSelectionModel::NoUpdate);
+        results_table->scrollTo(results_table->currentIndex());
+    }
 }
 
 void MainWindow::clear_results()

@@ -20,6 +20,7 @@ class QBoxLayout;
 class QCheckBox;
 class QCloseEvent;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -45,9 +46,20 @@ public:
     // "Please visit <link> for more tools like this." with `url` and `name` escaped.
     static QString promo_html(const QString &url, const QString &name);
 
-    // How open_donation hands its address to the desktop; replaceable so that a check can
-    // see the address without a browser.
+    // The address of a local path, its bytes percent-encoded as they are: a name that is not
+    // valid UTF-8 still names the same file.
+    static QUrl file_url(const std::string &path);
+    // The folder above `folder` (bytes, trailing slashes ignored); empty for the root and for
+    // a name without a folder part.
+    static std::string parent_folder(const std::string &folder);
+
+    // How the window hands an address to the desktop (the donation page, a row's "Open");
+    // replaceable so that a check can see the address without a browser.
     std::function<void(const QUrl &)> url_opener;
+    // How "Show in File Manager" shows a path (bytes): the desktop's file manager is asked
+    // over D-Bus to select it, and when none answers its folder is opened through
+    // url_opener. Replaceable like url_opener.
+    std::function<void(const std::string &path)> show_in_folder;
 
     FileScanner scanner;
     // Declared after `scanner`, so it is destroyed first: its destructor stops the walk and
@@ -57,6 +69,7 @@ public:
     std::vector<std::string> selected_items;
 
     QPushButton *path_button = nullptr;
+    QPushButton *up_button = nullptr;
     QLabel *selected_path_label = nullptr;
     QSpinBox *min_size_spinbox = nullptr;
     QPushButton *scan_button = nullptr;
@@ -88,9 +101,23 @@ public slots:
     // the results.
     void delete_selected();
 
+    // Scans `folder` (bytes) with the spin box's minimum size, and shows it in the path
+    // label; refused with the same warning as Start Scan when nothing exists there.
+    void scan_folder(const std::string &folder);
+    // Scans the folder above the one the path label shows.
+    void go_up();
+    // Scans the folder of `row`; a file's row is left alone.
+    void enter_row(int row);
+    // Ticks `row`'s box, or unticks it.
+    void toggle_row_tick(int row);
+    // The context menu of the row at `pos` (viewport coordinates), if there is one.
+    void show_row_menu(const QPoint &pos);
+
 protected:
     // Asks a running walk to stop; the worker's destructor waits for it.
     void closeEvent(QCloseEvent *event) override;
+    // The results table's keys: Space ticks the current row, Enter scans its folder.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The rows of the window, top to bottom, each added to `rows`.
@@ -105,4 +132,22 @@ private:
     // What changes between a running scan and an idle window: which controls take input,
     // the progress bar, the spinner.
     void show_scan_running(bool running);
+    // The folder the path label shows, as bytes: the folder last chosen or entered when the
+    // label still shows it, otherwise the label's text encoded as file names are.
+    std::string shown_folder() const;
+    void show_folder(const std::string &folder);
+    // Up takes input when a scan could start and the folder shown has one above it.
+    void update_up_button();
+    // A menu acting on `path` alone, whatever is ticked or highlighted.
+    QMenu *make_row_menu(const std::string &path, bool is_folder);
+    void show_in_file_manager(const std::string &path);
+    // Asks, naming `path`, then removes it for good or moves it to the trash, reports the
+    // outcome and takes its row out of the table.
+    void remove_one(const std::string &path, bool to_trash);
+
+    // The folder shown in the path label, as bytes, and the text it was shown as.
+    std::string folder_bytes_;
+    QString folder_text_;
+    // The folder left by Up: its row becomes the current one when the results come.
+    std::string left_folder_;
 };

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
+#include <utility>
 
 #include "ui/file_names.h"
 #include "ui/style.h"
@@ -18,14 +21,43 @@ namespace {
 
 const QColor accent_blue(0x19, 0x76, 0xd2);  // #1976d2
 
+bool is_ascii_digit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The order of the user's locale as it is now; made again only when the locale changes.
+const NaturalOrder &natural_order()
+{
+    static std::optional<NaturalOrder> order;
+    const QLocale locale;
+    if (!order || order->locale() != locale)
+        order.emplace(locale);
+    return *order;
+}
+
+// A cell that sorts as its column does: Size by the bytes it holds, the others by their text
+// in natural order. Equal cells keep their rows' order (the table's sort is stable).
+class Cell : public QTableWidgetItem {
+public:
+    Cell(const QString &text, Column column) : QTableWidgetItem(text), column_(column) {}
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        if (column_ == size_column)
+            return data(size_role).toULongLong() < other.data(size_role).toULongLong();
+        return natural_order().less(text(), other.text());
+    }
+
+private:
+    Column column_;
+};
+
 QTableWidgetItem *name_cell(const ScanItem &item)
 {
-    return new QTableWidgetItem(display_name(item.name));
+    return new Cell(display_name(item.name), name_column);
 }
 
 QTableWidgetItem *type_cell(const ScanItem &item)
 {
-    auto *cell = new QTableWidgetItem(QString::fromStdString(item.type).toUpper());
+    auto *cell = new Cell(QString::fromStdString(item.type).toUpper(), type_column);
     if (item.type == "folder")
         cell->setForeground(accent_blue);
     return cell;
@@ -33,15 +65,16 @@ QTableWidgetItem *type_cell(const ScanItem &item)
 
 QTableWidgetItem *size_cell(const ScanItem &item)
 {
-    auto *cell = new QTableWidgetItem(QString::fromStdString(item.size_str));
+    auto *cell = new Cell(QString::fromStdString(item.size_str), size_column);
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cell->setData(size_role, QVariant::fromValue<qulonglong>(item.size));
     return cell;
 }
 
 QTableWidgetItem *path_cell(const ScanItem &item)
 {
     const QString text = display_name(item.path);
-    auto *cell = new QTableWidgetItem(text);
+    auto *cell = new Cell(text, path_column);
     cell->setToolTip(text);
     // What Delete removes: the shown text of a name that is not valid UTF-8 would encode
     // back to another name, possibly another file's.
@@ -93,6 +126,58 @@ public:
 
 } // namespace
 
+NaturalOrder::NaturalOrder(const QLocale &locale) : locale_(locale), collator_(locale)
+{
+    collator_.setNumericMode(true);
+    // Qt's collator compares plain code units in the C locale, numeric mode or not.
+    numeric_ = collator_.compare(QStringLiteral("a2"), QStringLiteral("a10")) < 0;
+}
+
+bool NaturalOrder::less(const QString &a, const QString &b) const
+{
+    const int order = numeric_ ? collator_.compare(a, b) : compare_pieces(a, b);
+    // Texts the collation holds equal still get one fixed order.
+    return order != 0 ? order < 0 : a < b;
+}
+
+int NaturalOrder::compare_pieces(const QString &a, const QString &b) const
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (is_ascii_digit(a[i]) && is_ascii_digit(b[j])) {
+            // Numbers by value: leading zeros dropped, then the longer is the larger.
+            while (i < a.size() && a[i] == u'0')
+                ++i;
+            while (j < b.size() && b[j] == u'0')
+                ++j;
+            qsizetype end_a = i;
+            qsizetype end_b = j;
+            while (end_a < a.size() && is_ascii_digit(a[end_a]))
+                ++end_a;
+            while (end_b < b.size() && is_ascii_digit(b[end_b]))
+                ++end_b;
+            if (end_a - i != end_b - j)
+                return end_a - i < end_b - j ? -1 : 1;
+            if (const int digits = QStringView(a).sliced(i, end_a - i).compare(
+                    QStringView(b).sliced(j, end_b - j)))
+                return digits;
+            i = end_a;
+            j = end_b;
+            continue;
+        }
+        const char32_t x = a[i].toCaseFolded().unicode();
+        const char32_t y = b[j].toCaseFolded().unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    return j < b.size() ? -1 : 0;
+}
+
 void set_up(QTableWidget &table)
 {
     table.setColumnCount(column_count);
@@ -111,6 +196,20 @@ void set_up(QTableWidget &table)
     table.setAlternatingRowColors(true);
     table.setItemDelegateForColumn(tick_column, new TickBoxDelegate(&table));
     table.setStyleSheet(style::sheet(QStringLiteral("results_table")));
+
+    header->setSortIndicator(size_column, Qt::DescendingOrder);
+    table.setSortingEnabled(true);
+    // The tick boxes' column has no cells to sort by: a click on its header puts back the
+    // order the rows had, indicator included.
+    auto shown = std::make_shared<std::pair<int, Qt::SortOrder>>(size_column, Qt::DescendingOrder);
+    QObject::connect(header, &QHeaderView::sortIndicatorChanged, &table,
+                     [header, shown](int section, Qt::SortOrder order) {
+                         if (section != tick_column) {
+                             *shown = {section, order};
+                             return;
+                         }
+                         header->setSortIndicator(shown->first, shown->second);
+                     });
 }
 
 void fill(QTableWidget &table, const std::vector<ScanItem> &items,
@@ -123,12 +222,15 @@ void fill(QTableWidget &table, const std::vector<ScanItem> &items,
     for (const ColumnSpec &spec : columns)
         header->setSectionResizeMode(spec.column, QHeaderView::Fixed);  // no measuring per row
     table.setUpdatesEnabled(false);
+    table.setSortingEnabled(false);  // rows would move while their cells are set
 
     const int rows = static_cast<int>(items.size());
     table.setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
         const ScanItem &item = items[static_cast<std::size_t>(row)];
         auto *box = new QCheckBox(table.viewport());
+        // Keys stay with the table, whose Space ticks the current row.
+        box->setFocusPolicy(Qt::NoFocus);
         connect_box(box, row);
         table.setCellWidget(row, tick_column, box);
         for (const ColumnSpec &spec : columns) {
@@ -137,9 +239,14 @@ void fill(QTableWidget &table, const std::vector<ScanItem> &items,
             QTableWidgetItem *cell = spec.make_cell(item);
             // What Delete removes is the row's path: an edited cell must never become it.
             cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+            if (spec.column == name_column)
+                cell->setData(item_role, row);
             table.setItem(row, spec.column, cell);
         }
     }
+    // The items come largest first; the stable sort keeps their order among equal sizes.
+    header->setSortIndicator(size_column, Qt::DescendingOrder);
+    table.setSortingEnabled(true);
     for (const ColumnSpec &spec : columns)
         if (spec.mode == QHeaderView::ResizeToContents)
             table.resizeColumnToContents(spec.column);
@@ -160,6 +267,20 @@ std::string row_path(const QTableWidget &table, int row)
 QCheckBox *tick_box(const QTableWidget &table, int row)
 {
     return qobject_cast<QCheckBox *>(table.cellWidget(row, tick_column));
+}
+
+int row_item(const QTableWidget &table, int row)
+{
+    const QTableWidgetItem *cell = table.item(row, name_column);
+    return cell ? cell->data(item_role).toInt() : -1;
+}
+
+int row_of_path(const QTableWidget &table, const std::string &path)
+{
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (row_path(table, row) == path)
+            return row;
+    return -1;
 }
 
 } // namespace results

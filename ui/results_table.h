@@ -1,8 +1,12 @@
 #pragma once
 // The results table: its columns, one row per found item, and a row's path read back as the
 // bytes the scan found. A new column is one entry of the column list in results_table.cpp
-// and one value of Column.
+// and one value of Column. Clicking a header sorts by that column: Size by bytes, the text
+// columns in natural order; tick boxes, paths and items stay with their rows.
 
+#include <QCollator>
+#include <QLocale>
+#include <QString>
 #include <Qt>
 
 #include <functional>
@@ -21,15 +25,38 @@ enum Column : int { tick_column, name_column, type_column, size_column, path_col
 
 // The data role of the Path cell that holds the row's path as exact bytes.
 inline constexpr int path_role = Qt::UserRole + 1;
+// The data role of the Name cell that holds the index of the row's item in the list the
+// table was filled from; rows move when sorted, the index goes with its row.
+inline constexpr int item_role = Qt::UserRole + 2;
+// The data role of the Size cell that holds the size in bytes, which its sort compares.
+inline constexpr int size_role = Qt::UserRole + 3;
+
+// Text in the locale's order with runs of digits compared as numbers: "a2" before "a10".
+// The system's collator does that where it can; in the C locale, where it compares code
+// units only, digit runs are compared here and the text between them case-insensitively.
+class NaturalOrder {
+public:
+    explicit NaturalOrder(const QLocale &locale = QLocale());
+    bool less(const QString &a, const QString &b) const;
+    const QLocale &locale() const { return locale_; }
+
+private:
+    int compare_pieces(const QString &a, const QString &b) const;
+
+    QLocale locale_;
+    QCollator collator_;
+    bool numeric_ = false;  // the collator compares numbers itself
+};
 
 // Gives an empty table its columns (headers, resize modes, first widths), the tick-box
-// delegate, its own style sheet, and whole-row, several-at-once selection with alternating
-// row colours.
+// delegate, its own style sheet, whole-row, several-at-once selection with alternating row
+// colours, and sorting by a click on any header but the tick boxes'.
 void set_up(QTableWidget &table);
 
 // Replaces the rows with one per item, in order: a new unticked tick box without text,
 // handed to `connect_box` with its row before the row's cells exist, then read-only cells
-// for the other columns. Columns that fit their contents are fitted once, at the end.
+// for the other columns. Columns that fit their contents are fitted once, at the end. The
+// rows then stand sorted by Size, largest first, and keep the items' order among equals.
 void fill(QTableWidget &table, const std::vector<ScanItem> &items,
           const std::function<void(QCheckBox *box, int row)> &connect_box);
 
@@ -39,5 +66,11 @@ std::string row_path(const QTableWidget &table, int row);
 
 // The tick box of `row`, or null.
 QCheckBox *tick_box(const QTableWidget &table, int row);
+
+// The index of `row`'s item in the list the table was filled from, or -1.
+int row_item(const QTableWidget &table, int row);
+
+// The row whose path is `path` exactly, or -1.
+int row_of_path(const QTableWidget &table, const std::string &path);
 
 } // namespace results
