@@ -304,9 +304,10 @@ std::string MainWindow::parent_folder(const std::string &folder)
 
 QUrl MainWindow::file_url(const std::string &path)
 {
-    return QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(QByteArray::fromStdString(path),
-                                                                 QByteArrayLiteral("/")),
-                             QUrl::StrictMode);
+    // QByteArray's own encoding: QUrl's takes text, which would turn such a name into U+FFFD.
+    return QUrl::fromEncoded(
+        "file://" + QByteArray::fromStdString(path).toPercentEncoding(QByteArrayLiteral("/")),
+        QUrl::StrictMode);
 }
 
 void MainWindow::scan_folder(const std::string &folder)
@@ -385,11 +386,12 @@ QMenu *MainWindow::make_row_menu(const std::string &path, bool is_folder)
 {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [menu](const QString &text, const char *name, auto act) {
+    const auto add = [this, menu](const QString &text, const char *name, auto act) {
         QAction *action = menu->addAction(text);
         action->setObjectName(QLatin1String(name));
-        // Queued: the menu closes, and is gone, before a confirmation opens.
-        connect(action, &QAction::triggered, menu, act, Qt::QueuedConnection);
+        // Queued, and held by the window: the menu deletes itself as it closes, before a
+        // confirmation opens.
+        connect(action, &QAction::triggered, this, act, Qt::QueuedConnection);
         return action;
     };
     add(QStringLiteral("Open"), "open_action", [this, path] { url_opener(file_url(path)); });

@@ -1,0 +1,539 @@
+// Working with a scan's results in the real window on the offscreen platform: sorting by a
+// header, entering a folder and going back Up, the rows' context menu and keys.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "test_support.h"
+#include "ui/main_window.h"
+#include "window_support.h"
+
+using test_support::make_dir;
+using test_support::make_sparse_file;
+using window_support::item_of;
+using window_support::mib;
+using window_support::qpath;
+using window_support::scan_through_window;
+using window_support::wait_for_scan_end;
+
+namespace {
+
+using Paths = std::vector<std::string>;
+
+bool exists_here(const std::string &path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// A fixture folder whose names need not be UTF-8 (QTemporaryDir cannot remove those).
+class Fixture {
+public:
+    Fixture() : root_(dir_.path().toStdString() + "/root") { make_dir(root_); }
+    ~Fixture()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    const std::string &root() const { return root_; }
+    std::string operator/(const std::string &name) const { return root_ + "/" + name; }
+    QString base() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    std::string root_;
+};
+
+// Answers every modal box that appears with `answer`, recording its text; a box left open is
+// rejected, so a test never hangs on one.
+class ModalAnswerer : public QObject {
+public:
+    explicit ModalAnswerer(QMessageBox::StandardButton answer) : answer_(answer)
+    {
+        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
+        timer_.start(5);
+    }
+    QStringList titles;
+    QStringList texts;
+    QStringList informative;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        titles << box->windowTitle();
+        texts << box->text();
+        informative << box->informativeText();
+        QAbstractButton *button = box->button(answer_);
+        if (!button)
+            button = box->button(QMessageBox::Ok);
+        if (button)
+            button->click();
+        else
+            box->reject();
+    }
+
+    QMessageBox::StandardButton answer_;
+    QTimer timer_;
+};
+
+int row_of(const MainWindow &window, const std::string &path)
+{
+    for (int row = 0; row < window.results_table->rowCount(); ++row)
+        if (window.row_path(row) == path)
+            return row;
+    return -1;
+}
+
+QCheckBox *box_of(const MainWindow &window, int row)
+{
+    return qobject_cast<QCheckBox *>(window.results_table->cellWidget(row, 0));
+}
+
+QStringList names_in_rows(const MainWindow &window)
+{
+    QStringList names;
+    for (int row = 0; row < window.results_table->rowCount(); ++row)
+        names << window.results_table->item(row, 1)->text();
+    return names;
+}
+
+void click_header(const MainWindow &window, int column)
+{
+    QHeaderView *header = window.results_table->horizontalHeader();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+}
+
+QPoint centre_of_cell(const MainWindow &window, int row, int column)
+{
+    QTableWidget *table = window.results_table;
+    return table->visualRect(table->model()->index(row, column)).center();
+}
+
+// Opens the row's context menu the way a right click does; the menu shown, or null.
+QMenu *open_row_menu(const MainWindow &window, int row)
+{
+    QWidget *viewport = window.results_table->viewport();
+    const QPoint pos = centre_of_cell(window, row, 1);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, viewport->mapToGlobal(pos));
+    QApplication::sendEvent(viewport, &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// Clicks the menu's action named `name`, as a user does, and lets its work run.
+bool click_action(QMenu *menu, const char *name)
+{
+    auto *action = menu->findChild<QAction *>(QLatin1String(name));
+    if (!action)
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTest::qWait(50);
+    return true;
+}
+
+} // namespace
+
+class TestResults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void natural_order_data();
+    void natural_order();
+    void sorting_by_header_data();
+    void sorting_by_header();
+    void space_ticks_the_current_row();
+    void parent_folder_data();
+    void parent_folder();
+    void look_inside_and_up_data();
+    void look_inside_and_up();
+    void a_file_row_is_not_entered();
+    void context_menu_hands_over_data();
+    void context_menu_hands_over();
+    void context_menu_removes_data();
+    void context_menu_removes();
+    void show_in_folder_without_a_session_bus();
+    void cleanupTestCase();
+
+private:
+    QTemporaryDir data_home_;  // where this test's trash lies, on the fixtures' file system
+};
+
+void TestResults::initTestCase()
+{
+    // No desktop: "Show in File Manager" must fall back to opening the folder.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/clearloft-test-bus");
+    QVERIFY(data_home_.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data_home_.path()));
+}
+
+void TestResults::natural_order_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        const QByteArray tag = locale.name().toLatin1() + ": ";
+        const auto row = [&](const char *name, const char *first, const char *second) {
+            QTest::newRow((tag + name).constData())
+                << locale << QString::fromUtf8(first) << QString::fromUtf8(second);
+        };
+        row("numbers by value", "a2", "a10");
+        row("number inside a name", "disk 9 backup.img", "disk 10 backup.img");
+        row("larger than 64 bits", "v99999999999999999999", "v100000000000000000000");
+        row("letters before their case", "apple", "Banana");
+        row("prefix first", "photo", "photos");
+        row("type words", "FILE", "FOLDER");
+    }
+}
+
+void TestResults::natural_order()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const results::NaturalOrder order(locale);
+    QVERIFY(order.less(first, second));
+    QVERIFY(!order.less(second, first));
+    QVERIFY(!order.less(first, first));
+}
+
+void TestResults::sorting_by_header_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<int>("indicator");
+    const auto list = [](const char *names) { return QString::fromLatin1(names).split(u' '); };
+    // Sizes: a2 10 MB, a9 3 MB (folder), a10 2 MB, b1 1.5 MB; as text "10.00 MB" sorts first.
+    QTest::newRow("after the scan: largest first")
+        << QList<int>{} << list("a2 a9 a10 b1") << Qt::DescendingOrder << 3;
+    QTest::newRow("size by bytes, smallest first")
+        << QList<int>{3} << list("b1 a10 a9 a2") << Qt::AscendingOrder << 3;
+    QTest::newRow("name in natural order") << QList<int>{1} << list("a2 a9 a10 b1")
+                                           << Qt::AscendingOrder << 1;
+    QTest::newRow("name reversed") << QList<int>{1, 1} << list("b1 a10 a9 a2")
+                                   << Qt::DescendingOrder << 1;
+    QTest::newRow("type keeps the order among equals")
+        << QList<int>{3, 2} << list("b1 a10 a2 a9") << Qt::AscendingOrder << 2;
+    QTest::newRow("path in natural order") << QList<int>{4} << list("a2 a9 a10 b1")
+                                           << Qt::AscendingOrder << 4;
+    QTest::newRow("the tick column does not sort")
+        << QList<int>{3, 0} << list("b1 a10 a9 a2") << Qt::AscendingOrder << 3;
+}
+
+void TestResults::sorting_by_header()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QStringList, names);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(int, indicator);
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // b1 holds a name that is not UTF-8 in its folder part: the row keeps its exact bytes.
+    const std::string odd = "/data/caf\xE9";
+    window.scan_finished({item_of("/data", "a2", 10 * mib, "file"),
+                          item_of("/data", "a9", 3 * mib, "folder"),
+                          item_of("/data", "a10", 2 * mib, "file"),
+                          item_of(odd, "b1", 3 * mib / 2, "file")});
+    const Paths ticked = {"/data/a10", odd + "/b1"};
+    for (const std::string &path : ticked)
+        box_of(window, row_of(window, path))->click();
+
+    for (int column : clicks)
+        click_header(window, column);
+
+    QCOMPARE(names_in_rows(window), names);
+    QHeaderView *header = window.results_table->horizontalHeader();
+    QCOMPARE(header->sortIndicatorSection(), indicator);
+    QCOMPARE(header->sortIndicatorOrder(), order);
+    // Every cell, tick box and path went with its row; the selection is in the rows' order.
+    Paths selected_in_row_order;
+    for (int row = 0; row < window.results_table->rowCount(); ++row) {
+        const std::string name = window.results_table->item(row, 1)->text().toStdString();
+        const std::string path = window.row_path(row);
+        QVERIFY(path.ends_with("/" + name));
+        QCOMPARE(window.results_table->item(row, 4)->text(), qpath(path));
+        const bool is_ticked = std::find(ticked.begin(), ticked.end(), path) != ticked.end();
+        QCOMPARE(box_of(window, row)->isChecked(), is_ticked);
+        if (is_ticked)
+            selected_in_row_order.push_back(path);
+    }
+    QCOMPARE(window.selected_items, selected_in_row_order);
+}
+
+void TestResults::space_ticks_the_current_row()
+{
+    MainWindow window;
+    window.show();
+    window.scan_finished({item_of("/data", "big", 5 * mib, "file"),
+                          item_of("/data", "small", 2 * mib, "file")});
+    window.results_table->setFocus();
+    window.results_table->setCurrentCell(1, 1);
+    click_header(window, 3);  // smallest first: the current row moves to the top
+    QCOMPARE(window.results_table->currentRow(), 0);
+
+    QTest::keyClick(window.results_table, Qt::Key_Space);
+    QCOMPARE(window.selected_items, Paths{"/data/small"});
+    QVERIFY(box_of(window, 0)->isChecked());
+    QVERIFY(!box_of(window, 1)->isChecked());
+    QCOMPARE(window.status_label->text(), QStringLiteral("1 item(s) selected"));
+
+    QTest::keyClick(window.results_table, Qt::Key_Space);
+    QVERIFY(window.selected_items.empty());
+    QVERIFY(!window.delete_button->isEnabled());
+}
+
+void TestResults::parent_folder_data()
+{
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QByteArray>("parent");
+    QTest::newRow("the root has none") << QByteArray("/") << QByteArray();
+    QTest::newRow("the root written twice") << QByteArray("//") << QByteArray();
+    QTest::newRow("below the root") << QByteArray("/home") << QByteArray("/");
+    QTest::newRow("deeper") << QByteArray("/home/ann/videos") << QByteArray("/home/ann");
+    QTest::newRow("trailing slashes") << QByteArray("/home/ann//") << QByteArray("/home");
+    QTest::newRow("name not UTF-8") << QByteArray("/srv/caf\xE9/x") << QByteArray("/srv/caf\xE9");
+    QTest::newRow("no folder part") << QByteArray("videos") << QByteArray();
+}
+
+void TestResults::parent_folder()
+{
+    QFETCH(QByteArray, folder);
+    QFETCH(QByteArray, parent);
+    QCOMPARE(MainWindow::parent_folder(folder.toStdString()), parent.toStdString());
+}
+
+void TestResults::look_inside_and_up_data()
+{
+    QTest::addColumn<bool>("by_keyboard");
+    QTest::newRow("double-click") << false;
+    QTest::newRow("Enter") << true;
+}
+
+void TestResults::look_inside_and_up()
+{
+    QFETCH(bool, by_keyboard);
+    Fixture fixture;
+    // A folder name that is not UTF-8: the folder dialog could not pick it.
+    const std::string inside = fixture / "in\xFF";
+    QVERIFY(make_dir(inside));
+    QVERIFY(make_sparse_file(inside + "/inner.bin", 2 * mib));
+    QVERIFY(make_sparse_file(inside + "/tiny.bin", mib / 2));
+    QVERIFY(make_sparse_file(fixture / "top.bin", 3 * mib));
+
+    MainWindow window;
+    window.show();
+    window.activateWindow();  // for the Alt+Up shortcut
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(scan_through_window(window, fixture.root()));
+    QVERIFY(window.up_button->isEnabled());
+    window.min_size_spinbox->setValue(2);
+    box_of(window, row_of(window, fixture / "top.bin"))->click();
+    const int row = row_of(window, inside);
+    QVERIFY(row >= 0);
+    if (by_keyboard) {
+        window.results_table->setFocus();
+        window.results_table->setCurrentCell(row, 1);
+        QTest::keyClick(window.results_table, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(window.results_table->viewport(), Qt::LeftButton, {},
+                          centre_of_cell(window, row, 1));
+        QTest::mouseDClick(window.results_table->viewport(), Qt::LeftButton, {},
+                           centre_of_cell(window, row, 1));
+    }
+    QVERIFY(!window.up_button->isEnabled());  // scanning
+    QVERIFY(wait_for_scan_end(window));
+
+    QCOMPARE(window.selected_path_label->text(), qpath(inside));
+    QCOMPARE(window.results_table->rowCount(), 1);  // the 2 MB minimum holds
+    QCOMPARE(window.row_path(0), inside + "/inner.bin");
+    QVERIFY(window.selected_items.empty());
+    QVERIFY(!box_of(window, 0)->isChecked());
+    QVERIFY(!window.delete_button->isEnabled());
+    QVERIFY(window.up_button->isEnabled());
+
+    // Up goes back; the folder just left is the current row.
+    window.up_button->click();
+    QVERIFY(wait_for_scan_end(window));
+    QCOMPARE(window.selected_path_label->text(), qpath(fixture.root()));
+    QCOMPARE(window.results_table->rowCount(), 2);
+    QCOMPARE(window.row_path(window.results_table->currentRow()), inside);
+    QVERIFY(window.selected_items.empty());
+
+    // And above that, through the shortcut, which clicks the button after a short animation.
+    QTest::keyClick(&window, Qt::Key_Up, Qt::AltModifier);
+    QTRY_COMPARE(window.selected_path_label->text(), fixture.base());
+    QVERIFY(wait_for_scan_end(window));
+}
+
+void TestResults::a_file_row_is_not_entered()
+{
+    MainWindow window;
+    window.show();
+    window.scan_finished({item_of("/data", "big", 5 * mib, "file")});
+    QTest::mouseDClick(window.results_table->viewport(), Qt::LeftButton, {},
+                       centre_of_cell(window, 0, 1));
+    window.results_table->setCurrentCell(0, 1);
+    QTest::keyClick(window.results_table, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!window.scan_thread);
+    QCOMPARE(window.selected_path_label->text(), QStringLiteral("No folder selected"));
+    QCOMPARE(window.results_table->rowCount(), 1);
+}
+
+void TestResults::context_menu_hands_over_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("handed");
+    const QByteArray path = "/data/caf\xE9 1.bin";
+    QTest::newRow("Open") << QByteArray("open_action") << QStringLiteral("Open")
+                          << QByteArray("opened file:///data/caf%E9%201.bin");
+    QTest::newRow("Show in File Manager")
+        << QByteArray("show_in_folder_action") << QStringLiteral("Show in File Manager")
+        << "shown " + path;
+    QTest::newRow("Copy Path") << QByteArray("copy_path_action") << QStringLiteral("Copy Path")
+                               << "copied " + qpath(path.toStdString()).toUtf8();
+}
+
+void TestResults::context_menu_hands_over()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, handed);
+
+    MainWindow window;
+    QByteArrayList seen;
+    window.url_opener = [&](const QUrl &url) { seen << "opened " + url.toEncoded(); };
+    window.show_in_folder = [&](const std::string &path) {
+        seen << "shown " + QByteArray::fromStdString(path);
+    };
+    QGuiApplication::clipboard()->clear();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.scan_finished({item_of("/data", "big", 5 * mib, "file"),
+                          item_of("/data", "caf\xE9 1.bin", 3 * mib, "file"),
+                          item_of("/data", "notes", 2 * mib, "folder")});
+    // Another row ticked and another highlighted: the menu acts on its own row alone.
+    box_of(window, 0)->click();
+    window.results_table->selectRow(2);
+
+    QMenu *menu = open_row_menu(window, 1);
+    QVERIFY(menu);
+    QCOMPARE(menu->findChild<QAction *>(QLatin1String(action))->text(), text);
+    QVERIFY(click_action(menu, action.constData()));
+    const QString copied = QGuiApplication::clipboard()->text();
+    if (!copied.isEmpty())
+        seen << "copied " + copied.toUtf8();
+    QCOMPARE(seen, QByteArrayList{handed});
+    QCOMPARE(window.selected_items, Paths{"/data/big"});
+    QCOMPARE(window.results_table->rowCount(), 3);
+}
+
+void TestResults::context_menu_removes_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("yes");
+    const QString deleting =
+        QStringLiteral("Are you sure you want to delete %1?\n\nThis action cannot be undone.");
+    const QString trashing = QStringLiteral("Are you sure you want to move %1 to the trash?");
+    QTest::newRow("delete") << QByteArray("delete_action") << QStringLiteral("Confirm Deletion")
+                            << deleting << true;
+    QTest::newRow("delete declined") << QByteArray("delete_action")
+                                     << QStringLiteral("Confirm Deletion") << deleting << false;
+    QTest::newRow("move to trash") << QByteArray("trash_action")
+                                   << QStringLiteral("Confirm Move to Trash") << trashing << true;
+    QTest::newRow("move to trash declined")
+        << QByteArray("trash_action") << QStringLiteral("Confirm Move to Trash") << trashing
+        << false;
+}
+
+void TestResults::context_menu_removes()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(QString, title);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    Fixture fixture;
+    const std::string target = fixture / "old \xFF";
+    QVERIFY(make_dir(target));
+    QVERIFY(make_sparse_file(target + "/video.bin", 3 * mib));
+    QVERIFY(make_sparse_file(fixture / "keep.bin", 4 * mib));
+    QVERIFY(make_sparse_file(fixture / "also.bin", 2 * mib));
+
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_through_window(window, fixture.root()));
+    box_of(window, row_of(window, fixture / "keep.bin"))->click();
+    window.results_table->selectRow(row_of(window, fixture / "also.bin"));
+
+    QMenu *menu = open_row_menu(window, row_of(window, target));
+    QVERIFY(menu);
+    ModalAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No);
+    QVERIFY(click_action(menu, action.constData()));
+    QVERIFY(QTest::qWaitFor([&] { return answerer.titles.size() == (yes ? 2 : 1); }));
+    QTest::qWait(20);
+
+    QCOMPARE(answerer.titles.first(), title);
+    QCOMPARE(answerer.texts.first(), question.arg(qpath(target)));
+    QCOMPARE(exists_here(target), !yes);
+    QVERIFY(exists_here(fixture / "keep.bin"));
+    QVERIFY(exists_here(fixture / "also.bin"));
+    QCOMPARE(row_of(window, target) >= 0, !yes);
+    QCOMPARE(window.results_table->rowCount(), yes ? 2 : 3);
+    QCOMPARE(window.selected_items, Paths{fixture / "keep.bin"});
+    QVERIFY(box_of(window, row_of(window, fixture / "keep.bin"))->isChecked());
+    QVERIFY(window.delete_button->isEnabled());
+    if (yes && action == "trash_action")
+        QVERIFY(exists_here(QFile::encodeName(data_home_.path()).toStdString() +
+                            "/Trash/files/old \xFF"));
+}
+
+void TestResults::show_in_folder_without_a_session_bus()
+{
+    MainWindow window;
+    QList<QUrl> opened;
+    window.url_opener = [&](const QUrl &url) { opened << url; };
+    window.show_in_folder("/data/caf\xE9/video.bin");
+    QVERIFY(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
+    QCOMPARE(opened, QList<QUrl>{QUrl::fromEncoded("file:///data/caf%E9")});
+}
+
+void TestResults::cleanupTestCase()
+{
+    // The trash holds a name QTemporaryDir cannot remove.
+    std::error_code ignored;
+    std::filesystem::remove_all(QFile::encodeName(data_home_.path()).toStdString(), ignored);
+}
+
+QTEST_MAIN(TestResults)
+#include "test_results.moc"
