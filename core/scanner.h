@@ -10,6 +10,8 @@
 // Paths and names are byte strings exactly as the file system gives them; they are
 // never converted through a locale or a text encoding, so any name round-trips.
 
+#include "core/disk_usage.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +30,8 @@ struct ScanItem {
     std::uint64_t size = 0;  // bytes: a file's own length, or a folder's total
     std::string type;     // "file" or "folder"
     std::string size_str; // format_size(size)
+    // Its files' space on disk and the multi-link files among them (core/disk_usage.h).
+    DiskUsage disk;
 };
 
 // Called after each direct child is handled with (its full path, percent done <= 99),

@@ -252,6 +252,7 @@ void TestMainWindow::fresh_window()
         {"progress_label", window.progress_label},
         {"results_table", window.results_table},
         {"status_label", window.status_label},
+        {"selection_size_label", window.selection_size_label},
         {"select_all_checkbox", window.select_all_checkbox},
         {"delete_button", window.delete_button},
         {"clear_button", window.clear_button},
@@ -325,6 +326,7 @@ void TestMainWindow::fresh_window()
     QVERIFY(table->rowHeight(0) >= 28);  // room for a tick box and a line of text
     window.clear_results();
 
+    QVERIFY(window.selection_size_label->text().isEmpty());
     QCOMPARE(window.spinner->angle, 0);
     QVERIFY(!window.spinner->timer->isActive());
     QVERIFY(!window.scan_thread);
@@ -355,7 +357,7 @@ void TestMainWindow::window_layout()
         {window.spinner, window.progress_bar, window.progress_label},
         {results_label},
         {window.results_table},
-        {window.status_label, window.select_all_checkbox, window.delete_button,
+        {window.status_label, window.selection_size_label, window.select_all_checkbox, window.delete_button,
          window.clear_button, window.coffee_button},
     };
     // Widgets that reach the right margin: the rest of the row is theirs, or pushed to them.

@@ -28,6 +28,7 @@
 #include <exception>
 #include <filesystem>
 #include <string_view>
+#include <unordered_set>
 #include <system_error>
 
 #include "ui/file_names.h"
@@ -211,6 +212,8 @@ void MainWindow::add_status_row(QBoxLayout *rows)
     status_label = named(new QLabel(QStringLiteral("Ready")), "status_label");
     status_label->setMinimumHeight(20);
     row->addWidget(status_label);
+    selection_size_label = named(new QLabel, "selection_size_label");
+    row->addWidget(selection_size_label);
     row->addSpacing(20);
     select_all_checkbox =
         named(new QCheckBox(QStringLiteral("Select All")), "select_all_checkbox");
@@ -445,6 +448,7 @@ void MainWindow::remove_one(const std::string &path, bool to_trash)
                                    .arg(shown),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
+    box.setInformativeText(frees_sentence(frees_on_disk_of({path}), to_trash));
     if (box.exec() != QMessageBox::Yes)
         return;
     try {
@@ -539,6 +543,7 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
     show_scan_running(false);
     status_label->setText(QStringLiteral("\u2713 Found %1 item(s)").arg(results.size()));
     progress_label->setText(QStringLiteral("Complete"));
+    shown_items_ = results;
     results::fill(*results_table, results, [this](QCheckBox *box, int row) {
         connect(box, &QCheckBox::stateChanged, this,
                 [this, row](int state) { on_item_checked(row, state); });
@@ -556,7 +561,9 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
 void MainWindow::clear_results()
 {
     results_table->setRowCount(0);
+    shown_items_.clear();
     selected_items.clear();
+    selection_size_label->clear();
     {
         const QSignalBlocker blocker(select_all_checkbox);
         select_all_checkbox->setChecked(false);
@@ -572,14 +579,46 @@ void MainWindow::on_item_checked(int, int) { update_selected_items(); }
 void MainWindow::update_selected_items()
 {
     selected_items.clear();
+    std::uint64_t size = 0;
+    std::vector<const DiskUsage *> disk;
     const int rows = results_table->rowCount();
     for (int row = 0; row < rows; ++row) {
         const QCheckBox *box = results::tick_box(*results_table, row);
-        if (box && box->isChecked())
-            selected_items.push_back(row_path(row));
+        if (!box || !box->isChecked())
+            continue;
+        selected_items.push_back(row_path(row));
+        const int index = results::row_item(*results_table, row);
+        if (index >= 0 && std::size_t(index) < shown_items_.size()) {
+            size += shown_items_[std::size_t(index)].size;
+            disk.push_back(&shown_items_[std::size_t(index)].disk);
+        }
     }
     delete_button->setEnabled(!selected_items.empty());
     status_label->setText(QStringLiteral("%1 item(s) selected").arg(selected_items.size()));
+    if (selected_items.empty())
+        selection_size_label->clear();
+    else
+        selection_size_label->setText(
+            QStringLiteral("%1 selected, frees %2 on disk")
+                .arg(QString::fromStdString(FileScanner::format_size(size)),
+                     QString::fromStdString(FileScanner::format_size(frees_on_disk(disk)))));
+}
+
+std::uint64_t MainWindow::frees_on_disk_of(const std::vector<std::string> &paths) const
+{
+    const std::unordered_set<std::string> wanted(paths.begin(), paths.end());
+    std::vector<const DiskUsage *> disk;
+    for (const ScanItem &item : shown_items_)
+        if (wanted.contains(item.path))
+            disk.push_back(&item.disk);
+    return frees_on_disk(disk);
+}
+
+QString MainWindow::frees_sentence(std::uint64_t bytes, bool to_trash)
+{
+    const QString size = QString::fromStdString(FileScanner::format_size(bytes));
+    return to_trash ? QStringLiteral("The space (%1) is freed when the trash is emptied.").arg(size)
+                    : QStringLiteral("This frees %1 on disk.").arg(size);
 }
 
 void MainWindow::toggle_select_all(int state)
@@ -601,13 +640,15 @@ void MainWindow::delete_selected()
         QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("No items selected"));
         return;
     }
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, QStringLiteral("Confirm Deletion"),
+    QMessageBox question(
+        QMessageBox::Question, QStringLiteral("Confirm Deletion"),
         QStringLiteral(
             "Are you sure you want to delete %1 item(s)?\n\nThis action cannot be undone.")
             .arg(selected_items.size()),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+        QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    question.setInformativeText(frees_sentence(frees_on_disk_of(selected_items), false));
+    if (question.exec() != QMessageBox::Yes)
         return;
 
     status_label->setText(QStringLiteral("Deleting items..."));

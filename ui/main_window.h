@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QUrl>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,14 @@ public:
     // a name without a folder part.
     static std::string parent_folder(const std::string &folder);
 
+    // What removing `paths` (items of the results shown) frees on disk: each multi-link file
+    // only when all its links lie among them.
+    std::uint64_t frees_on_disk_of(const std::vector<std::string> &paths) const;
+    // The sentence a removal's confirmation adds about the space it gives back: "This frees
+    // {size} on disk." or, for the trash, "The space ({size}) is freed when the trash is
+    // emptied."
+    static QString frees_sentence(std::uint64_t bytes, bool to_trash);
+
     // How the window hands an address to the desktop (the donation page, a row's "Open");
     // replaceable so that a check can see the address without a browser.
     std::function<void(const QUrl &)> url_opener;
@@ -78,6 +87,8 @@ public:
     QLabel *progress_label = nullptr;
     QTableWidget *results_table = nullptr;
     QLabel *status_label = nullptr;
+    // What the ticked items take and what removing them frees on disk; empty when none are.
+    QLabel *selection_size_label = nullptr;
     QCheckBox *select_all_checkbox = nullptr;
     QPushButton *delete_button = nullptr;
     QPushButton *clear_button = nullptr;
@@ -145,6 +156,8 @@ private:
     // outcome and takes its row out of the table.
     void remove_one(const std::string &path, bool to_trash);
 
+    // The items of the results shown, which rows refer to by index.
+    std::vector<ScanItem> shown_items_;
     // The folder shown in the path label, as bytes, and the text it was shown as.
     std::string folder_bytes_;
     QString folder_text_;

@@ -68,6 +68,8 @@ QTableWidgetItem *size_cell(const ScanItem &item)
     auto *cell = new Cell(QString::fromStdString(item.size_str), size_column);
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cell->setData(size_role, QVariant::fromValue<qulonglong>(item.size));
+    cell->setToolTip(QStringLiteral("On disk: %1")
+                         .arg(QString::fromStdString(FileScanner::format_size(item.disk.allocated))));
     return cell;
 }
 
