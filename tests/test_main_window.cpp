@@ -357,8 +357,8 @@ void TestMainWindow::window_layout()
         {window.spinner, window.progress_bar, window.progress_label},
         {results_label},
         {window.results_table},
-        {window.status_label, window.selection_size_label, window.select_all_checkbox, window.delete_button,
-         window.clear_button, window.coffee_button},
+        {window.status_label, window.selection_size_label, window.select_all_checkbox,
+         window.delete_button, window.clear_button, window.coffee_button},
     };
     // Widgets that reach the right margin: the rest of the row is theirs, or pushed to them.
     const std::vector<QWidget *> right_aligned = {window.promo_label, window.selected_path_label,
