@@ -149,19 +149,27 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
         std::string entry_path = prefix + entry.name;
         std::uint64_t size = 0;
         const char *type = nullptr;
-        switch (walk::probe(root.get(), entry.name.c_str(), entry.type, size)) {
+        walk::FileSpace space;
+        DiskUsage disk;
+        switch (walk::probe(root.get(), entry.name.c_str(), entry.type, size, &space)) {
         case walk::Kind::file:
             type = "file";
+            disk.allocated = space.allocated;
+            if (space.links > 1)
+                disk.linked = {{space.device, space.inode, space.links, 1, space.allocated}};
+            else
+                disk.unshared = space.allocated;
             break;
         case walk::Kind::folder:
             type = "folder";
-            size = walker->measure_child(root.get(), entry.name.c_str(), 0);
+            size = walker->measure_child(root.get(), entry.name.c_str(), 0, &disk);
             break;
         case walk::Kind::other:
             break;
         }
         if (type && at_least(size, min_size_bytes))
-            results.push_back({entry_path, entry.name, size, type, format_size(size)});
+            results.push_back(
+                {entry_path, entry.name, size, type, format_size(size), std::move(disk)});
         if (progress_callback)
             progress_callback(entry_path,
                               std::min(static_cast<double>(handled) / total * 100.0, 99.0));

@@ -2,10 +2,11 @@
 // Finds the large items directly inside one folder, and removes or trashes items.
 //
 // Sizes are apparent sizes in bytes: a file's length as the file system reports it
-// (st_size), not the space allocated for it on disk. Symbolic links are never followed
-// while walking: a link counts nothing, wherever it points. A file reachable under
-// several names (hard links) is counted once per name. Nothing but a folder is ever
-// opened, so pipes, sockets and devices never block a walk.
+// (st_size), not the space allocated for it on disk, which each item carries beside its size
+// (ScanItem::disk, from the same stat). Symbolic links are never followed while walking: a
+// link counts nothing, wherever it points. A file reachable under several names (hard links)
+// is counted once per name. Nothing but a folder is ever opened, so pipes, sockets and
+// devices never block a walk.
 //
 // Paths and names are byte strings exactly as the file system gives them; they are
 // never converted through a locale or a text encoding, so any name round-trips.

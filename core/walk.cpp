@@ -23,13 +23,17 @@
 
 namespace walk {
 
-bool platform::fstatat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size)
+bool platform::fstatat_entry(int dir_fd, const char *name, EntryStat &entry)
 {
     struct stat st;
     if (::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    mode = st.st_mode;
-    size = static_cast<std::uint64_t>(st.st_size);
+    entry.mode = st.st_mode;
+    entry.size = static_cast<std::uint64_t>(st.st_size);
+    entry.allocated = static_cast<std::uint64_t>(st.st_blocks) * 512;
+    entry.links = static_cast<std::uint64_t>(st.st_nlink);
+    entry.device = static_cast<std::uint64_t>(st.st_dev);
+    entry.inode = static_cast<std::uint64_t>(st.st_ino);
     return true;
 }
 
@@ -58,21 +62,23 @@ int read_listing(int dir_fd, std::vector<Entry> &entries)
     }
 }
 
-Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size)
+Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size,
+           FileSpace *space)
 {
     if (type == DT_DIR)
         return Kind::folder;
     if (type != DT_REG && type != DT_UNKNOWN)
         return Kind::other;
-    mode_t mode = 0;
-    std::uint64_t length = 0;
-    if (!platform::stat_entry(dir_fd, name, mode, length))
+    platform::EntryStat st;
+    if (!platform::stat_entry(dir_fd, name, st))
         return Kind::other;
-    if (S_ISREG(mode)) {
-        size = length;
+    if (S_ISREG(st.mode)) {
+        size = st.size;
+        if (space)
+            *space = {st.allocated, st.links, st.device, st.inode};
         return Kind::file;
     }
-    return S_ISDIR(mode) ? Kind::folder : Kind::other;
+    return S_ISDIR(st.mode) ? Kind::folder : Kind::other;
 }
 
 namespace {
@@ -83,6 +89,7 @@ struct Folder {
     explicit Folder(Folder *up) : parent(up) {}
     Folder *const parent; // null for the folder a measurement was asked for
     std::atomic<std::uint64_t> total{0};
+    std::atomic<std::uint64_t> unshared{0}; // allocated bytes of single-link files, as total
     std::atomic<std::uint32_t> pending{1};
     // Written by the thread listing this folder before it lets go of its `pending` count;
     // read by whoever takes that count to zero.
@@ -152,7 +159,12 @@ struct Walker::Pool {
         std::vector<std::unique_ptr<char[]>> buffers_;
     };
 
-    std::optional<std::uint64_t> measure(int dir_fd, int depth);
+    // A measurement's apparent bytes and its single-link files' allocated bytes.
+    struct Measured {
+        std::uint64_t bytes;
+        std::uint64_t unshared;
+    };
+    std::optional<Measured> measure(int dir_fd, int depth);
     void start_helpers();
     void helper_loop();
     bool try_hand_out(const Task &task);
@@ -166,6 +178,8 @@ struct Walker::Pool {
     void close();
 
     const Options options;
+    // The multi-link files met by the current measurement, from any thread.
+    LinkTally linked;
     const unsigned helpers_wanted;
     const std::size_t waiting_limit; // 0: every folder is listed by the thread that meets it
 
@@ -205,12 +219,18 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
     } scope(level_);
 
     std::uint64_t total = 0;
-    // Whatever way the listing ends, what it counted joins the folder's total.
+    std::uint64_t unshared = 0;
+    // Whatever way the listing ends, what it counted joins the folder's totals.
     struct AddOnExit {
         Folder &folder;
         std::uint64_t &total;
-        ~AddOnExit() { folder.total.fetch_add(total, std::memory_order_relaxed); }
-    } add{folder, total};
+        std::uint64_t &unshared;
+        ~AddOnExit()
+        {
+            folder.total.fetch_add(total, std::memory_order_relaxed);
+            folder.unshared.fetch_add(unshared, std::memory_order_relaxed);
+        }
+    } add{folder, total, unshared};
 
     const char *name = nullptr;
     unsigned char type = DT_UNKNOWN;
@@ -229,9 +249,14 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
         if (pool_.stopped())
             return;
         std::uint64_t size = 0;
-        switch (probe(dir_fd, name, type, size)) {
+        FileSpace space;
+        switch (probe(dir_fd, name, type, size, &space)) {
         case Kind::file:
             total += size;
+            if (space.links > 1) [[unlikely]]
+                pool_.linked.add(space.device, space.inode, space.links, space.allocated);
+            else
+                unshared += space.allocated;
             break;
         case Kind::folder:
             sub_folder(folder, dir_fd, name, depth + 1);
@@ -331,9 +356,13 @@ void Walker::Pool::finish(Folder *folder)
             caller_wake.notify_one();
             return;
         }
-        const std::uint64_t total = folder->failed ? 0 : folder->total.load(std::memory_order_relaxed);
+        const bool failed = folder->failed;
+        const std::uint64_t total = failed ? 0 : folder->total.load(std::memory_order_relaxed);
+        const std::uint64_t unshared =
+            failed ? 0 : folder->unshared.load(std::memory_order_relaxed);
         delete folder;
         parent->total.fetch_add(total, std::memory_order_relaxed);
+        parent->unshared.fetch_add(unshared, std::memory_order_relaxed);
         folder = parent;
     }
 }
@@ -375,7 +404,7 @@ void Walker::Pool::close()
         helper.join();
 }
 
-std::optional<std::uint64_t> Walker::Pool::measure(int dir_fd, int depth)
+std::optional<Walker::Pool::Measured> Walker::Pool::measure(int dir_fd, int depth)
 {
     if (!caller_lister) {
         caller_lister = std::make_unique<Lister>(*this);
@@ -399,7 +428,8 @@ std::optional<std::uint64_t> Walker::Pool::measure(int dir_fd, int depth)
         std::rethrow_exception(std::exchange(error, nullptr));
     if (folder.failed)
         return std::nullopt;
-    return folder.total.load(std::memory_order_relaxed);
+    return Measured{folder.total.load(std::memory_order_relaxed),
+                    folder.unshared.load(std::memory_order_relaxed)};
 }
 
 Walker::Walker(Options options, unsigned threads)
@@ -411,15 +441,33 @@ Walker::~Walker() { pool_->close(); }
 
 std::optional<std::uint64_t> Walker::measure(int dir_fd, int depth)
 {
-    return pool_->measure(dir_fd, depth);
+    const auto measured = pool_->measure(dir_fd, depth);
+    pool_->linked.take();
+    if (!measured)
+        return std::nullopt;
+    return measured->bytes;
 }
 
-std::uint64_t Walker::measure_child(int parent_fd, const char *name, int depth)
+std::uint64_t Walker::measure_child(int parent_fd, const char *name, int depth, DiskUsage *disk)
 {
+    if (disk)
+        *disk = {};
     const Fd folder = pool_->enter(parent_fd, name, depth);
     if (!folder)
         return 0;
-    return pool_->measure(folder.get(), depth).value_or(0);
+    const auto measured = pool_->measure(folder.get(), depth);
+    // No thread of the walk reads the tree any more: the tally is the caller's alone.
+    std::vector<LinkedFile> linked = pool_->linked.take();
+    if (!measured)
+        return 0;
+    if (disk) {
+        disk->unshared = measured->unshared;
+        disk->allocated = measured->unshared;
+        for (const LinkedFile &file : linked)
+            disk->allocated += file.allocated;
+        disk->linked = std::move(linked);
+    }
+    return measured->bytes;
 }
 
 namespace {

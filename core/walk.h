@@ -8,6 +8,7 @@
 // unknown kind, cost one stat that does not follow links. No path is built below the
 // folder being measured and nothing is allocated per entry.
 
+#include "core/disk_usage.h"
 #include "core/unique_fd.h"
 
 #include <atomic>
@@ -37,10 +38,20 @@ int read_listing(int dir_fd, std::vector<Entry> &entries);
 
 enum class Kind { file, folder, other };
 
+// A file's space on disk and identity, from the same stat as its length.
+struct FileSpace {
+    std::uint64_t allocated = 0; // st_blocks x 512
+    std::uint64_t links = 1;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+};
+
 // What `name` inside `dir_fd` is, links not followed: `type` from the listing decides when
-// it is conclusive, otherwise a stat does. For a file, `size` receives its length; a file
-// whose size cannot be read counts as `other`.
-Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size);
+// it is conclusive, otherwise a stat does. For a file, `size` receives its length and
+// `space`, when given, its space on disk; a file whose size cannot be read counts as
+// `other`.
+Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size,
+           FileSpace *space = nullptr);
 
 // What a walk is told once, when it is made.
 struct Options {
@@ -96,7 +107,11 @@ public:
 
     // Measures the folder `name` inside `parent_fd` at `depth`: 0 when stopped, at or below
     // the depth limit, not a folder (a link included), unreadable, or failing part-way.
-    std::uint64_t measure_child(int parent_fd, const char *name, int depth);
+    // `disk`, when given, receives the space on disk of the files counted: single-link
+    // files' blocks summed as the bytes are (a folder failing part-way drops its share), and
+    // every multi-link file met with the number of its names met, whichever thread met them.
+    std::uint64_t measure_child(int parent_fd, const char *name, int depth,
+                                DiskUsage *disk = nullptr);
 
 private:
     struct Pool;

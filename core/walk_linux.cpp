@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,18 +12,25 @@
 
 namespace walk::platform {
 
-bool stat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size)
+bool stat_entry(int dir_fd, const char *name, EntryStat &st)
 {
-    // statx asked for kind and size only costs the kernel less than fstatat (about a tenth
-    // of a walk's system time on ext4). Kernels or sandboxes that refuse it get fstatat.
+    // statx asked for what the walk uses only costs the kernel less than fstatat (about a
+    // tenth of a walk's system time on ext4); blocks, links and inode number lie in the
+    // inode beside the size, so asking for them costs nothing more. Kernels or sandboxes
+    // that refuse statx get fstatat.
     static std::atomic<bool> statx_refused{false};
     if (!statx_refused.load(std::memory_order_relaxed)) {
         struct statx stx;
-        constexpr unsigned wanted = STATX_TYPE | STATX_SIZE;
+        constexpr unsigned wanted =
+            STATX_TYPE | STATX_SIZE | STATX_BLOCKS | STATX_NLINK | STATX_INO;
         if (::statx(dir_fd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, wanted, &stx) == 0) {
             if ((stx.stx_mask & wanted) == wanted) {
-                mode = stx.stx_mode;
-                size = stx.stx_size;
+                st.mode = stx.stx_mode;
+                st.size = stx.stx_size;
+                st.allocated = stx.stx_blocks * 512;
+                st.links = stx.stx_nlink;
+                st.device = makedev(stx.stx_dev_major, stx.stx_dev_minor);
+                st.inode = stx.stx_ino;
                 return true;
             }
         } else if (errno == ENOSYS || errno == EPERM) {
@@ -31,7 +39,7 @@ bool stat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size)
             return false;
         }
     }
-    return fstatat_entry(dir_fd, name, mode, size);
+    return fstatat_entry(dir_fd, name, st);
 }
 
 } // namespace walk::platform

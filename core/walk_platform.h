@@ -24,12 +24,22 @@ namespace walk::platform {
 
 enum class Step { entry, end, failed };
 
-// The kind and length of `name` inside `dir_fd`, links not followed. False when it cannot
-// be read.
-bool stat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size);
+// What one stat tells of an entry.
+struct EntryStat {
+    mode_t mode = 0;
+    std::uint64_t size = 0;      // length in bytes
+    std::uint64_t allocated = 0; // st_blocks x 512
+    std::uint64_t links = 1;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+};
+
+// The kind, length and space on disk of `name` inside `dir_fd`, links not followed. False
+// when it cannot be read.
+bool stat_entry(int dir_fd, const char *name, EntryStat &st);
 
 // stat_entry through fstatat, which every POSIX system has.
-bool fstatat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size);
+bool fstatat_entry(int dir_fd, const char *name, EntryStat &st);
 
 // For DirStream::next: hands out an entry read from the listing, unless it is "." or "..".
 inline bool hand_out(const char *d_name, unsigned char d_type, const char *&name,

@@ -4,9 +4,9 @@
 
 namespace walk::platform {
 
-bool stat_entry(int dir_fd, const char *name, mode_t &mode, std::uint64_t &size)
+bool stat_entry(int dir_fd, const char *name, EntryStat &st)
 {
-    return fstatat_entry(dir_fd, name, mode, size);
+    return fstatat_entry(dir_fd, name, st);
 }
 
 } // namespace walk::platform
