@@ -18,6 +18,7 @@
 #include "core/walk.h"
 #include "test_support.h"
 
+using test_support::du_files;
 using test_support::make_dir;
 
 namespace {
@@ -43,30 +44,6 @@ bool make_file(const std::string &path, std::uint64_t size, std::uint64_t writte
 bool link_to(const std::string &existing, const std::string &name)
 {
     return ::link(existing.c_str(), name.c_str()) == 0;
-}
-
-// What du says the regular files under `paths` take on disk together, each file once.
-std::uint64_t du_files(const std::string &root, const QStringList &paths)
-{
-    if (paths.isEmpty())
-        return 0;
-    QStringList find_args;
-    for (const QString &path : paths)
-        find_args << QString::fromStdString(root) + u'/' + path;
-    find_args << QStringLiteral("-type") << QStringLiteral("f") << QStringLiteral("-print0");
-    QProcess find;
-    find.start(QStringLiteral("find"), find_args);
-    if (!find.waitForFinished())
-        return ~std::uint64_t(0);
-    QProcess du;
-    du.start(QStringLiteral("du"), {QStringLiteral("-B1"), QStringLiteral("-c"),
-                                   QStringLiteral("--files0-from=-")});
-    du.write(find.readAllStandardOutput());
-    du.closeWriteChannel();
-    if (!du.waitForFinished())
-        return ~std::uint64_t(0);
-    const QList<QByteArray> lines = du.readAllStandardOutput().trimmed().split('\n');
-    return lines.last().split('\t').first().toULongLong();
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "ui/main_window.h"
 #include "window_support.h"
 
+using test_support::du_files;
 using test_support::make_dir;
 using test_support::make_sparse_file;
 using window_support::item_of;
@@ -178,6 +179,7 @@ private slots:
     void context_menu_removes_data();
     void context_menu_removes();
     void show_in_folder_without_a_session_bus();
+    void what_a_selection_frees();
     void cleanupTestCase();
 
 private:
@@ -526,6 +528,69 @@ void TestResults::show_in_folder_without_a_session_bus()
     window.show_in_folder("/data/caf\xE9/video.bin");
     QVERIFY(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromEncoded("file:///data/caf%E9")});
+}
+
+// A file of `size` bytes, all written, so that it takes its size on disk.
+bool make_full_file(const std::string &path, std::uint64_t size)
+{
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(QByteArray(qsizetype(size), 'x')) == qint64(size);
+}
+
+void TestResults::what_a_selection_frees()
+{
+    Fixture fixture;
+    QVERIFY(make_dir(fixture / "a"));
+    QVERIFY(make_dir(fixture / "b"));
+    QVERIFY(make_full_file(fixture / "a/own.bin", 3 * mib));
+    QVERIFY(make_sparse_file(fixture / "a/sparse.img", 900 * mib));
+    QVERIFY(make_full_file(fixture / "a/shared.bin", 2 * mib));
+    QCOMPARE(::link((fixture / "a/shared.bin").c_str(), (fixture / "b/shared.bin").c_str()), 0);
+    QVERIFY(make_full_file(fixture / "b/own.bin", mib));
+    ::sync();
+    const auto size_text = [](std::uint64_t bytes) {
+        return QString::fromStdString(FileScanner::format_size(bytes));
+    };
+    const std::uint64_t a_alone =
+        du_files(fixture.root(), {"a"}) - du_files(fixture.root(), {"a/shared.bin"});
+    const std::uint64_t both = du_files(fixture.root(), {"a", "b"});
+
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_through_window(window, fixture.root()));
+    const int a = row_of(window, fixture / "a");
+    QCOMPARE(window.results_table->item(a, 3)->toolTip(),
+             QStringLiteral("On disk: %1").arg(size_text(du_files(fixture.root(), {"a"}))));
+
+    box_of(window, a)->click();
+    QCOMPARE(window.status_label->text(), QStringLiteral("1 item(s) selected"));
+    QCOMPARE(window.selection_size_label->text(),
+             QStringLiteral("%1 selected, frees %2 on disk")
+                 .arg(size_text(905 * mib), size_text(a_alone)));
+    box_of(window, row_of(window, fixture / "b"))->click();
+    QCOMPARE(window.selection_size_label->text(),
+             QStringLiteral("%1 selected, frees %2 on disk")
+                 .arg(size_text(908 * mib), size_text(both)));
+
+    {
+        ModalAnswerer answerer(QMessageBox::No);
+        window.delete_button->click();
+        QCOMPARE(answerer.informative,
+                 QStringList{QStringLiteral("This frees %1 on disk.").arg(size_text(both))});
+    }
+    {
+        // The context menu's removal counts its own row alone.
+        ModalAnswerer answerer(QMessageBox::No);
+        QVERIFY(click_action(open_row_menu(window, a), "trash_action"));
+        QTRY_COMPARE(answerer.informative,
+                     QStringList{QStringLiteral("The space (%1) is freed when the trash is "
+                                                "emptied.")
+                                     .arg(size_text(a_alone))});
+    }
+    window.select_all_checkbox->click();
+    window.select_all_checkbox->click();
+    QVERIFY(window.selection_size_label->text().isEmpty());
 }
 
 void TestResults::cleanupTestCase()

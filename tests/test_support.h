@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <QByteArrayList>
+#include <QProcess>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -41,6 +43,31 @@ inline bool make_dir(const std::string &path) { return ::mkdir(path.c_str(), 075
 
 // This test program, opened before privileges are dropped: see exec_this_program().
 inline int unprivileged_program_fd = -1;
+
+// What du says the regular files under `paths` (relative to `root`) take on disk together,
+// each file once however many of its names are among them.
+inline std::uint64_t du_files(const std::string &root, const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return 0;
+    QStringList find_args;
+    for (const QString &path : paths)
+        find_args << QString::fromStdString(root) + u'/' + path;
+    find_args << QStringLiteral("-type") << QStringLiteral("f") << QStringLiteral("-print0");
+    QProcess find;
+    find.start(QStringLiteral("find"), find_args);
+    if (!find.waitForFinished())
+        return ~std::uint64_t(0);
+    QProcess du;
+    du.start(QStringLiteral("du"), {QStringLiteral("-B1"), QStringLiteral("-c"),
+                                   QStringLiteral("--files0-from=-")});
+    du.write(find.readAllStandardOutput());
+    du.closeWriteChannel();
+    if (!du.waitForFinished())
+        return ~std::uint64_t(0);
+    const QList<QByteArray> lines = du.readAllStandardOutput().trimmed().split('\n');
+    return lines.last().split('\t').first().toULongLong();
+}
 
 // Runs `check` in a child process, forked, not started anew, so the unprivileged user need
 // not reach the build tree. When the tests run as root, the child first drops to the
