@@ -9,5 +9,5 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(CLEARLOFT_APP_ID));
     MainWindow window;
     window.show();
-    return app.exec();
+    return run_window(app, window);
 }

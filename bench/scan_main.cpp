@@ -1,6 +1,7 @@
 // clearloft_scan FOLDER: measures every direct child of FOLDER with no threshold and no cap,
 // and prints one line per item, largest first: the size in bytes, a tab, the name's raw bytes.
-// It exists to be timed and to have its figures checked, so it does nothing else.
+// It exists to be timed and to have its figures checked, so it does nothing else; it keeps the
+// running counts and the report the window asks for, so that their cost is timed too.
 
 #include "core/scanner.h"
 
@@ -28,7 +29,12 @@ int main(int argc, char **argv)
     }
 
     FileScanner scanner(0);
-    const auto items = scanner.scan_directory(argv[1], {}, SIZE_MAX, 0.0);
+    ScanActivity activity;
+    ScanReport report;
+    ScanOptions options;
+    options.activity = &activity;
+    options.report = &report;
+    const auto items = scanner.scan_directory(argv[1], {}, SIZE_MAX, 0.0, {}, options);
 
     std::string out;
     out.reserve(items.size() * 48);

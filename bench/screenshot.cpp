@@ -1,7 +1,9 @@
 // Scans one folder in the real window, ticks the two largest items, and saves a picture of
-// the window. Used by script/screenshot, which runs it under Xvfb.
+// the window. Used by script/screenshot, which runs it under Xvfb. With --during MS the
+// picture is taken that long into the scan instead; with --stop MS, Stop is pressed then and
+// the picture is taken once the scan has ended.
 //
-//   clearloft_screenshot FOLDER OUTPUT.png [WIDTHxHEIGHT]
+//   clearloft_screenshot [--during MS | --stop MS] FOLDER OUTPUT.png [WIDTHxHEIGHT]
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,14 +14,27 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "ui/main_window.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const char *const program = argv[0];
+    int during_ms = -1;
+    int stop_ms = -1;
+    if (argc > 2 &&
+        (std::strcmp(argv[1], "--during") == 0 || std::strcmp(argv[1], "--stop") == 0)) {
+        (argv[1][2] == 'd' ? during_ms : stop_ms) = std::atoi(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s FOLDER OUTPUT.png [WIDTHxHEIGHT]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--during MS | --stop MS] FOLDER OUTPUT.png [WIDTHxHEIGHT]\n",
+                     program);
         return 2;
     }
     MainWindow window;
@@ -37,6 +52,12 @@ int main(int argc, char *argv[])
         return 1;
     window.selected_path_label->setText(QString::fromLocal8Bit(argv[1]));
     window.start_scan();
+    if (during_ms >= 0 || stop_ms >= 0) {
+        QTest::qWait(during_ms >= 0 ? during_ms : stop_ms);
+        if (during_ms >= 0)
+            return window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
+        window.stop_button->click();
+    }
     if (!QTest::qWaitFor([&] { return window.scan_button->isEnabled(); }, 60000))
         return 1;
     for (int row = 0; row < 2 && row < window.results_table->rowCount(); ++row)

@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -35,6 +38,58 @@ bool at_least(std::uint64_t size, double threshold)
         return false;
     return size >= static_cast<std::uint64_t>(std::ceil(threshold));
 }
+
+// The largest `limit` (> 0) items added, of equal sizes the first added. Holds at most
+// `limit` items however many are added.
+class LargestItems {
+public:
+    explicit LargestItems(std::size_t limit) : limit_(limit) {}
+
+    // Whether an item of `size` would be kept, so that one that would not is never built.
+    bool takes(std::uint64_t size) const
+    {
+        return kept_.size() < limit_ || size > kept_.front().item.size;
+    }
+
+    void add(ScanItem item)
+    {
+        Kept kept{std::move(item), added_++};
+        if (kept_.size() < limit_) {
+            kept_.push_back(std::move(kept));
+            std::push_heap(kept_.begin(), kept_.end(), better);
+            return;
+        }
+        std::pop_heap(kept_.begin(), kept_.end(), better);
+        kept_.back() = std::move(kept);
+        std::push_heap(kept_.begin(), kept_.end(), better);
+    }
+
+    // Largest first; of equal sizes, the first added first.
+    std::vector<ScanItem> sorted() &&
+    {
+        std::sort(kept_.begin(), kept_.end(), better);
+        std::vector<ScanItem> items;
+        items.reserve(kept_.size());
+        for (Kept &kept : kept_)
+            items.push_back(std::move(kept.item));
+        return items;
+    }
+
+private:
+    struct Kept {
+        ScanItem item;
+        std::size_t order;
+    };
+    // Ordered by this, the heap's front is the item to give up first.
+    static bool better(const Kept &a, const Kept &b)
+    {
+        return a.item.size != b.item.size ? a.item.size > b.item.size : a.order < b.order;
+    }
+
+    const std::size_t limit_;
+    std::size_t added_ = 0;
+    std::vector<Kept> kept_;
+};
 
 } // namespace
 
@@ -76,7 +131,7 @@ std::uint64_t FileScanner::get_size(const std::string &path, int max_depth, int 
         return 0;
     // O_DIRECTORY: if the path has been swapped for a pipe since the stat, it is not opened.
     const walk::Fd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder)
+    if (!folder || walk::on_kernel_file_system(folder.get()))
         return 0;
     walk::Walker walker({.max_depth = max_depth, .stop = current_stop()}, walk::scan_threads());
     return walker.measure(folder.get(), current_depth).value_or(0);
@@ -107,7 +162,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                                                   const ProgressCallback &progress_callback,
                                                   std::size_t max_results,
                                                   std::optional<double> min_size_mb,
-                                                  std::stop_token stop)
+                                                  std::stop_token stop, const ScanOptions &options)
 {
     if (min_size_mb)
         min_size_bytes = *min_size_mb * bytes_per_mb;
@@ -126,10 +181,17 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
         stop_scan();
     });
     const std::stop_token stopped = own.get_token();
+    ScanReport unused_report;
+    ScanReport &report = options.report ? *options.report : unused_report;
+    report = ScanReport();
 
     const walk::Fd root(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::vector<walk::Entry> entries;
-    if (!root || walk::read_listing(root.get(), entries) != 0) {
+    const int error = root ? walk::read_listing(root.get(), entries) : errno;
+    // A folder the kernel makes up holds nothing to measure: its sizes mean nothing.
+    if (error != 0 || walk::on_kernel_file_system(root.get())) {
+        if (error != 0)
+            report.root_error = std::generic_category().message(error);
         if (progress_callback)
             progress_callback(std::string(), 100.0);
         return results;
@@ -138,15 +200,23 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     const double total = entries.empty() ? 1.0 : static_cast<double>(entries.size());
     const std::string prefix = path.ends_with('/') ? path : path + '/';
     // Its threads wait between children and are joined when the walk ends.
+    UnreadableFolders unreadable;
     std::optional<walk::Walker> walker(std::in_place,
-                                       walk::Options{.max_depth = default_max_depth, .stop = stopped},
+                                       walk::Options{.max_depth = default_max_depth,
+                                                     .stop = stopped,
+                                                     .one_file_system = options.one_file_system,
+                                                     .activity = options.activity,
+                                                     .unreadable = &unreadable},
                                        walk::scan_threads());
+    // Without a limit the items go straight into `results`, in listing order until the sort.
+    std::optional<LargestItems> largest;
+    if (options.keep_largest > 0)
+        largest.emplace(options.keep_largest);
     std::size_t handled = 0;
     for (const walk::Entry &entry : entries) {
-        if (stopped.stop_requested() || results.size() >= max_results)
+        if (stopped.stop_requested() || report.qualifying >= max_results)
             break;
         ++handled;
-        std::string entry_path = prefix + entry.name;
         std::uint64_t size = 0;
         const char *type = nullptr;
         walk::FileSpace space;
@@ -162,23 +232,43 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             break;
         case walk::Kind::folder:
             type = "folder";
+            if (options.activity)
+                options.activity->begin_child(entry.name);
             size = walker->measure_child(root.get(), entry.name.c_str(), 0, &disk);
+            if (options.leave_out_partial && stopped.stop_requested()) {
+                report.stopped = true;
+                type = nullptr;
+            }
             break;
         case walk::Kind::other:
             break;
         }
-        if (type && at_least(size, min_size_bytes))
-            results.push_back(
-                {entry_path, entry.name, size, type, format_size(size), std::move(disk)});
+        std::string entry_path = prefix + entry.name;
+        if (type && at_least(size, min_size_bytes)) {
+            ++report.qualifying;
+            if (!largest)
+                results.push_back(
+                    {entry_path, entry.name, size, type, format_size(size), std::move(disk)});
+            else if (largest->takes(size))
+                largest->add(
+                    {entry_path, entry.name, size, type, format_size(size), std::move(disk)});
+        }
         if (progress_callback)
             progress_callback(entry_path,
                               std::min(static_cast<double>(handled) / total * 100.0, 99.0));
     }
+    if (handled < entries.size() && stopped.stop_requested())
+        report.stopped = true;
     walker.reset();
     is_scanning.store(false);
+    report.unreadable_count = unreadable.count();
+    report.unreadable = unreadable.listed();
 
-    std::stable_sort(results.begin(), results.end(),
-                     [](const ScanItem &a, const ScanItem &b) { return a.size > b.size; });
+    if (largest)
+        results = std::move(*largest).sorted();
+    else
+        std::stable_sort(results.begin(), results.end(),
+                         [](const ScanItem &a, const ScanItem &b) { return a.size > b.size; });
     if (progress_callback)
         progress_callback(std::string(), 100.0);
     return results;

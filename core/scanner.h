@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/scan_report.h"
+
 struct ScanItem {
     std::string path;     // the scanned folder's path joined with `name`
     std::string name;     // the entry's own name, no folder part
@@ -80,12 +82,14 @@ public:
     // File-system failures never escape; an exception thrown by progress_callback does,
     // after is_scanning is cleared, with no sort and no final call. A stop requested through
     // `stop` ends the walk as stop_scan() does, and one requested before the call is kept:
-    // the walk then handles no child.
+    // the walk then handles no child. `options` asks for more than that (scan_report.h);
+    // left at their defaults they change nothing of the above.
     std::vector<ScanItem> scan_directory(const std::string &path,
                                          const ProgressCallback &progress_callback = {},
                                          std::size_t max_results = default_max_results,
                                          std::optional<double> min_size_mb = std::nullopt,
-                                         std::stop_token stop = {});
+                                         std::stop_token stop = {},
+                                         const ScanOptions &options = {});
 
     // Runs scan_directory(path, progress_callback, max_results) on a new thread, then
     // complete_callback with its list. Returns at once; both callbacks run on that thread.

@@ -94,6 +94,8 @@ struct Folder {
     // Written by the thread listing this folder before it lets go of its `pending` count;
     // read by whoever takes that count to zero.
     bool failed = false;
+    // Set before the folder is listed; read by whoever enters its sub-folders.
+    Place place;
 };
 
 // A sub-folder, already open, waiting for a thread or listed at once.
@@ -130,14 +132,39 @@ struct Walker::Pool {
     bool stopped() const { return options.stop.stop_requested(); }
 
     // The one place where the walk enters a folder: nothing when stopped, at the depth
-    // limit, or when `name` is not a folder that can be opened. A rule about which folders
-    // to enter goes here, and only a sub-folder whose device differs from its parent's can
-    // lie on another file system.
-    Fd enter(int parent_fd, const char *name, int depth) const
+    // limit, when `name` is not a folder that can be opened (recorded as unreadable), or when
+    // it lies on a file system not to enter. `parent` is where the folder holding it lies;
+    // `place` receives where it lies itself.
+    Fd enter(int parent_fd, const char *name, int depth, const Place &parent, Place &place) const
     {
         if (stopped() || depth >= options.max_depth)
             return Fd();
-        return Fd(::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        Fd fd(::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd) {
+            const int failure = errno;
+            // Swapped for a link or a file since it was listed: no folder was left unread.
+            if (options.unreadable && failure != ENOTDIR && failure != ELOOP)
+                options.unreadable->add(path_of(parent_fd, name), failure);
+            return Fd();
+        }
+        if (!place_of(fd.get(), options.one_file_system, place))
+            place = parent;
+        // Only a folder whose device differs from its parent's can lie on another file
+        // system, so the file system's type is asked for only where a walk crosses into one.
+        if (place.dev != parent.dev) {
+            if (options.one_file_system || on_kernel_file_system(fd.get()))
+                return Fd();
+        } else if (options.one_file_system && place.mount != parent.mount) {
+            return Fd(); // a bind mount of the same file system
+        }
+        return fd;
+    }
+
+    Place place_of_open(int fd) const
+    {
+        Place place;
+        place_of(fd, options.one_file_system, place);
+        return place;
     }
 
     // One per thread: the listing buffers of the folders it lists one inside another.
@@ -164,7 +191,9 @@ struct Walker::Pool {
         std::uint64_t bytes;
         std::uint64_t unshared;
     };
-    std::optional<Measured> measure(int dir_fd, int depth);
+    // `place` is where `dir_fd` lies, when the caller knows.
+    std::optional<Measured> measure(int dir_fd, int depth,
+                                    std::optional<Place> place = std::nullopt);
     void start_helpers();
     void helper_loop();
     bool try_hand_out(const Task &task);
@@ -218,19 +247,31 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
         ~LevelScope() { --level; }
     } scope(level_);
 
-    std::uint64_t total = 0;
-    std::uint64_t unshared = 0;
-    // Whatever way the listing ends, what it counted joins the folder's totals.
-    struct AddOnExit {
+    // Whatever way the listing ends, what it counted joins the folder's totals and the
+    // running counts; a long listing passes its counts on every so many files as well.
+    struct Counted {
         Folder &folder;
-        std::uint64_t &total;
-        std::uint64_t &unshared;
-        ~AddOnExit()
+        ScanActivity *const activity;
+        std::uint64_t total = 0;
+        std::uint64_t unshared = 0;
+        std::uint64_t files = 0;  // not passed on yet
+        std::uint64_t passed = 0; // of total
+        void pass_on()
+        {
+            if (activity)
+                activity->add(files, total - passed);
+            files = 0;
+            passed = total;
+        }
+        ~Counted()
         {
             folder.total.fetch_add(total, std::memory_order_relaxed);
             folder.unshared.fetch_add(unshared, std::memory_order_relaxed);
+            if (files > 0)
+                pass_on();
         }
-    } add{folder, total, unshared};
+    } counted{folder, pool_.options.activity};
+    constexpr std::uint64_t files_per_pass = 4096;
 
     const char *name = nullptr;
     unsigned char type = DT_UNKNOWN;
@@ -240,9 +281,13 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
             break;
         case Step::end:
             return;
-        case Step::failed:
+        case Step::failed: {
+            const int error = errno ? errno : EIO;
             folder.failed = true;
+            if (pool_.options.unreadable)
+                pool_.options.unreadable->add(path_of(dir_fd, nullptr), error);
             return;
+        }
         }
         if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
             hook(depth);
@@ -252,11 +297,13 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
         FileSpace space;
         switch (probe(dir_fd, name, type, size, &space)) {
         case Kind::file:
-            total += size;
+            counted.total += size;
             if (space.links > 1) [[unlikely]]
                 pool_.linked.add(space.device, space.inode, space.links, space.allocated);
             else
-                unshared += space.allocated;
+                counted.unshared += space.allocated;
+            if (++counted.files == files_per_pass)
+                counted.pass_on();
             break;
         case Kind::folder:
             sub_folder(folder, dir_fd, name, depth + 1);
@@ -269,10 +316,12 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
 
 void Walker::Pool::Lister::sub_folder(Folder &parent, int parent_fd, const char *name, int depth)
 {
-    Fd fd = pool_.enter(parent_fd, name, depth);
+    Place place;
+    Fd fd = pool_.enter(parent_fd, name, depth, parent.place, place);
     if (!fd)
         return;
     auto folder = std::make_unique<Folder>(&parent);
+    folder->place = place;
     // The parent is still being listed, so its count cannot reach zero meanwhile.
     parent.pending.fetch_add(1, std::memory_order_relaxed);
     const Task task{folder.get(), fd.get(), depth};
@@ -404,7 +453,8 @@ void Walker::Pool::close()
         helper.join();
 }
 
-std::optional<Walker::Pool::Measured> Walker::Pool::measure(int dir_fd, int depth)
+std::optional<Walker::Pool::Measured> Walker::Pool::measure(int dir_fd, int depth,
+                                                            std::optional<Place> place)
 {
     if (!caller_lister) {
         caller_lister = std::make_unique<Lister>(*this);
@@ -415,6 +465,7 @@ std::optional<Walker::Pool::Measured> Walker::Pool::measure(int dir_fd, int dept
         measured = false;
     }
     Folder folder(nullptr);
+    folder.place = place ? *place : place_of_open(dir_fd);
     try {
         caller_lister->list(folder, dir_fd, depth);
     } catch (...) {
@@ -452,10 +503,11 @@ std::uint64_t Walker::measure_child(int parent_fd, const char *name, int depth, 
 {
     if (disk)
         *disk = {};
-    const Fd folder = pool_->enter(parent_fd, name, depth);
+    Place place;
+    const Fd folder = pool_->enter(parent_fd, name, depth, pool_->place_of_open(parent_fd), place);
     if (!folder)
         return 0;
-    const auto measured = pool_->measure(folder.get(), depth);
+    const auto measured = pool_->measure(folder.get(), depth, place);
     // No thread of the walk reads the tree any more: the tally is the caller's alone.
     std::vector<LinkedFile> linked = pool_->linked.take();
     if (!measured)

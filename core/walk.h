@@ -9,6 +9,8 @@
 // folder being measured and nothing is allocated per entry.
 
 #include "core/disk_usage.h"
+#include "core/file_systems.h"
+#include "core/scan_report.h"
 #include "core/unique_fd.h"
 
 #include <atomic>
@@ -60,8 +62,16 @@ struct Options {
     // Once a stop is requested the walk ends early, keeping what it has counted. Only the
     // owner of the walk holds the source; the walk only reads.
     std::stop_token stop;
-    // Further rules of a walk (file systems not to enter, running counters) belong here, so
-    // that they reach every thread of it through the one value.
+    // Folders on another mounted file system than their parent's (bind mounts included) are
+    // not entered. Folders on a kernel file system (on_kernel_file_system) never are.
+    bool one_file_system = false;
+    // Given, they receive the files counted as the walk goes, once per listing (and every
+    // few thousand files within a long one), and every folder that could not be opened or
+    // listed. Both are shared by every thread of the walk.
+    ScanActivity *activity = nullptr;
+    UnreadableFolders *unreadable = nullptr;
+    // Further rules of a walk belong here, so that they reach every thread of it through
+    // the one value.
 };
 
 // Sums the regular files beneath folders, honouring the depth limit and the stop request.

@@ -13,10 +13,12 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -200,10 +202,125 @@ int scan_unlistable_folder(const char *folder)
         window.results_table->rowCount() != 0 || !window.path_button->isEnabled() ||
         !window.min_size_spinbox->isEnabled() || !window.progress_bar->isHidden())
         return 5;
+    // Beside the texts above, the window says why.
+    if (window.notice_label->isHidden() ||
+        window.notice_label->text() !=
+            QStringLiteral("Could not read %1: Permission denied")
+                .arg(QString::fromLocal8Bit(folder)))
+        return 6;
     return 0;
 }
 
 const char *const unlistable_env = "CLEARLOFT_TEST_UNLISTABLE_FOLDER";
+const char *const unreadable_inside_env = "CLEARLOFT_TEST_UNREADABLE_INSIDE";
+
+// The body of the "unreadable folders inside" case, run like the one above: `folder` holds
+// open/a.bin (2 MiB) and the unreadable folders locked and open/locked.
+int scan_with_unreadable_inside(const char *folder)
+{
+    MainWindow window;
+    window.show();
+    const QString top = QString::fromLocal8Bit(folder);
+    if (!scan_through_window(window, folder))
+        return 2;
+    if (window.status_label->text() != QStringLiteral("\u2713 Found 1 item(s)") ||
+        window.progress_label->text() != QStringLiteral("Complete"))
+        return 3;
+    const QString expected =
+        QStringLiteral("2 folder(s) could not be read; their contents are not counted");
+    QStringList tips = window.notice_label->toolTip().split(QLatin1Char('\n'));
+    tips.sort();
+    const QStringList expected_tips = {top + QStringLiteral("/locked: Permission denied"),
+                                       top + QStringLiteral("/open/locked: Permission denied")};
+    if (window.notice_label->isHidden() || window.notice_label->text() != expected ||
+        tips != expected_tips) {
+        std::fprintf(stderr, "notice: %s\ntip: %s\n", qPrintable(window.notice_label->text()),
+                     qPrintable(tips.join(" | ")));
+        return 4;
+    }
+    return 0;
+}
+const char *const stuck_env = "CLEARLOFT_TEST_STUCK_FOLDER";
+
+// Holds the walk at the `at`-th entry of a folder measured at depth 0 until released, as a
+// system call that does not return would; a stop request does not reach it.
+class HeldEntry {
+public:
+    explicit HeldEntry(int at) : at_(at)
+    {
+        current_ = this;
+        walk::entry_hook.store(&hook);
+    }
+    ~HeldEntry()
+    {
+        release();
+        walk::entry_hook.store(nullptr);
+        current_ = nullptr;
+    }
+    void release() { released_ = true; }
+    std::atomic<bool> reached{false};
+
+private:
+    static void hook(int depth)
+    {
+        HeldEntry *hold = current_.load();
+        if (!hold || depth != 0 || ++hold->seen_ != hold->at_)
+            return;
+        hold->reached = true;
+        while (!hold->released_)
+            std::this_thread::yield();
+    }
+
+    const int at_;
+    std::atomic<int> seen_{0};
+    std::atomic<bool> released_{false};
+    static inline std::atomic<HeldEntry *> current_{nullptr};
+};
+
+// The names in `folder` in the order the file system lists them.
+std::vector<std::string> listing_order(const std::string &folder)
+{
+    std::vector<std::string> names;
+    if (DIR *dir = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+// Closes the window while its walk is held for good, then runs the event loop and what
+// follows it as the program does. Returns only if the process was kept waiting for the walk.
+int close_with_walk_stuck(QApplication &app, const char *folder)
+{
+    walk::entry_hook.store([](int) {
+        static std::atomic<bool> stuck{false};
+        stuck = true;
+        for (;;)
+            ::pause();
+    });
+    MainWindow window;
+    window.show();
+    window.min_size_spinbox->setValue(1);
+    window.selected_path_label->setText(QString::fromLocal8Bit(folder));
+    window.scan_button->click();
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &window, [&] {
+        if (!window.progress_bar->isVisible())
+            ::_exit(5);  // the scan ended: the hook never held it
+        closer.stop();
+        window.close();
+        if (window.isVisible())
+            ::_exit(3);
+    });
+    closer.start(200);
+    run_window(app, window);
+    return 4;
+}
+
 
 } // namespace
 
@@ -225,10 +342,15 @@ private slots:
     void scan_that_finds_nothing();
     void folder_that_cannot_be_listed();
     void clear_during_scan_then_restart_at_once();
-    void results_capped_at_5000();
+    void largest_5000_of_more();
     void stopping_a_scan_data();
     void stopping_a_scan();
     void worker_stopped_before_it_starts();
+    void close_with_walk_stuck_in_kernel();
+    void stop_data();
+    void stop();
+    void live_progress();
+    void unreadable_folders_noticed();
     void spinner_turns();
 };
 
@@ -258,6 +380,10 @@ void TestMainWindow::fresh_window()
         {"clear_button", window.clear_button},
         {"coffee_button", window.coffee_button},
         {"promo_label", window.promo_label},
+        {"stop_button", window.stop_button},
+        {"one_filesystem_checkbox", window.one_filesystem_checkbox},
+        {"activity_label", window.activity_label},
+        {"notice_label", window.notice_label},
     };
     for (const auto &[name, widget] : named) {
         QVERIFY2(widget, name);
@@ -295,7 +421,13 @@ void TestMainWindow::fresh_window()
     QCOMPARE(window.min_size_spinbox->maximum(), 10000);
     QCOMPARE(window.min_size_spinbox->value(), 100);
     QCOMPARE(window.scan_button->text(), QStringLiteral("\U0001F50D Start Scan"));
+    QCOMPARE(window.stop_button->text(), QStringLiteral("Stop"));
+    QVERIFY(!window.stop_button->isEnabled());
+    QCOMPARE(window.one_filesystem_checkbox->text(), QStringLiteral("Stay on this file system"));
+    QVERIFY(!window.one_filesystem_checkbox->isChecked());
     QVERIFY(window.progress_bar->isHidden());
+    QVERIFY(window.activity_label->isHidden());
+    QVERIFY(window.notice_label->isHidden());
     QCOMPARE(window.progress_label->text(), QStringLiteral("Ready"));
     QCOMPARE(window.status_label->text(), QStringLiteral("Ready"));
     QCOMPARE(window.select_all_checkbox->text(), QStringLiteral("Select All"));
@@ -340,7 +472,13 @@ void TestMainWindow::window_layout()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.progress_bar->setVisible(true);  // laid out as during a scan
+    // Laid out as during a scan, and the notice as after one.
+    window.progress_bar->setVisible(true);
+    window.activity_label->setText(
+        QStringLiteral("Measuring Videos: 120,431 files, 85.20 GB so far"));
+    window.activity_label->setVisible(true);
+    window.notice_label->setText(QStringLiteral("Showing the 5000 largest of 6001 items"));
+    window.notice_label->setVisible(true);
     QWidget *const title =
         label_showing(window, QStringLiteral("Clearloft - Find & Remove Large Files"));
     QWidget *const folder_label = label_showing(window, QStringLiteral("\U0001F4C1 Folder:"));
@@ -353,9 +491,10 @@ void TestMainWindow::window_layout()
     const std::vector<std::vector<QWidget *>> rows = {
         {title, window.promo_label},
         {folder_label, window.path_button, window.up_button, window.selected_path_label},
-        {size_label, window.min_size_spinbox, window.scan_button},
-        {window.spinner, window.progress_bar, window.progress_label},
-        {results_label},
+        {size_label, window.min_size_spinbox, window.scan_button, window.stop_button,
+         window.one_filesystem_checkbox},
+        {window.spinner, window.progress_bar, window.activity_label, window.progress_label},
+        {results_label, window.notice_label},
         {window.results_table},
         {window.status_label, window.selection_size_label, window.select_all_checkbox,
          window.delete_button, window.clear_button, window.coffee_button},
@@ -827,24 +966,38 @@ void TestMainWindow::clear_during_scan_then_restart_at_once()
     QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 2 item(s)"));
 }
 
-void TestMainWindow::results_capped_at_5000()
+void TestMainWindow::largest_5000_of_more()
 {
     QTemporaryDir tmp;
     const std::string root = tmp.path().toStdString();
-    for (int i = 0; i <= 5000; ++i)
-        QVERIFY(make_sparse_file(root + "/f" + std::to_string(i), mib));
+    for (int i = 0; i < 6001; ++i)
+        QVERIFY(make_sparse_file(root + "/f" + std::to_string(i), 0));
+    // Sizes by listing position: the 1000 listed first are the smallest, and the largest
+    // comes long after the first 5000.
+    const std::vector<std::string> order = listing_order(root);
+    QCOMPARE(order.size(), std::size_t(6001));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::uint64_t size = i == 5792 ? 1024 * mib : i < 1000 ? mib : 2 * mib;
+        QVERIFY(make_sparse_file(root + "/" + order[i], size));
+    }
 
     MainWindow window;
     window.show();
-    window.min_size_spinbox->setValue(1);
-    window.selected_path_label->setText(qpath(root));
-    window.scan_button->click();
-    QVERIFY(wait_for_scan_end(window));
+    QVERIFY(window_support::scan_through_window(window, root));
     QCOMPARE(window.results_table->rowCount(), 5000);
     QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 5000 item(s)"));
+    QCOMPARE(window.row_path(0), root + "/" + order[5792]);
+    QCOMPARE(window.results_table->item(0, results::size_column)->text(),
+             QStringLiteral("1.00 GB"));
     QVERIFY(results::tick_box(*window.results_table, 4999));
     QCOMPARE(window.results_table->item(4999, results::size_column)->text(),
-             QStringLiteral("1.00 MB"));
+             QStringLiteral("2.00 MB"));
+    QVERIFY(window.notice_label->isVisible());
+    QCOMPARE(window.notice_label->text(), QStringLiteral("Showing the 5000 largest of 6001 items"));
+
+    // Clearing the table clears what it said about the table.
+    window.clear_button->click();
+    QVERIFY(window.notice_label->isHidden());
 }
 
 void TestMainWindow::stopping_a_scan_data()
@@ -913,6 +1066,158 @@ void TestMainWindow::worker_stopped_before_it_starts()
     QCOMPARE(progress.first().at(1).toDouble(), 100.0);
 }
 
+void TestMainWindow::close_with_walk_stuck_in_kernel()
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    QVERIFY(make_dir(root + "/mount"));
+    QVERIFY(make_sparse_file(root + "/mount/a.bin", 2 * mib));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(stuck_env), tmp.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted());
+    // Without the way out the child waits for its walk for ever.
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        QFAIL("the process waited for a walk that never ends");
+    }
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
+void TestMainWindow::stop_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Stop button") << false;
+    QTest::newRow("Escape key") << true;
+}
+
+void TestMainWindow::stop()
+{
+    QFETCH(bool, escape);
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    for (int i = 1; i <= 6; ++i)
+        QVERIFY(make_sparse_file(root + "/f" + std::to_string(i) + ".bin", (i + 1) * mib));
+    // Stopped after its first file, so its total is partial.
+    QVERIFY(make_dir(root + "/slow"));
+    QVERIFY(make_sparse_file(root + "/slow/a.bin", 5 * mib));
+    QVERIFY(make_sparse_file(root + "/slow/b.bin", 5 * mib));
+    std::vector<std::string> measured_before;
+    for (const std::string &name : listing_order(root)) {
+        if (name == "slow")
+            break;
+        measured_before.push_back(name);
+    }
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!window.stop_button->isEnabled());
+    HeldEntry hold(2);
+    window.min_size_spinbox->setValue(1);
+    window.selected_path_label->setText(qpath(root));
+    window.scan_button->click();
+    QVERIFY(window.stop_button->isEnabled());
+    QVERIFY(!window.one_filesystem_checkbox->isEnabled());
+    QVERIFY(QTest::qWaitFor([&] { return hold.reached.load(); }, scan_timeout_ms));
+    if (escape)
+        QTest::keyClick(&window, Qt::Key_Escape);
+    else
+        window.stop_button->click();
+    QVERIFY(window.scan_thread->stop_token().stop_requested());
+    hold.release();
+    QVERIFY(wait_for_scan_end(window));
+
+    QCOMPARE(window.progress_label->text(), QStringLiteral("Stopped"));
+    QCOMPARE(window.status_label->text(),
+             QStringLiteral("Stopped: %1 item(s) found").arg(measured_before.size()));
+    QCOMPARE(window.results_table->rowCount(), int(measured_before.size()));
+    std::vector<std::string> shown;
+    for (int row = 0; row < window.results_table->rowCount(); ++row)
+        shown.push_back(window.row_path(row).substr(root.size() + 1));
+    std::sort(shown.begin(), shown.end());
+    std::sort(measured_before.begin(), measured_before.end());
+    QCOMPARE(shown, measured_before);
+    QVERIFY(!window.stop_button->isEnabled());
+    QVERIFY(window.scan_button->isEnabled());
+    QVERIFY(window.one_filesystem_checkbox->isEnabled());
+    QVERIFY(window.activity_label->isHidden());
+
+    // The next scan runs to its end and says so.
+    window.scan_button->click();
+    QVERIFY(wait_for_scan_end(window));
+    QCOMPARE(window.progress_label->text(), QStringLiteral("Complete"));
+    QCOMPARE(window.results_table->rowCount(), 7);
+    QCOMPARE(window.row_path(0), root + "/slow");
+}
+
+void TestMainWindow::live_progress()
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    QVERIFY(make_sparse_file(root + "/z.bin", mib));
+    // Three alike, so that whichever two are listed first, the counts read the same.
+    for (const char *sub : {"/big/s1", "/big/s2", "/big/s3"}) {
+        QVERIFY(QDir().mkpath(qpath(root + sub)));
+        QVERIFY(make_sparse_file(root + sub + "/one.bin", mib));
+        for (int i = 0; i < 600; ++i)
+            QVERIFY(make_sparse_file(root + sub + "/" + std::to_string(i), 0));
+    }
+
+    MainWindow window;
+    window.show();
+    window.one_filesystem_checkbox->setChecked(true);
+    HeldEntry hold(3);
+    window.min_size_spinbox->setValue(1);
+    window.selected_path_label->setText(qpath(root));
+    window.scan_button->click();
+    QVERIFY(window.scan_thread->one_file_system);
+    QVERIFY(window.activity_timer->isActive());
+    QVERIFY(window.activity_label->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return hold.reached.load(); }, scan_timeout_ms));
+    // Refreshed by the timer while the walk stands still, from counts the walk keeps.
+    QTRY_COMPARE(window.activity_label->text(),
+                 QStringLiteral("Measuring big: 1,202 files, 2.00 MB so far"));
+    hold.release();
+    QVERIFY(wait_for_scan_end(window));
+    QVERIFY(window.activity_label->isHidden());
+    QVERIFY(!window.activity_timer->isActive());
+    QCOMPARE(window.progress_label->text(), QStringLiteral("Complete"));
+    QCOMPARE(window.row_path(0), root + "/big");
+}
+
+void TestMainWindow::unreadable_folders_noticed()
+{
+    QTemporaryDir tmp;
+    const std::string base = QFileInfo(tmp.path()).canonicalFilePath().toStdString();
+    QVERIFY(make_dir(base + "/open"));
+    QVERIFY(make_sparse_file(base + "/open/a.bin", 2 * mib));
+    for (const char *folder : {"/locked", "/open/locked"}) {
+        QVERIFY(make_dir(base + folder));
+        QVERIFY(make_sparse_file(base + folder + "/big.bin", 5 * mib));
+        QCOMPARE(::chmod((base + folder).c_str(), 0), 0);
+    }
+    const int status = test_support::run_unprivileged(
+        [&] {
+            ::setenv(unreadable_inside_env, base.c_str(), 1);
+            return test_support::exec_this_program();
+        },
+        [&](uid_t uid, gid_t gid) {
+            for (const char *folder : {"", "/open"})
+                if (::chown((base + folder).c_str(), uid, gid) != 0)
+                    ::_exit(124);
+        });
+    for (const char *folder : {"/locked", "/open/locked"})
+        ::chmod((base + folder).c_str(), 0755);
+    QCOMPARE(status, 0);
+}
+
 void TestMainWindow::spinner_turns()
 {
     LoadingSpinner spinner;
@@ -962,6 +1267,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (const char *folder = std::getenv(unlistable_env))
         return scan_unlistable_folder(folder);
+    if (const char *folder = std::getenv(unreadable_inside_env))
+        return scan_with_unreadable_inside(folder);
+    if (const char *folder = std::getenv(stuck_env))
+        return close_with_walk_stuck(app, folder);
     TestMainWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

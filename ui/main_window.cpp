@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -16,15 +17,20 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string_view>
@@ -96,6 +102,24 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+bool MainWindow::scan_ended_within(int timeout_ms)
+{
+    return !scan_thread || scan_thread->wait(QDeadlineTimer(timeout_ms));
+}
+
+int run_window(QApplication &app, MainWindow &window)
+{
+    const int code = app.exec();
+    // The window is gone and the walk was asked to stop. A walk that does not end is blocked
+    // in a system call no stop request reaches; waiting for it would keep a process nobody
+    // can see, so end it here, its threads with it.
+    if (!window.scan_ended_within(2000)) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
+}
+
 void MainWindow::init_ui()
 {
     auto *central = new QWidget(this);
@@ -162,6 +186,18 @@ void MainWindow::add_settings_row(QBoxLayout *rows)
     scan_button = button(QStringLiteral("\U0001F50D Start Scan"), "scan_button", 120);
     connect(scan_button, &QPushButton::clicked, this, &MainWindow::start_scan);
     row->addWidget(scan_button);
+    stop_button = button(QStringLiteral("Stop"), "stop_button", 80);
+    stop_button->setEnabled(false);
+    connect(stop_button, &QPushButton::clicked, this, &MainWindow::stop_scan_clicked);
+    row->addWidget(stop_button);
+    // A shortcut of the window rather than of the button: a button's shortcut clicks it
+    // through a 100 ms animation.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &MainWindow::stop_scan_clicked);
+    row->addSpacing(20);
+    one_filesystem_checkbox = named(new QCheckBox(QStringLiteral("Stay on this file system")),
+                                    "one_filesystem_checkbox");
+    row->addWidget(one_filesystem_checkbox);
     row->addStretch();
     rows->addLayout(row);
 }
@@ -176,6 +212,14 @@ void MainWindow::add_progress_row(QBoxLayout *rows)
     progress_bar->setMinimumHeight(8);
     progress_bar->setMaximumHeight(8);
     row->addWidget(progress_bar, 1);
+    activity_label = named(new QLabel, "activity_label");
+    // Room for the usual text, so that the bar beside it does not jump as the counts grow.
+    activity_label->setMinimumWidth(380);
+    activity_label->setVisible(false);
+    row->addWidget(activity_label);
+    activity_timer = named(new QTimer(this), "activity_timer");
+    activity_timer->setInterval(100);
+    connect(activity_timer, &QTimer::timeout, this, &MainWindow::refresh_activity);
     progress_label = named(new QLabel(QStringLiteral("Ready")), "progress_label");
     progress_label->setMinimumWidth(200);
     progress_label->setAlignment(Qt::AlignRight);
@@ -187,6 +231,11 @@ void MainWindow::add_results(QBoxLayout *rows)
 {
     auto *heading = new QHBoxLayout;
     heading->addWidget(label_with_font(QStringLiteral("\U0001F4CA Results:"), 11, true));
+    heading->addSpacing(12);
+    notice_label = named(new QLabel, "notice_label");
+    notice_label->setStyleSheet(style::sheet(QStringLiteral("notice_label")));
+    notice_label->setVisible(false);
+    heading->addWidget(notice_label);
     heading->addStretch();
     rows->addLayout(heading);
 
@@ -490,11 +539,18 @@ void MainWindow::show_scan_running(bool running)
                              static_cast<QWidget *>(min_size_spinbox)})
         control->setEnabled(!running);
     update_up_button();
+    stop_button->setEnabled(running);
+    one_filesystem_checkbox->setEnabled(!running);
     progress_bar->setVisible(running);
-    if (running)
+    activity_label->clear();
+    activity_label->setVisible(running);
+    if (running) {
         spinner->start();
-    else
+        activity_timer->start();
+    } else {
         spinner->stop();
+        activity_timer->stop();
+    }
 }
 
 void MainWindow::start_scan()
@@ -526,6 +582,7 @@ void MainWindow::start_scan()
     // The previous worker has handed over its results; replacing it waits for its thread
     // to wind down.
     scan_thread = std::make_unique<ScannerThread>(scanner, path, min_size);
+    scan_thread->one_file_system = one_filesystem_checkbox->isChecked();
     connect(scan_thread.get(), &ScannerThread::progress, this, &MainWindow::update_progress);
     connect(scan_thread.get(), &ScannerThread::finished, this, &MainWindow::scan_finished);
     scan_thread->start();
@@ -541,8 +598,15 @@ void MainWindow::update_progress(const QString &, double progress)
 void MainWindow::scan_finished(const std::vector<ScanItem> &results)
 {
     show_scan_running(false);
-    status_label->setText(QStringLiteral("\u2713 Found %1 item(s)").arg(results.size()));
-    progress_label->setText(QStringLiteral("Complete"));
+    if (scan_thread && scan_thread->report.stopped) {
+        status_label->setText(QStringLiteral("Stopped: %1 item(s) found").arg(results.size()));
+        progress_label->setText(QStringLiteral("Stopped"));
+    } else {
+        status_label->setText(QStringLiteral("\u2713 Found %1 item(s)").arg(results.size()));
+        progress_label->setText(QStringLiteral("Complete"));
+    }
+    if (scan_thread)
+        show_notices(scan_thread->report, results.size());
     shown_items_ = results;
     results::fill(*results_table, results, [this](QCheckBox *box, int row) {
         connect(box, &QCheckBox::stateChanged, this,
@@ -570,6 +634,63 @@ void MainWindow::clear_results()
     }
     delete_button->setEnabled(false);
     status_label->setText(QStringLiteral("Ready"));
+    notice_label->clear();
+    notice_label->setToolTip(QString());
+    notice_label->setVisible(false);
+}
+
+void MainWindow::stop_scan_clicked()
+{
+    if (!scan_thread || !stop_button->isEnabled())
+        return;
+    scan_thread->request_stop();
+    stop_button->setEnabled(false);
+    progress_label->setText(QStringLiteral("Stopping..."));
+}
+
+void MainWindow::refresh_activity()
+{
+    if (!scan_thread)
+        return;
+    const std::string child = scan_thread->activity.child();
+    if (child.empty())
+        return;
+    // Grouped the same way whatever the user's locale, like the sizes.
+    const QLocale grouping(QLocale::English, QLocale::UnitedStates);
+    activity_label->setText(
+        QStringLiteral("Measuring %1: %2 files, %3 so far")
+            .arg(display_name(child),
+                 grouping.toString(static_cast<qulonglong>(scan_thread->activity.files())),
+                 QString::fromStdString(FileScanner::format_size(scan_thread->activity.bytes()))));
+}
+
+void MainWindow::show_notices(const ScanReport &report, std::size_t shown)
+{
+    QStringList notices;
+    QStringList details;
+    if (!report.root_error.empty()) {
+        notices << QStringLiteral("Could not read %1: %2")
+                       .arg(selected_path_label->text(),
+                            QString::fromLocal8Bit(report.root_error.c_str()));
+    }
+    if (report.qualifying > shown) {
+        notices << QStringLiteral("Showing the %1 largest of %2 items")
+                       .arg(shown)
+                       .arg(report.qualifying);
+    }
+    if (report.unreadable_count > 0) {
+        notices << QStringLiteral("%1 folder(s) could not be read; their contents are not counted")
+                       .arg(report.unreadable_count);
+        for (const UnreadableFolder &folder : report.unreadable)
+            details << QStringLiteral("%1: %2").arg(
+                display_name(folder.path), QString::fromLocal8Bit(folder.reason.c_str()));
+        if (report.unreadable_count > report.unreadable.size())
+            details << QStringLiteral("and %1 more")
+                           .arg(report.unreadable_count - report.unreadable.size());
+    }
+    notice_label->setText(notices.join(QStringLiteral("  \u00B7  ")));
+    notice_label->setToolTip(details.join(QLatin1Char('\n')));
+    notice_label->setVisible(!notices.isEmpty());
 }
 
 std::string MainWindow::row_path(int row) const { return results::row_path(*results_table, row); }

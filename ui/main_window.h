@@ -17,6 +17,7 @@
 #include "ui/results_table.h"
 #include "ui/scanner_thread.h"
 
+class QApplication;
 class QBoxLayout;
 class QCheckBox;
 class QCloseEvent;
@@ -26,6 +27,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTimer;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -40,6 +42,9 @@ public:
     // The path of a results row exactly as the scan found it (bytes, not display text);
     // empty for a row that does not exist.
     std::string row_path(int row) const;
+
+    // Waits up to `timeout_ms` for the worker's thread to end; true when none runs any more.
+    bool scan_ended_within(int timeout_ms);
 
     // https://{host}/donate?business={account}; the account is one query value whatever
     // characters it holds.
@@ -82,9 +87,20 @@ public:
     QLabel *selected_path_label = nullptr;
     QSpinBox *min_size_spinbox = nullptr;
     QPushButton *scan_button = nullptr;
+    // Enabled only while a scan runs; Escape does the same.
+    QPushButton *stop_button = nullptr;
+    // Ticked, the scan does not enter folders on another mounted file system.
+    QCheckBox *one_filesystem_checkbox = nullptr;
     LoadingSpinner *spinner = nullptr;
     QProgressBar *progress_bar = nullptr;
     QLabel *progress_label = nullptr;
+    // Which direct child is being measured and its running counts, while a scan runs.
+    QLabel *activity_label = nullptr;
+    // Refreshes activity_label from the walk's counters about ten times a second.
+    QTimer *activity_timer = nullptr;
+    // What the last scan could not show: items beyond the largest listed, folders it could
+    // not read (their paths and reasons in the tool tip).
+    QLabel *notice_label = nullptr;
     QTableWidget *results_table = nullptr;
     QLabel *status_label = nullptr;
     // What the ticked items take and what removing them frees on disk; empty when none are.
@@ -102,6 +118,9 @@ public slots:
     void update_progress(const QString &current_path, double progress);
     void scan_finished(const std::vector<ScanItem> &results);
     void clear_results();
+    // Asks the running walk to end; its results come as usual, without the child being
+    // measured at the time.
+    void stop_scan_clicked();
     void on_item_checked(int row, int state);
     // Rebuilds selected_items from the tick boxes and shows their count.
     void update_selected_items();
@@ -125,7 +144,8 @@ public slots:
     void show_row_menu(const QPoint &pos);
 
 protected:
-    // Asks a running walk to stop; the worker's destructor waits for it.
+    // Asks a running walk to stop. The window goes at once; run_window decides how long the
+    // process waits for the walk.
     void closeEvent(QCloseEvent *event) override;
     // The results table's keys: Space ticks the current row, Enter scans its folder.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -156,6 +176,10 @@ private:
     // outcome and takes its row out of the table.
     void remove_one(const std::string &path, bool to_trash);
 
+    void refresh_activity();
+    // What the scan could not show or read, beside the results heading; `shown` items listed.
+    void show_notices(const ScanReport &report, std::size_t shown);
+
     // The items of the results shown, which rows refer to by index.
     std::vector<ScanItem> shown_items_;
     // The folder shown in the path label, as bytes, and the text it was shown as.
@@ -164,3 +188,8 @@ private:
     // The folder left by Up: its row becomes the current one when the results come.
     std::string left_folder_;
 };
+
+// Runs the event loop until the window closes and returns its code. A walk blocked in the
+// kernel (a hung network or FUSE mount) does not keep the process: if the worker has not ended
+// two seconds after the loop, the process ends at once with the loop's code.
+int run_window(QApplication &app, MainWindow &window);

@@ -1,5 +1,6 @@
 #include "ui/scanner_thread.h"
 
+#include <limits>
 #include <utility>
 
 #include "ui/file_names.h"
@@ -21,7 +22,8 @@ void ScannerThread::request_stop() { stop_.request_stop(); }
 void ScannerThread::run()
 {
     int last_whole = -1;
-    const auto report = [this, &last_whole](const std::string &current_path, double percent) {
+    const auto progress_report = [this, &last_whole](const std::string &current_path,
+                                                     double percent) {
         // The window shows whole numbers only, so the user sees the same with one event
         // per whole percent as with one per child.
         const int whole = static_cast<int>(percent);
@@ -30,7 +32,15 @@ void ScannerThread::run()
         last_whole = whole;
         emit progress(display_name(current_path), percent);
     };
+    ScanOptions options;
+    options.keep_largest = max_results;
+    options.one_file_system = one_file_system;
+    options.leave_out_partial = true;
+    options.activity = &activity;
+    options.report = &report;
+    // No cap in listing order: the largest are kept instead, however many qualify.
     const std::vector<ScanItem> results =
-        scanner.scan_directory(path, report, max_results, min_size, stop_.get_token());
+        scanner.scan_directory(path, progress_report, std::numeric_limits<std::size_t>::max(),
+                               min_size, stop_.get_token(), options);
     emit finished(results);
 }

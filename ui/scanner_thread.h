@@ -24,6 +24,7 @@ Q_DECLARE_METATYPE(std::vector<ScanItem>)
 class ScannerThread : public QThread {
     Q_OBJECT
 public:
+    // The window lists the 5000 largest items; the report counts all that qualify.
     static constexpr std::size_t max_results = 5000;
 
     // `scanner` must outlive the thread; nothing runs until start().
@@ -40,6 +41,13 @@ public:
     FileScanner &scanner;
     std::string path;  // bytes as the file system takes them
     double min_size;   // megabytes
+    // Set before start(): folders on other mounted file systems are not entered.
+    bool one_file_system = false;
+
+    // Running counts of the walk, for any thread to read while it runs.
+    ScanActivity activity;
+    // Written by the walk before `finished` is emitted; read it once `finished` has come.
+    ScanReport report;
 
 signals:
     // Emitted only when the whole percentage changes, and always for the final ("", 100):

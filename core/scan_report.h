@@ -1,0 +1,89 @@
+#pragma once
+// What a scan can tell besides its items: running counts while it walks, and afterwards what
+// it could not read and how many items it did not keep; the options that ask for them.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// Running counts of the direct child being measured: its regular files and their bytes so
+// far. The walk adds to them once per folder it lists (and every few thousand files within a
+// large one), never per file, so a reader sees them grow in steps. Any thread may read them
+// while the scan writes them.
+class ScanActivity {
+public:
+    // The name of the direct child being measured (bytes), empty before the first.
+    std::string child() const;
+    std::uint64_t files() const { return files_.load(std::memory_order_relaxed); }
+    std::uint64_t bytes() const { return bytes_.load(std::memory_order_relaxed); }
+
+    // Written by the scan: a new direct child, with counts back at zero, and counts to add.
+    void begin_child(const std::string &name);
+    void add(std::uint64_t files, std::uint64_t bytes)
+    {
+        files_.fetch_add(files, std::memory_order_relaxed);
+        bytes_.fetch_add(bytes, std::memory_order_relaxed);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::string child_;
+    std::atomic<std::uint64_t> files_{0};
+    std::atomic<std::uint64_t> bytes_{0};
+};
+
+// A folder that could not be read, and why, in the system's words.
+struct UnreadableFolder {
+    std::string path; // bytes; absolute where the system can say it
+    std::string reason;
+    bool operator==(const UnreadableFolder &) const = default;
+};
+
+// Folders a walk could not open or list: every one counted, the first `max_listed` kept. The
+// threads of one walk share one; it is only touched when something fails.
+class UnreadableFolders {
+public:
+    static constexpr std::size_t max_listed = 20;
+
+    // `error` is the errno of the failure.
+    void add(std::string path, int error);
+    std::uint64_t count() const;
+    std::vector<UnreadableFolder> listed() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::uint64_t count_ = 0;
+    std::vector<UnreadableFolder> listed_;
+};
+
+// Filled in by a scan that is given one.
+struct ScanReport {
+    // Why the scanned folder itself could not be listed; empty when it was.
+    std::string root_error;
+    // Direct children at or above the threshold, including those a cap or keep_largest left
+    // out.
+    std::size_t qualifying = 0;
+    // The walk ended on a stop request before it had handled every direct child.
+    bool stopped = false;
+    // Folders beneath the scanned one that could not be opened or listed (vanished ones and
+    // those refused for want of descriptors included), and the first of them.
+    std::uint64_t unreadable_count = 0;
+    std::vector<UnreadableFolder> unreadable;
+};
+
+struct ScanOptions {
+    // When not 0, only this many items are kept: the largest ones, of those of equal size the
+    // first found. Memory stays bounded by it however many qualify.
+    std::size_t keep_largest = 0;
+    // Folders on another mounted file system than their parent's (bind mounts included) are
+    // not entered and count nothing, as `du -x`.
+    bool one_file_system = false;
+    // A stop leaves out the folder being measured at the time, whose total is partial.
+    bool leave_out_partial = false;
+    // Counts to keep up to date while walking, and where to report; either may be null.
+    ScanActivity *activity = nullptr;
+    ScanReport *report = nullptr;
+};
