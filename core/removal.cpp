@@ -33,14 +33,26 @@ bool is_removable_name(const std::string &path, const std::string &name)
     return !name.empty() && name != "." && name != ".." && path.find('\0') == std::string::npos;
 }
 
+std::string describe(const Failure &failure, const std::string &path)
+{
+    if (!failure.mount_point)
+        return std::strerror(failure.error);
+    std::size_t end = path.size();
+    while (end > 1 && path[end - 1] == '/')
+        --end;
+    std::string where = path.substr(0, end);
+    if (!failure.mount_point->empty())
+        where += (where == "/" ? "" : "/") + *failure.mount_point;
+    return "another file system is mounted at " + where;
+}
+
 namespace {
 
 // One folder on the way down. Only the deepest `max_open_folders` hold a descriptor; the
 // identity of each is kept to recognise it when it is reached again through "..".
 struct Frame {
     UniqueFd fd;
-    dev_t dev = 0;
-    ino_t ino = 0;
+    FileIdentity identity;
     std::string name; // in its parent
     std::vector<walk::Entry> entries;
     std::size_t next = 0;
@@ -48,35 +60,64 @@ struct Frame {
 
 constexpr int folder_flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
+Failure system_failure(int error) { return {error, std::nullopt}; }
+
+// An entry that would not go: a mount point, if that is why, else the system's reason.
+Failure unlink_failure(int error, int dir_fd, const char *name, const MountPlace &tree,
+                       std::string below_top)
+{
+    Examined seen;
+    if (error == EBUSY && examine(dir_fd, name, seen) == 0 && crosses_mount(seen.place, tree))
+        return {0, std::move(below_top)};
+    return system_failure(error);
+}
+
 } // namespace
 
-int remove_tree(int parent_fd, const std::string &name, UniqueFd top)
+Failure remove_tree(int parent_fd, const std::string &name, UniqueFd top)
 {
+    // Every folder of the tree lies on the mount of the folder that holds it.
+    Examined parent;
+    if (const int err = examine(parent_fd, "", parent))
+        return system_failure(err);
+    const MountPlace tree = parent.place;
+
     // An explicit stack, not recursion: a tree thousands of levels deep must not overflow
     // the thread's stack.
     std::vector<Frame> stack;
     std::size_t open_frames = 0; // always the last `open_frames` of the stack
     const std::size_t max_open = seams::max_open_folders > 0 ? seams::max_open_folders : 1;
 
-    const auto enter = [&](UniqueFd fd, std::string folder_name) -> int {
-        struct stat st {};
-        if (::fstat(fd.get(), &st) != 0)
-            return errno;
-        Frame frame{std::move(fd), st.st_dev, st.st_ino, std::move(folder_name), {}, 0};
+    // The path of `name` inside the deepest folder, relative to the top.
+    const auto below_top = [&](const std::string &last) {
+        std::string path;
+        for (std::size_t i = 1; i < stack.size(); ++i)
+            path += stack[i].name + '/';
+        return path + last;
+    };
+
+    const auto enter = [&](UniqueFd fd, std::string folder_name) -> Failure {
+        Examined seen;
+        if (const int err = examine(fd.get(), "", seen))
+            return system_failure(err);
+        // Checked before the listing is read: nothing on another mount is touched.
+        if (crosses_mount(seen.place, tree))
+            return {0, stack.empty() ? std::string() : below_top(folder_name)};
+        Frame frame{std::move(fd), seen.identity, std::move(folder_name), {}, 0};
         // Read whole before anything in it is removed: removing entries while a listing is
         // being read may make some file systems skip others.
         if (const int err = walk::read_listing(frame.fd.get(), frame.entries))
-            return err;
+            return system_failure(err);
         stack.push_back(std::move(frame));
         if (++open_frames > max_open) {
             stack[stack.size() - open_frames].fd.reset();
             --open_frames;
         }
-        return 0;
+        return {};
     };
 
-    if (const int err = enter(std::move(top), name))
-        return err;
+    if (Failure failure = enter(std::move(top), name))
+        return failure;
 
     while (!stack.empty()) {
         Frame &frame = stack.back();
@@ -88,14 +129,16 @@ int remove_tree(int parent_fd, const std::string &name, UniqueFd top)
                 if (::fstatat(frame.fd.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
                     if (errno == ENOENT)
                         continue;
-                    return errno;
+                    return system_failure(errno);
                 }
                 is_folder = S_ISDIR(st.st_mode);
             }
             if (!is_folder) {
-                // A link is removed as a link; whatever it points to is never reached.
+                // A link is removed as a link; whatever it points to is never reached. A file
+                // with another mount on it cannot go (EBUSY), and nothing on it is touched.
                 if (::unlinkat(frame.fd.get(), entry.name.c_str(), 0) != 0 && errno != ENOENT)
-                    return errno;
+                    return unlink_failure(errno, frame.fd.get(), entry.name.c_str(), tree,
+                                          below_top(entry.name));
                 continue;
             }
             if (seams::before_open_subfolder)
@@ -106,11 +149,11 @@ int remove_tree(int parent_fd, const std::string &name, UniqueFd top)
             if (!child) {
                 if (errno == ENOENT)
                     continue;
-                return errno;
+                return system_failure(errno);
             }
             std::string child_name = std::move(entry.name);
-            if (const int err = enter(std::move(child), std::move(child_name))) // moves `frame`
-                return err;
+            if (Failure failure = enter(std::move(child), std::move(child_name))) // moves `frame`
+                return failure;
             continue;
         }
 
@@ -118,104 +161,256 @@ int remove_tree(int parent_fd, const std::string &name, UniqueFd top)
         if (stack.size() == 1) {
             frame.fd.reset();
             if (::unlinkat(parent_fd, frame.name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-                return errno;
-            return 0;
+                return system_failure(errno);
+            return {};
         }
-        Frame &parent = stack[stack.size() - 2];
-        if (!parent.fd) {
+        Frame &above = stack[stack.size() - 2];
+        if (!above.fd) {
             UniqueFd up(::openat(frame.fd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
             if (!up)
-                return errno;
-            struct stat st {};
-            if (::fstat(up.get(), &st) != 0)
-                return errno;
+                return system_failure(errno);
+            Examined seen;
+            if (const int err = examine(up.get(), "", seen))
+                return system_failure(err);
             // ".." is wherever the folder lies now. If it was moved out of the tree, its new
             // parent is someone else's folder, and the names still to remove belong elsewhere.
-            if (st.st_dev != parent.dev || st.st_ino != parent.ino)
-                return ENOENT;
-            parent.fd = std::move(up);
+            if (seen.identity != above.identity)
+                return system_failure(ENOENT);
+            above.fd = std::move(up);
             ++open_frames;
         }
         frame.fd.reset();
         --open_frames;
-        if (::unlinkat(parent.fd.get(), frame.name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            return errno;
+        if (::unlinkat(above.fd.get(), frame.name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+            return system_failure(errno);
         stack.pop_back();
     }
-    return 0;
+    return {};
 }
 
 namespace {
 
-// Removes one path as remove_items promises; returns 0 or the errno of the failure.
-int remove_path(const std::string &path)
-{
-    if (path.find('\0') != std::string::npos)
-        return EINVAL;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        // Gone, a dangling link or a link loop: nothing is there to remove. Any other
-        // failure (no permission to look, an I/O error) leaves the item in place, and saying
-        // it was deleted would be a lie.
-        return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? 0 : errno;
-    }
-    if (S_ISREG(st.st_mode))
-        return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno;
-    if (!S_ISDIR(st.st_mode))
-        return 0;
+bool is_gone(int error) { return error == ENOENT || error == ENOTDIR || error == ELOOP; }
 
+// Removes one path as remove_items promises. Its folder part is resolved once; every later
+// step acts relative to that folder, so no step can be redirected by a swap above the item.
+Failure remove_path(const std::string &path)
+{
+    if (path.empty())
+        return system_failure(ENOENT);
     const PathParts parts = split_path(path);
     if (!is_removable_name(path, parts.name))
-        return EINVAL;
-    UniqueFd parent(::open(parts.parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!parent)
-        return errno;
+        return system_failure(EINVAL);
+    const UniqueFd parent(::open(parts.parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent) {
+        // Nothing can exist below a folder part that is missing or not a folder. Any other
+        // failure (no permission to look, an I/O error) leaves the item in place, and saying
+        // it was deleted would be a lie.
+        return is_gone(errno) ? Failure{} : system_failure(errno);
+    }
+    const char *name = parts.name.c_str();
+    // Links followed, as the kind that decides what to do is the kind of what the path names.
+    struct stat target {};
+    if (::fstatat(parent.get(), name, &target, 0) != 0)
+        return is_gone(errno) ? Failure{} : system_failure(errno); // a dangling link or a loop
+    if (path.back() == '/' && !S_ISDIR(target.st_mode))
+        return system_failure(ENOTDIR);
+
+    if (S_ISREG(target.st_mode)) {
+        Examined entry;
+        if (const int err = examine(parent.get(), name, entry))
+            return err == ENOENT ? Failure{} : system_failure(err);
+        Examined folder;
+        if (const int err = examine(parent.get(), "", folder))
+            return system_failure(err);
+        if (crosses_mount(entry.place, folder.place))
+            return {0, std::string()};
+        if (seams::before_acting)
+            seams::before_acting(parent.get(), name);
+        if (::unlinkat(parent.get(), name, 0) != 0 && errno != ENOENT)
+            return unlink_failure(errno, parent.get(), name, folder.place, std::string());
+        return {};
+    }
+    if (!S_ISDIR(target.st_mode))
+        return {};
+
     // A link to a folder given as the path fails here and is left in place.
-    UniqueFd top(::openat(parent.get(), parts.name.c_str(), folder_flags));
+    UniqueFd top(::openat(parent.get(), name, folder_flags));
     if (!top)
-        return errno;
+        return errno == ENOENT ? Failure{} : system_failure(errno);
     struct stat opened {};
     if (::fstat(top.get(), &opened) != 0)
-        return errno;
+        return system_failure(errno);
     // Replaced by another folder since it was examined: the folder that was asked for is gone.
-    if (opened.st_dev != st.st_dev || opened.st_ino != st.st_ino)
-        return ENOENT;
+    if (opened.st_dev != target.st_dev || opened.st_ino != target.st_ino)
+        return system_failure(ENOENT);
+    if (seams::before_acting)
+        seams::before_acting(parent.get(), name);
     return remove_tree(parent.get(), parts.name, std::move(top));
 }
 
-void write_line(const std::string &line)
-{
-    std::cout << line << '\n' << std::flush;
-}
+void write_line(const std::string &line) { std::cout << line << '\n' << std::flush; }
+
+// Removes or trashes scanned items, each only while it is what the scan found.
+class ScannedItems {
+public:
+    ScannedItems(const ScannedFolder &folder, RemovalAction action)
+        : folder_(folder), action_(action)
+    {
+        folder_fd_.reset(::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!folder_fd_) {
+            const int err = errno;
+            // Gone with everything in it: nothing of it is left to remove.
+            if (err == ENOENT)
+                refusal_ = action == RemovalAction::remove ? "" : std::strerror(err);
+            else
+                refusal_ = err == ENOTDIR ? folder_changed_since_scan : std::strerror(err);
+            return;
+        }
+        Examined seen;
+        if (const int err = examine(folder_fd_.get(), "", seen))
+            refusal_ = std::strerror(err);
+        else if (folder.identity.kind != FileKind::folder || seen.identity != folder.identity)
+            refusal_ = folder_changed_since_scan;
+        else
+            place_ = seen.place;
+        opened_ = refusal_.empty() && folder_fd_;
+    }
+
+    std::vector<RemovalOutcome> run(const std::vector<ScanItem> &items,
+                                    const RemovalControl &control)
+    {
+        std::vector<RemovalOutcome> outcomes;
+        outcomes.reserve(items.size());
+        for (const ScanItem &item : items) {
+            if (control.stop.stop_requested())
+                break;
+            if (control.progress)
+                control.progress(outcomes.size(), items.size(), item.path);
+            outcomes.push_back({item.path, opened_ ? handle(item) : refusal_});
+        }
+        return outcomes;
+    }
+
+private:
+    std::string handle(const ScanItem &item)
+    {
+        const std::string prefix = folder_.path.ends_with('/') ? folder_.path : folder_.path + '/';
+        if (!is_removable_name(item.path, item.name) || item.name.find('/') != std::string::npos
+            || item.path != prefix + item.name)
+            return "not an item of the scanned folder";
+        const char *name = item.name.c_str();
+        Examined seen;
+        if (const int err = examine(folder_fd_.get(), name, seen)) {
+            if (err == ENOENT && action_ == RemovalAction::remove)
+                return {};
+            return std::strerror(err);
+        }
+        if (seen.identity != item.identity || item.identity.kind == FileKind::other)
+            return changed_since_scan;
+        if (crosses_mount(seen.place, place_))
+            return describe({0, std::string()}, item.path);
+        if (action_ == RemovalAction::trash)
+            return trash(item);
+
+        if (item.identity.kind == FileKind::file) {
+            if (seams::before_acting)
+                seams::before_acting(folder_fd_.get(), name);
+            if (::unlinkat(folder_fd_.get(), name, 0) != 0 && errno != ENOENT)
+                return describe(unlink_failure(errno, folder_fd_.get(), name, place_, {}),
+                                item.path);
+            return {};
+        }
+        UniqueFd top(::openat(folder_fd_.get(), name, folder_flags));
+        if (!top)
+            return errno == ENOENT ? std::string() : std::string(changed_since_scan);
+        // The descriptor pins the object: from here on nothing can swap what is removed.
+        Examined opened;
+        if (const int err = examine(top.get(), "", opened))
+            return std::strerror(err);
+        if (opened.identity != item.identity)
+            return changed_since_scan;
+        if (seams::before_acting)
+            seams::before_acting(folder_fd_.get(), name);
+        if (const Failure failure = remove_tree(folder_fd_.get(), item.name, std::move(top)))
+            return describe(failure, item.path);
+        return {};
+    }
+
+    std::string trash(const ScanItem &item)
+    {
+        if (seams::before_acting)
+            seams::before_acting(folder_fd_.get(), item.name.c_str());
+        const trash::Outcome outcome = trash::move_entry(folder_fd_.get(), item.name, item.path);
+        if (outcome.redirected)
+            return folder_changed_since_scan;
+        if (!outcome.moved)
+            return outcome.error.empty() ? std::string("Unknown error") : outcome.error;
+        return {};
+    }
+
+    const ScannedFolder &folder_;
+    const RemovalAction action_;
+    UniqueFd folder_fd_;
+    MountPlace place_;
+    bool opened_ = false;
+    std::string refusal_; // for every item when the folder cannot be used
+};
 
 } // namespace
 } // namespace clearloft::removal
 
-RemovalTally FileScanner::remove_items(const std::vector<std::string> &paths)
+RemovalTally FileScanner::report(const std::vector<RemovalOutcome> &outcomes,
+                                 RemovalAction action)
 {
     RemovalTally tally;
-    for (const std::string &path : paths) {
-        if (const int err = clearloft::removal::remove_path(path)) {
-            ++tally.failed;
-            clearloft::removal::write_line("Error removing " + path + ": " + std::strerror(err));
-        } else {
+    for (const RemovalOutcome &outcome : outcomes) {
+        if (outcome.succeeded()) {
             ++tally.successful;
+            continue;
         }
+        ++tally.failed;
+        clearloft::removal::write_line(
+            action == RemovalAction::remove
+                ? "Error removing " + outcome.path + ": " + outcome.reason
+                : "Error moving " + outcome.path + " to trash: " + outcome.reason);
     }
     return tally;
 }
 
+RemovalTally FileScanner::remove_items(const std::vector<std::string> &paths)
+{
+    std::vector<RemovalOutcome> outcomes;
+    outcomes.reserve(paths.size());
+    for (const std::string &path : paths) {
+        const clearloft::removal::Failure failure = clearloft::removal::remove_path(path);
+        outcomes.push_back({path, failure ? clearloft::removal::describe(failure, path) : ""});
+    }
+    return report(outcomes, RemovalAction::remove);
+}
+
 RemovalTally FileScanner::move_to_trash(const std::vector<std::string> &paths)
 {
-    RemovalTally tally;
+    std::vector<RemovalOutcome> outcomes;
+    outcomes.reserve(paths.size());
     for (const std::string &path : paths) {
         const clearloft::trash::Outcome outcome = clearloft::trash::move(path);
-        if (outcome.moved) {
-            ++tally.successful;
-        } else {
-            ++tally.failed;
-            clearloft::removal::write_line("Error moving " + path + " to trash: " + outcome.error);
-        }
+        outcomes.push_back(
+            {path, outcome.moved ? "" : outcome.error.empty() ? "Unknown error" : outcome.error});
     }
-    return tally;
+    return report(outcomes, RemovalAction::trash);
+}
+
+std::vector<RemovalOutcome> FileScanner::remove_scanned(const ScannedFolder &folder,
+                                                        const std::vector<ScanItem> &items,
+                                                        const RemovalControl &control)
+{
+    return clearloft::removal::ScannedItems(folder, RemovalAction::remove).run(items, control);
+}
+
+std::vector<RemovalOutcome> FileScanner::trash_scanned(const ScannedFolder &folder,
+                                                       const std::vector<ScanItem> &items,
+                                                       const RemovalControl &control)
+{
+    return clearloft::removal::ScannedItems(folder, RemovalAction::trash).run(items, control);
 }

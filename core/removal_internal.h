@@ -2,6 +2,7 @@
 // Pieces shared by removal and the trash, private to the core. Tests include this header for
 // the seams at its end.
 
+#include "core/file_identity.h"
 #include "core/unique_fd.h"
 
 #include <sys/types.h>
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -28,12 +30,26 @@ PathParts split_path(const std::string &path);
 // not empty, ".", "..", and nothing of it lost to a NUL byte in the path.
 bool is_removable_name(const std::string &path, const std::string &name);
 
+// Why a removal stopped: the system's errno, or a mount point it would not enter.
+struct Failure {
+    int error = 0;
+    // Where another mount begins, relative to the item removed ("" when it is the item).
+    std::optional<std::string> mount_point;
+    explicit operator bool() const { return error != 0 || mount_point.has_value(); }
+};
+
+// The reason for `failure` of the item at `path`, in words: the system's description of the
+// errno, or "another file system is mounted at {mount point's path}".
+std::string describe(const Failure &failure, const std::string &path);
+
 // Removes the folder `name` inside the open folder `parent_fd`, with everything beneath it,
-// never following a symbolic link. `top` is that folder, already opened with O_NOFOLLOW.
-// Every entry is reached relative to its own folder's descriptor, so neither depth nor
-// path length is a limit. Stops at the first entry that cannot be removed and returns its
-// errno; what was removed before stays removed. Returns 0 when the folder is gone.
-int remove_tree(int parent_fd, const std::string &name, UniqueFd top);
+// never following a symbolic link and never entering another mount (the folder itself on
+// one included): a mount point met ends the removal before anything on it is touched.
+// `top` is that folder, already opened with O_NOFOLLOW. Every entry is reached relative to
+// its own folder's descriptor, so neither depth nor path length is a limit. Stops at the
+// first entry that cannot be removed; what was removed before stays removed. Returns no
+// failure when the folder is gone.
+Failure remove_tree(int parent_fd, const std::string &name, UniqueFd top);
 
 // Test seams. Set them only while no removal runs.
 namespace seams {
@@ -43,6 +59,9 @@ inline std::function<void(int folder_fd, const char *name)> before_open_subfolde
 // Most folder descriptors one tree removal holds open (at least 1). Deeper folders close
 // their farthest ancestors and reach them again through "..".
 inline std::size_t max_open_folders = 64;
+// Called once an item has been found to be what it should be, right before it is removed or
+// moved, with its folder's descriptor and its name. Unset in the program.
+inline std::function<void(int folder_fd, const char *name)> before_acting;
 } // namespace seams
 
 } // namespace clearloft::removal

@@ -164,9 +164,11 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                                                   std::optional<double> min_size_mb,
                                                   std::stop_token stop, const ScanOptions &options)
 {
+    const std::lock_guard one_walk(walk_mutex_);
     if (min_size_mb)
         min_size_bytes = *min_size_mb * bytes_per_mb;
     results = std::vector<ScanItem>();
+    scanned_folder = {path, {}};
     // This scan's own stop request, in place before anything may ask for it.
     std::stop_source own;
     {
@@ -196,6 +198,8 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             progress_callback(std::string(), 100.0);
         return results;
     }
+    if (clearloft::Examined examined; clearloft::examine(root.get(), "", examined) == 0)
+        scanned_folder.identity = examined.identity;
 
     const double total = entries.empty() ? 1.0 : static_cast<double>(entries.size());
     const std::string prefix = path.ends_with('/') ? path : path + '/';
@@ -246,12 +250,18 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
         std::string entry_path = prefix + entry.name;
         if (type && at_least(size, min_size_bytes)) {
             ++report.qualifying;
-            if (!largest)
-                results.push_back(
-                    {entry_path, entry.name, size, type, format_size(size), std::move(disk)});
-            else if (largest->takes(size))
-                largest->add(
-                    {entry_path, entry.name, size, type, format_size(size), std::move(disk)});
+            if (!largest || largest->takes(size)) {
+                // Examined only once kept: a removal acts on nothing the scan did not record.
+                clearloft::Examined examined;
+                if (clearloft::examine(root.get(), entry.name.c_str(), examined) != 0)
+                    examined = {};
+                ScanItem item{entry_path,      entry.name,       size, type, format_size(size),
+                              std::move(disk), examined.identity};
+                if (largest)
+                    largest->add(std::move(item));
+                else
+                    results.push_back(std::move(item));
+            }
         }
         if (progress_callback)
             progress_callback(entry_path,
@@ -282,9 +292,14 @@ void FileScanner::scan_directory_async(const std::string &path, ProgressCallback
     earlier_threads_.reserve(earlier_threads_.size() + 1);
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::stop_source stop;
+    std::promise<void> ended;
+    std::shared_future<void> earlier = std::exchange(last_async_scan_, ended.get_future().share());
     std::thread thread([this, path, progress = std::move(progress_callback),
                         complete = std::move(complete_callback), max_results, done,
-                        token = stop.get_token()] {
+                        token = stop.get_token(), earlier = std::move(earlier),
+                        ended = std::move(ended)]() mutable {
+        if (earlier.valid())
+            earlier.wait();
         try {
             const std::vector<ScanItem> items =
                 scan_directory(path, progress, max_results, std::nullopt, token);
@@ -294,6 +309,7 @@ void FileScanner::scan_directory_async(const std::string &path, ProgressCallback
             // A callback's failure ends this thread only; the scan has already cleared
             // is_scanning, and the rest of the process goes on.
         }
+        ended.set_value();
         done->store(true, std::memory_order_release);
     });
     if (scan_thread)

@@ -12,11 +12,13 @@
 // never converted through a locale or a text encoding, so any name round-trips.
 
 #include "core/disk_usage.h"
+#include "core/file_identity.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +37,7 @@ struct ScanItem {
     std::string size_str; // format_size(size)
     // Its files' space on disk and the multi-link files among them (core/disk_usage.h).
     DiskUsage disk;
+#include "core/file_identity.h"
 };
 
 // Called after each direct child is handled with (its full path, percent done <= 99),
@@ -48,6 +51,29 @@ struct RemovalTally {
     std::size_t failed = 0;
     bool operator==(const RemovalTally &) const = default;
 };
+
+// What became of one item given to a removal or a move to the trash.
+struct RemovalOutcome {
+    std::string path;   // as given
+    std::string reason; // why it failed, in the system's or the program's words; empty if not
+    bool succeeded() const { return reason.empty(); }
+    bool operator==(const RemovalOutcome &) const = default;
+};
+
+// Reasons for refusing an item that is no longer what the scan found.
+inline constexpr const char *changed_since_scan = "changed since the scan";
+inline constexpr const char *folder_changed_since_scan = "its folder changed since the scan";
+
+// Lets a removal of many items report and be stopped from another thread. Both run on the
+// removing thread.
+struct RemovalControl {
+    // Before each item: how many are done, how many were given, and the item's path.
+    std::function<void(std::size_t done, std::size_t total, const std::string &path)> progress;
+    // Once requested, no further item is begun; the one under way is finished.
+    std::stop_token stop;
+};
+
+enum class RemovalAction { remove, trash };
 
 class FileScanner {
 public:
@@ -83,7 +109,9 @@ public:
     // after is_scanning is cleared, with no sort and no final call. A stop requested through
     // `stop` ends the walk as stop_scan() does, and one requested before the call is kept:
     // the walk then handles no child. `options` asks for more than that (scan_report.h);
-    // left at their defaults they change nothing of the above.
+    // left at their defaults they change nothing of the above. Scans of one scanner run one at
+    // a time: a call made while another thread's scan runs waits for it to end. Sets
+    // scanned_folder.
     std::vector<ScanItem> scan_directory(const std::string &path,
                                          const ProgressCallback &progress_callback = {},
                                          std::size_t max_results = default_max_results,
@@ -93,6 +121,7 @@ public:
 
     // Runs scan_directory(path, progress_callback, max_results) on a new thread, then
     // complete_callback with its list. Returns at once; both callbacks run on that thread.
+    // A scan asked for while an earlier one runs waits on its thread until that one ends.
     void scan_directory_async(const std::string &path, ProgressCallback progress_callback = {},
                               CompleteCallback complete_callback = {},
                               std::size_t max_results = default_max_results);
@@ -112,8 +141,31 @@ public:
     // exist is a failure. Nothing is ever removed for good here.
     RemovalTally move_to_trash(const std::vector<std::string> &paths);
 
+    // Removes for good, in order, items that a scan of `folder` listed, and only while each
+    // is still what the scan found. The folder is opened once; when it is no longer the
+    // object scanned, every item is refused. Each item is then reached by its name relative
+    // to that folder, links not followed, and refused when its identity or kind differs from
+    // the scan's. An item that is gone counts as removed. A tree removal never enters another
+    // mount, and an item that is itself a mount point is refused; the reason names the mount
+    // point. Writes nothing: one outcome per item handled, fewer than given when stopped.
+    static std::vector<RemovalOutcome> remove_scanned(const ScannedFolder &folder,
+                                                      const std::vector<ScanItem> &items,
+                                                      const RemovalControl &control = {});
+
+    // As remove_scanned, with the same checks, but moves each item to the platform's trash.
+    // An item that does not exist is a failure; one the trash cannot take stays where it is.
+    static std::vector<RemovalOutcome> trash_scanned(const ScannedFolder &folder,
+                                                     const std::vector<ScanItem> &items,
+                                                     const RemovalControl &control = {});
+
+    // The tally of `outcomes`, after writing each failure's line to standard output:
+    // "Error removing {path}: {reason}" or "Error moving {path} to trash: {reason}".
+    static RemovalTally report(const std::vector<RemovalOutcome> &outcomes, RemovalAction action);
+
     double min_size_bytes;
     std::vector<ScanItem> results;
+    // The folder of the current or last scan, which remove_scanned and trash_scanned take.
+    ScannedFolder scanned_folder;
     std::atomic<bool> is_scanning{false};
     std::optional<std::thread> scan_thread;
 
@@ -138,4 +190,9 @@ private:
     // fresh one once that has been used, so that a stop before a scan does not last.
     std::mutex stop_mutex_;
     std::stop_source stop_source_;
+    // Held by every walk: two scans of one scanner would share results and flags.
+    std::mutex walk_mutex_;
+    // Ready once the last scan_directory_async's thread is done; the next one waits for it,
+    // so asynchronous scans run one after the other, in the order asked.
+    std::shared_future<void> last_async_scan_;
 };

@@ -1,17 +1,16 @@
 #include "core/trash.h"
 
+#include "core/file_identity.h"
 #include "core/removal_internal.h"
+#include "core/trash_platform.h"
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gio/gio.h>
-
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -21,7 +20,7 @@
 namespace clearloft::trash {
 namespace {
 
-std::atomic<Platform> current_platform{built_platform()};
+std::atomic<Platform> current_platform{platform_part::native()};
 
 std::mutex recycle_bin_mutex;
 RecycleBin recycle_bin_facility; // empty: none
@@ -51,50 +50,67 @@ std::string numbered_name(const std::string &name, unsigned number)
     return name.substr(0, dot) + suffix + name.substr(dot);
 }
 
-// A rename that fails with EEXIST instead of replacing what is at the target, atomically, so
-// nothing that lands in the trash meanwhile can be overwritten.
-int rename_no_replace(const char *from, int to_folder, const char *to_name)
+// Renames `from` in `from_dir` into ~/.Trash under its own name or the first free numbered
+// one. `name` is the item's own name, which the trash keeps.
+Outcome rename_into_home_trash(int from_dir, const char *from, const std::string &name)
 {
-#if defined(__linux__)
-    return ::renameat2(AT_FDCWD, from, to_folder, to_name, RENAME_NOREPLACE);
-#elif defined(__APPLE__)
-    return ::renameatx_np(AT_FDCWD, from, to_folder, to_name, RENAME_EXCL);
-#else
-    (void)from;
-    (void)to_folder;
-    (void)to_name;
-    errno = ENOSYS;
-    return -1;
-#endif
+    const std::string home = home_folder();
+    if (home.empty())
+        return failure(ENOENT);
+    const UniqueFd trash(::open((home + "/.Trash").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!trash)
+        return failure(errno);
+
+    constexpr unsigned max_tries = 10000;
+    for (unsigned number = 1; number <= max_tries; ++number) {
+        const std::string to = number == 1 ? name : numbered_name(name, number);
+        if (platform_part::rename_no_replace(from_dir, from, trash.get(), to.c_str()) == 0)
+            return {true, {}};
+        if (errno != EEXIST && errno != ENOTEMPTY)
+            return failure(errno);
+    }
+    return failure(EEXIST);
 }
 
 struct FreeDeleter {
     void operator()(char *p) const noexcept { std::free(p); }
 };
-struct ObjectUnref {
-    void operator()(gpointer object) const noexcept { g_object_unref(object); }
-};
-struct ErrorFree {
-    void operator()(GError *error) const noexcept { g_error_free(error); }
-};
 
 // GIO folds "." and ".." out of a path as text, while the system resolves ".." after
-// following the link before it. Resolving the folder part first makes both name the same item.
-int resolve_for_gio(const std::string &path, std::string &resolved)
+// following the link before it. Resolving the folder part first makes both name the same
+// item. `folder` receives the resolved folder part.
+int resolve_for_gio(const std::string &path, std::string &resolved, std::string &folder)
 {
     const removal::PathParts parts = removal::split_path(path);
     const bool whole = !removal::is_removable_name(path, parts.name);
-    const std::unique_ptr<char, FreeDeleter> folder(
+    const std::unique_ptr<char, FreeDeleter> real(
         ::realpath(whole ? path.c_str() : parts.parent.c_str(), nullptr));
-    if (!folder)
+    if (!real)
         return errno;
-    resolved = folder.get();
+    folder = resolved = real.get();
     if (!whole)
         resolved += (resolved == "/" ? "" : "/") + parts.name;
     return 0;
 }
 
+bool same_object(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether `path`, as the system resolves it now, is the entry `name` of the folder `dir_fd`.
+bool leads_to(const std::string &path, const std::string &folder, int dir_fd, const char *name)
+{
+    struct stat by_path {}, by_name {}, folder_by_path {}, folder_by_fd {};
+    return ::lstat(path.c_str(), &by_path) == 0
+        && ::fstatat(dir_fd, name, &by_name, AT_SYMLINK_NOFOLLOW) == 0
+        && same_object(by_path, by_name) && ::stat(folder.c_str(), &folder_by_path) == 0
+        && ::fstat(dir_fd, &folder_by_fd) == 0 && same_object(folder_by_path, folder_by_fd);
+}
+
 } // namespace
+
+Platform built_platform() { return platform_part::native(); }
 
 Platform platform() { return current_platform.load(); }
 
@@ -119,28 +135,33 @@ Outcome move(const std::string &path)
     return move_to_freedesktop_trash(path);
 }
 
+Outcome move_entry(int dir_fd, const std::string &name, const std::string &path)
+{
+    const Platform target = platform();
+    if (target == Platform::macos)
+        return rename_into_home_trash(dir_fd, name.c_str(), name);
+    if (path.find('\0') != std::string::npos)
+        return failure(EINVAL);
+    if (target == Platform::windows) {
+        if (!leads_to(path, removal::split_path(path).parent, dir_fd, name.c_str()))
+            return {false, {}, true};
+        return move_to_recycle_bin(path);
+    }
+    std::string resolved, folder;
+    if (const int err = resolve_for_gio(path, resolved, folder))
+        return err == ENOENT || err == ENOTDIR ? Outcome{false, {}, true} : failure(err);
+    if (!leads_to(resolved, folder, dir_fd, name.c_str()))
+        return {false, {}, true};
+    return platform_part::desktop_trash(resolved);
+}
+
 Outcome move_to_home_trash(const std::string &path)
 {
     const removal::PathParts parts = removal::split_path(path);
     if (!removal::is_removable_name(path, parts.name))
         return failure(EINVAL);
-    const std::string home = home_folder();
-    if (home.empty())
-        return failure(ENOENT);
-    const removal::UniqueFd trash(
-        ::open((home + "/.Trash").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!trash)
-        return failure(errno);
-
-    constexpr unsigned max_tries = 10000;
-    for (unsigned number = 1; number <= max_tries; ++number) {
-        const std::string name = number == 1 ? parts.name : numbered_name(parts.name, number);
-        if (rename_no_replace(path.c_str(), trash.get(), name.c_str()) == 0)
-            return {true, {}};
-        if (errno != EEXIST && errno != ENOTEMPTY)
-            return failure(errno);
-    }
-    return failure(EEXIST);
+    // The whole path, trailing slash included: "file/" is not a folder and fails.
+    return rename_into_home_trash(AT_FDCWD, path.c_str(), parts.name);
 }
 
 Outcome move_to_recycle_bin(const std::string &path)
@@ -162,17 +183,10 @@ Outcome move_to_freedesktop_trash(const std::string &path)
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0)
         return failure(errno);
-    std::string resolved;
-    if (const int err = resolve_for_gio(path, resolved))
+    std::string resolved, folder;
+    if (const int err = resolve_for_gio(path, resolved, folder))
         return failure(err);
-
-    // g_file_new_for_path takes the bytes as they are: no name is decoded on the way.
-    const std::unique_ptr<GFile, ObjectUnref> file(g_file_new_for_path(resolved.c_str()));
-    GError *raw_error = nullptr;
-    if (g_file_trash(file.get(), nullptr, &raw_error))
-        return {true, {}};
-    const std::unique_ptr<GError, ErrorFree> error(raw_error);
-    return {false, error ? error->message : "Unknown error"};
+    return platform_part::desktop_trash(resolved);
 }
 
 } // namespace clearloft::trash

@@ -1,0 +1,20 @@
+// macOS: the home folder's .Trash is the trash; there is no freedesktop.org Trash.
+#include "core/trash_platform.h"
+
+#include <stdio.h>
+
+namespace clearloft::trash::platform_part {
+
+Platform native() { return Platform::macos; }
+
+int rename_no_replace(int from_dir, const char *from, int to_dir, const char *to)
+{
+    return ::renameatx_np(from_dir, from, to_dir, to, RENAME_EXCL);
+}
+
+Outcome desktop_trash(const std::string &)
+{
+    return {false, "The freedesktop.org Trash is not available on this system"};
+}
+
+} // namespace clearloft::trash::platform_part
