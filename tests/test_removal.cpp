@@ -6,7 +6,10 @@
 #include "test_support.h"
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,11 +67,12 @@ QByteArrayList names_in(const QByteArray &dir)
     return names;
 }
 
+// An empty name stands for the empty path.
 std::vector<std::string> to_paths(const QByteArray &dir, const QByteArrayList &names)
 {
     std::vector<std::string> paths;
     for (const QByteArray &name : names)
-        paths.push_back((dir + '/' + name).toStdString());
+        paths.push_back(name.isEmpty() ? std::string() : (dir + '/' + name).toStdString());
     return paths;
 }
 
@@ -90,6 +94,123 @@ Finally(F) -> Finally<F>;
 
 const QByteArray latin1_name = "caf\xE9";             // not valid UTF-8
 const QByteArray lookalike_name = "caf\xEF\xBF\xBD"; // what a lossy decoding of it shows
+
+// proj/{big, ssh/key, notes}, which a scan lists in that order (largest first), and etc/ with
+// the same names: what a removal redirected by a swapped link would reach instead.
+bool build_project(const QByteArray &dir)
+{
+    for (const QByteArray top : {"proj", "etc"}) {
+        const QByteArray base = dir + '/' + top;
+        if (!test_support::make_dir(base.toStdString()) || !test_support::make_dir((base + "/ssh").toStdString())
+            || !write_file(base + "/big", top.repeated(250)) || !write_file(base + "/ssh/key", top.repeated(75))
+            || !write_file(base + "/notes", top.repeated(50)))
+            return false;
+    }
+    return true;
+}
+
+struct Scan {
+    ScannedFolder folder;
+    std::vector<ScanItem> items;
+};
+
+Scan scan(const QByteArray &folder)
+{
+    FileScanner scanner(0);
+    std::vector<ScanItem> items = scanner.scan_directory(folder.toStdString());
+    return {scanner.scanned_folder, std::move(items)};
+}
+
+std::vector<ScanItem> only(const std::vector<ScanItem> &items, const QByteArray &name)
+{
+    std::vector<ScanItem> chosen;
+    for (const ScanItem &item : items)
+        if (item.name == name.toStdString())
+            chosen.push_back(item);
+    return chosen;
+}
+
+// "path: reason" per outcome, "path: ok" for a success; paths relative to `dir`.
+QByteArrayList summary(const std::vector<RemovalOutcome> &outcomes, const QByteArray &dir)
+{
+    QByteArrayList lines;
+    for (const RemovalOutcome &outcome : outcomes) {
+        QByteArray path = QByteArray::fromStdString(outcome.path);
+        if (path.startsWith(dir + '/'))
+            path = path.mid(dir.size() + 1);
+        lines << path + ": " + (outcome.succeeded() ? QByteArray("ok") : QByteArray::fromStdString(outcome.reason));
+    }
+    return lines;
+}
+
+// What a user who can write the scanned folder does between the scan and the removal.
+bool change_project(const QByteArray &change, const QByteArray &dir)
+{
+    const QByteArray proj = dir + "/proj";
+    if (change == "none")
+        return true;
+    if (change == "folder swapped for a link")
+        return ::rename(proj.constData(), (proj + ".old").constData()) == 0
+            && ::symlink((dir + "/etc").constData(), proj.constData()) == 0;
+    if (change == "sub-folder swapped for a link")
+        return ::rename((proj + "/ssh").constData(), (proj + "/ssh.old").constData()) == 0
+            && ::symlink((dir + "/etc/ssh").constData(), (proj + "/ssh").constData()) == 0;
+    // Renamed over it: the new file exists before the old one goes, so it cannot reuse its inode.
+    if (change == "file replaced")
+        return write_file(proj + "/notes.new", "new")
+            && ::rename((proj + "/notes.new").constData(), (proj + "/notes").constData()) == 0;
+    if (change == "file gone")
+        return ::unlink((proj + "/notes").constData()) == 0;
+    if (change == "folder gone") {
+        std::error_code error;
+        return std::filesystem::remove_all(proj.toStdString(), error) > 0;
+    }
+    return false;
+}
+
+// Runs `check` in a child process with a mount namespace of its own, so that whatever it
+// mounts vanishes with it. Returns what `check` reports, empty when everything held; `skip`
+// receives why this machine does not allow mounting, if it does not.
+QByteArray in_own_mount_namespace(const std::function<QByteArray()> &check, QByteArray &skip)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return "no pipe";
+    std::fflush(nullptr);
+    std::cout.flush();
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return "no fork";
+    if (pid == 0) {
+        ::close(fds[0]);
+        QByteArray report;
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            report = "SKIP:" + QByteArray(std::strerror(errno));
+        else
+            report = check();
+        for (qsizetype at = 0; at < report.size();) {
+            const ssize_t n = ::write(fds[1], report.constData() + at, std::size_t(report.size() - at));
+            if (n <= 0)
+                break;
+            at += n;
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child did not finish: " + report;
+    if (report.startsWith("SKIP:")) {
+        skip = report.mid(5);
+        return {};
+    }
+    return report;
+}
 
 } // namespace
 
@@ -199,6 +320,14 @@ private slots:
         QTest::newRow("remove: link to a file goes, the file stays")
             << false << QByteArrayList{"filelink"} << 1 << 0 << none << QByteArrayList{"filelink"}
             << QByteArrayList{"file"} << none;
+        // Nothing is removed for these, so neither may count as removed.
+        QTest::newRow("remove: empty path")
+            << false << QByteArrayList{""} << 0 << 1
+            << QByteArrayList{"Error removing : No such file or directory"} << none << none << none;
+        QTest::newRow("remove: file given with a trailing slash")
+            << false << QByteArrayList{"file/"} << 0 << 1
+            << QByteArrayList{"Error removing {dir}/file/: Not a directory"} << none << QByteArrayList{"file"}
+            << none;
         QTest::newRow("remove: pipe is left alone")
             << false << QByteArrayList{"fifo"} << 1 << 0 << none << none << QByteArrayList{"fifo"} << none;
         QTest::newRow("remove: non-UTF-8 name beside its look-alike")
@@ -252,6 +381,314 @@ private slots:
         }
         std::sort(tops.begin(), tops.end());
         QCOMPARE(names_in(trash_files()), tops);
+    }
+
+    void scanned_items_are_checked_data()
+    {
+        QTest::addColumn<bool>("to_trash");
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<QByteArrayList>("outcomes");
+        QTest::addColumn<QByteArrayList>("gone");
+        QTest::addColumn<QByteArrayList>("kept");
+        QTest::addColumn<QByteArrayList>("trashed");
+
+        const QByteArrayList none;
+        const QByteArrayList all_ok{"proj/big: ok", "proj/ssh: ok", "proj/notes: ok"};
+        const QByteArrayList folder_changed{"proj/big: its folder changed since the scan",
+                                            "proj/ssh: its folder changed since the scan",
+                                            "proj/notes: its folder changed since the scan"};
+        const QByteArrayList all{"proj/big", "proj/ssh", "proj/notes"};
+        const QByteArrayList moved_away{"proj.old/big", "proj.old/ssh/key", "proj.old/notes"};
+        const QByteArrayList sub_changed{"proj/big: ok", "proj/ssh: changed since the scan", "proj/notes: ok"};
+
+        QTest::newRow("remove: nothing changed") << false << QByteArray("none") << all_ok << all << none << none;
+        QTest::newRow("remove: folder swapped for a link to another")
+            << false << QByteArray("folder swapped for a link") << folder_changed << none << moved_away << none;
+        QTest::newRow("remove: sub-folder swapped for a link")
+            << false << QByteArray("sub-folder swapped for a link") << sub_changed
+            << QByteArrayList{"proj/big", "proj/notes"} << QByteArrayList{"proj/ssh", "proj/ssh.old/key"} << none;
+        QTest::newRow("remove: file replaced by another")
+            << false << QByteArray("file replaced")
+            << QByteArrayList{"proj/big: ok", "proj/ssh: ok", "proj/notes: changed since the scan"}
+            << QByteArrayList{"proj/big", "proj/ssh"} << QByteArrayList{"proj/notes"} << none;
+        QTest::newRow("remove: file gone counts as removed")
+            << false << QByteArray("file gone") << all_ok << all << none << none;
+        QTest::newRow("remove: folder gone counts as removed")
+            << false << QByteArray("folder gone") << all_ok << none << none << none;
+        QTest::newRow("trash: nothing changed")
+            << true << QByteArray("none") << all_ok << all << none << QByteArrayList{"big", "ssh/key", "notes"};
+        QTest::newRow("trash: folder swapped for a link to another")
+            << true << QByteArray("folder swapped for a link") << folder_changed << none << moved_away << none;
+        QTest::newRow("trash: sub-folder swapped for a link")
+            << true << QByteArray("sub-folder swapped for a link") << sub_changed
+            << QByteArrayList{"proj/big", "proj/notes"} << QByteArrayList{"proj/ssh", "proj/ssh.old/key"}
+            << QByteArrayList{"big", "notes"};
+        QTest::newRow("trash: file gone is a failure")
+            << true << QByteArray("file gone")
+            << QByteArrayList{"proj/big: ok", "proj/ssh: ok", "proj/notes: No such file or directory"}
+            << QByteArrayList{"proj/big", "proj/ssh"} << none << QByteArrayList{"big", "ssh/key"};
+    }
+
+    // Root scans a folder that another user can write; that user changes it before the
+    // removal. Nothing outside what the scan found may be touched.
+    void scanned_items_are_checked()
+    {
+        QFETCH(bool, to_trash);
+        QFETCH(QByteArray, change);
+        QFETCH(QByteArrayList, outcomes);
+        QFETCH(QByteArrayList, gone);
+        QFETCH(QByteArrayList, kept);
+        QFETCH(QByteArrayList, trashed);
+
+        const QByteArray dir = case_dir();
+        QVERIFY(build_project(dir));
+        const Scan scanned = scan(dir + "/proj");
+        QCOMPARE(scanned.items.size(), std::size_t(3));
+        QVERIFY(change_project(change, dir));
+        trash::set_platform(trash::Platform::freedesktop);
+
+        StdoutCapture out;
+        const std::vector<RemovalOutcome> result = to_trash ? FileScanner::trash_scanned(scanned.folder, scanned.items)
+                                                            : FileScanner::remove_scanned(scanned.folder, scanned.items);
+        QCOMPARE(out.lines(), QByteArrayList{});
+        QCOMPARE(summary(result, dir), outcomes);
+        for (const QByteArray name : {"big", "ssh/key", "notes"})
+            QCOMPARE(read_file(dir + "/etc/" + name), QByteArray("etc").repeated(name == "big" ? 250 : name == "notes" ? 50 : 75));
+        for (const QByteArray &name : gone)
+            QVERIFY2(!exists(dir + '/' + name), name.constData());
+        for (const QByteArray &name : kept)
+            QVERIFY2(exists(dir + '/' + name), name.constData());
+        QByteArrayList tops;
+        for (const QByteArray &name : trashed) {
+            QVERIFY2(exists(trash_files() + name), name.constData());
+            tops << name.split('/').first();
+        }
+        std::sort(tops.begin(), tops.end());
+        QCOMPARE(names_in(trash_files()), tops);
+    }
+
+    void swap_after_the_check_data()
+    {
+        QTest::addColumn<QByteArray>("api");
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<QByteArray>("reason");  // empty: succeeded
+        QTest::addColumn<bool>("taken");         // the item left proj.old
+        QTest::addColumn<QByteArray>("in_trash"); // where it went
+
+        const QByteArray none;
+        QTest::newRow("remove_items: file") << QByteArray("items") << QByteArray("notes") << none << true << none;
+        QTest::newRow("remove_items: folder") << QByteArray("items") << QByteArray("ssh") << none << true << none;
+        QTest::newRow("remove_scanned: file") << QByteArray("scanned") << QByteArray("notes") << none << true << none;
+        QTest::newRow("remove_scanned: folder") << QByteArray("scanned") << QByteArray("ssh") << none << true << none;
+        // GIO takes a path, which is checked once more right before it is handed over.
+        QTest::newRow("trash_scanned, freedesktop: file")
+            << QByteArray("freedesktop") << QByteArray("notes") << QByteArray("its folder changed since the scan")
+            << false << none;
+        // The home trash moves the entry through the folder's descriptor.
+        QTest::newRow("trash_scanned, home trash: folder")
+            << QByteArray("home") << QByteArray("ssh") << none << true << QByteArray("home/.Trash/ssh/key");
+    }
+
+    // The folder is swapped for a link in the instant after the item was checked and before
+    // it goes: the removal still acts on the folder it checked, never where the link leads.
+    void swap_after_the_check()
+    {
+        QFETCH(QByteArray, api);
+        QFETCH(QByteArray, item);
+        QFETCH(QByteArray, reason);
+        QFETCH(bool, taken);
+        QFETCH(QByteArray, in_trash);
+
+        const QByteArray dir = case_dir();
+        QVERIFY(build_project(dir));
+        const QByteArray proj = dir + "/proj";
+        const Scan scanned = scan(proj);
+        bool swapped = false;
+        seams::before_acting = [&](int, const char *) {
+            swapped = swapped || change_project("folder swapped for a link", dir);
+        };
+        Finally reset{[] { seams::before_acting = nullptr; }};
+
+        StdoutCapture out;
+        std::vector<RemovalOutcome> result;
+        if (api == "items") {
+            const std::string path = (proj + '/' + item).toStdString();
+            const RemovalTally tally = FileScanner().remove_items({path});
+            result.push_back({path, tally.failed ? "failed" : ""});
+        } else if (api == "scanned") {
+            result = FileScanner::remove_scanned(scanned.folder, only(scanned.items, item));
+        } else {
+            const QByteArray home = dir + "/home";
+            QVERIFY(test_support::make_dir(home.toStdString()) && test_support::make_dir((home + "/.Trash").toStdString()));
+            qputenv("HOME", home);
+            trash::set_platform(api == "home" ? trash::Platform::macos : trash::Platform::freedesktop);
+            result = FileScanner::trash_scanned(scanned.folder, only(scanned.items, item));
+            qputenv("HOME", home_);
+        }
+        QCOMPARE(out.lines(), QByteArrayList{});
+        QVERIFY(swapped);
+        QCOMPARE(summary(result, dir), QByteArrayList{"proj/" + item + ": " + (reason.isEmpty() ? "ok" : reason)});
+        QCOMPARE(exists(dir + "/proj.old/" + item), !taken);
+        QVERIFY(exists(dir + "/etc/" + item));
+        if (!in_trash.isEmpty())
+            QCOMPARE(read_file(dir + '/' + in_trash), QByteArray("proj").repeated(75));
+        QCOMPARE(names_in(trash_files()), QByteArrayList{});
+    }
+
+    void stop_and_progress_data()
+    {
+        QTest::addColumn<int>("stop_at"); // progress call that asks to stop; -1 none, 0 before
+        QTest::addColumn<QByteArrayList>("calls");
+        QTest::addColumn<QByteArrayList>("gone");
+
+        QTest::newRow("runs to the end") << -1 << QByteArrayList{"0/3 big", "1/3 ssh", "2/3 notes"}
+                                         << QByteArrayList{"big", "ssh", "notes"};
+        QTest::newRow("stop while the first item goes") << 1 << QByteArrayList{"0/3 big"} << QByteArrayList{"big"};
+        QTest::newRow("stop while the last item goes")
+            << 3 << QByteArrayList{"0/3 big", "1/3 ssh", "2/3 notes"} << QByteArrayList{"big", "ssh", "notes"};
+        QTest::newRow("stopped before it begins") << 0 << QByteArrayList{} << QByteArrayList{};
+    }
+
+    // Stop ends after the item under way; the items not begun are untouched and get no outcome.
+    void stop_and_progress()
+    {
+        QFETCH(int, stop_at);
+        QFETCH(QByteArrayList, calls);
+        QFETCH(QByteArrayList, gone);
+
+        const QByteArray dir = case_dir();
+        QVERIFY(build_project(dir));
+        const Scan scanned = scan(dir + "/proj");
+
+        std::stop_source stop;
+        if (stop_at == 0)
+            stop.request_stop();
+        QByteArrayList seen;
+        RemovalControl control;
+        control.stop = stop.get_token();
+        control.progress = [&](std::size_t done, std::size_t total, const std::string &path) {
+            seen << QByteArray::number(qulonglong(done)) + '/' + QByteArray::number(qulonglong(total)) + ' '
+                        + QByteArray::fromStdString(path).mid(dir.size() + 6);
+            if (int(seen.size()) == stop_at)
+                stop.request_stop();
+        };
+        const std::vector<RemovalOutcome> result = FileScanner::remove_scanned(scanned.folder, scanned.items, control);
+        QCOMPARE(seen, calls);
+        QCOMPARE(result.size(), std::size_t(gone.size()));
+        for (const QByteArray name : {"big", "ssh", "notes"})
+            QCOMPARE(exists(dir + "/proj/" + name), !gone.contains(name));
+    }
+
+    void mounts_are_never_entered_data()
+    {
+        QTest::addColumn<QByteArray>("mount");  // tmpfs, bind, read-only tmpfs
+        QTest::addColumn<QByteArray>("at");     // where, below the case folder
+        QTest::addColumn<QByteArray>("api");    // items, scanned, trash
+        QTest::addColumn<QByteArray>("target"); // the item given
+        QTest::addColumn<QByteArray>("reason"); // "*": any reason of the trash's own
+        QTest::addColumn<QByteArrayList>("kept");
+
+        const QByteArray items("items"), scanned("scanned"), trash("trash");
+        QTest::newRow("tmpfs inside a tree")
+            << QByteArray("tmpfs") << QByteArray("tree/sub") << items << QByteArray("tree")
+            << QByteArray("another file system is mounted at {dir}/tree/sub") << QByteArrayList{"tree/sub/data"};
+        QTest::newRow("bind mount of the same file system inside a tree")
+            << QByteArray("bind") << QByteArray("tree/sub") << items << QByteArray("tree")
+            << QByteArray("another file system is mounted at {dir}/tree/sub")
+            << QByteArrayList{"tree/sub/keep", "outside/keep"};
+        QTest::newRow("file bound over a file inside a tree")
+            << QByteArray("bind file") << QByteArray("tree/a") << items << QByteArray("tree")
+            << QByteArray("another file system is mounted at {dir}/tree/a") << QByteArrayList{"outside/keep"};
+        QTest::newRow("item that is a tmpfs mount point")
+            << QByteArray("tmpfs") << QByteArray("tree/sub") << items << QByteArray("tree/sub")
+            << QByteArray("another file system is mounted at {dir}/tree/sub") << QByteArrayList{"tree/sub/data"};
+        QTest::newRow("item that is a bind mount point")
+            << QByteArray("bind") << QByteArray("tree/sub") << items << QByteArray("tree/sub")
+            << QByteArray("another file system is mounted at {dir}/tree/sub") << QByteArrayList{"tree/sub/keep"};
+        QTest::newRow("scanned tree with a tmpfs inside")
+            << QByteArray("tmpfs") << QByteArray("tree/sub") << scanned << QByteArray("tree")
+            << QByteArray("another file system is mounted at {dir}/tree/sub") << QByteArrayList{"tree/sub/data"};
+        QTest::newRow("scanned item that is a bind mount point")
+            << QByteArray("bind") << QByteArray("tree") << scanned << QByteArray("tree")
+            << QByteArray("another file system is mounted at {dir}/tree") << QByteArrayList{"outside/keep"};
+        QTest::newRow("trash: scanned item that is a bind mount point")
+            << QByteArray("bind") << QByteArray("tree") << trash << QByteArray("tree")
+            << QByteArray("another file system is mounted at {dir}/tree") << QByteArrayList{"outside/keep"};
+        QTest::newRow("trash: read-only volume keeps the item")
+            << QByteArray("read-only tmpfs") << QByteArray("tree") << trash << QByteArray("tree/data") << QByteArray("*")
+            << QByteArrayList{"tree/data"};
+    }
+
+    // Mounts are made in a child with its own mount namespace; the removal runs there too.
+    void mounts_are_never_entered()
+    {
+        QFETCH(QByteArray, mount);
+        QFETCH(QByteArray, at);
+        QFETCH(QByteArray, api);
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, reason);
+        QFETCH(QByteArrayList, kept);
+
+        const QByteArray dir = case_dir();
+        QVERIFY(test_support::make_dir((dir + "/tree").toStdString()) && write_file(dir + "/tree/a", "a")
+                && test_support::make_dir((dir + "/tree/sub").toStdString()) && write_file(dir + "/tree/sub/b", "b")
+                && test_support::make_dir((dir + "/outside").toStdString()) && write_file(dir + "/outside/keep", "keep"));
+        trash::set_platform(trash::Platform::freedesktop);
+
+        QByteArray skip;
+        const QByteArray report = in_own_mount_namespace(
+            [&]() -> QByteArray {
+                const QByteArray where = dir + '/' + at;
+                int rc = 0;
+                if (mount == "bind")
+                    rc = ::mount((dir + "/outside").constData(), where.constData(), nullptr, MS_BIND, nullptr);
+                else if (mount == "bind file")
+                    rc = ::mount((dir + "/outside/keep").constData(), where.constData(), nullptr, MS_BIND, nullptr);
+                else
+                    rc = ::mount("none", where.constData(), "tmpfs", 0, nullptr);
+                if (rc != 0)
+                    return "SKIP:" + QByteArray(std::strerror(errno));
+                if (mount.endsWith("tmpfs") && !write_file(where + "/data", "data"))
+                    return "cannot write on the tmpfs";
+                if (mount == "read-only tmpfs"
+                    && ::mount("none", where.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                    return "SKIP:" + QByteArray(std::strerror(errno));
+
+                QByteArrayList got;
+                const QByteArray path = dir + '/' + target;
+                if (api == "items") {
+                    StdoutCapture out;
+                    FileScanner().remove_items({path.toStdString()});
+                    got = out.lines();
+                } else {
+                    const QByteArray parent = path.left(path.lastIndexOf('/'));
+                    const Scan scanned = scan(parent);
+                    const std::vector<ScanItem> chosen = only(scanned.items, path.mid(parent.size() + 1));
+                    if (chosen.size() != 1)
+                        return "the scan did not list " + path;
+                    for (const RemovalOutcome &outcome :
+                         api == "trash" ? FileScanner::trash_scanned(scanned.folder, chosen)
+                                        : FileScanner::remove_scanned(scanned.folder, chosen))
+                        got << "Error removing " + path + ": " + QByteArray::fromStdString(outcome.reason);
+                }
+                QByteArray errors;
+                const QByteArray expected = "Error removing " + path + ": " + QByteArray(reason).replace("{dir}", dir);
+                if (reason == "*") {
+                    if (got.size() != 1 || got[0].endsWith(": ") || got[0].contains("mounted at"))
+                        errors += "a reason of the trash's own expected, got: " + got.join(" | ") + '\n';
+                } else if (got != QByteArrayList{expected}) {
+                    errors += "expected: " + expected + "\n     got: " + got.join(" | ") + '\n';
+                }
+                for (const QByteArray &name : kept)
+                    if (!exists(dir + '/' + name))
+                        errors += "removed: " + name + '\n';
+                return errors;
+            },
+            skip);
+        if (!skip.isEmpty())
+            QSKIP("mounting is not allowed here: " + skip);
+        QVERIFY2(report.isEmpty(), report.constData());
+        QCOMPARE(names_in(trash_files()), QByteArrayList{});
     }
 
     // Runs without root, which ignores permission bits.

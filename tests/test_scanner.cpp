@@ -222,6 +222,7 @@ private slots:
     void async_scan_delivers_to_completion_callback();
     void async_callback_exception_ends_only_its_thread();
     void destruction_stops_and_joins_async_scan();
+    void second_async_scan_waits_for_the_first();
     void parallel_walk_data();
     void parallel_walk();
     void listing_failing_part_way_data();
@@ -773,6 +774,71 @@ void TestScanner::destruction_stops_and_joins_async_scan()
     QCOMPARE(summary(received), QStringList({line("a", "folder", 0)}));
     QCOMPARE(paths(calls), QByteArrayList({QByteArray::fromStdString(root + "/a"), ""}));
     QCOMPARE(::percents(calls), QByteArrayList({"99", "100"}));
+}
+
+// Two walks sharing one scanner's results corrupted the heap; the second now waits its turn.
+// Run under AddressSanitizer and ThreadSanitizer as well.
+void TestScanner::second_async_scan_waits_for_the_first()
+{
+    QTemporaryDir dir;
+    const std::string first_root = dir.path().toStdString() + "/first";
+    const std::string second_root = dir.path().toStdString() + "/second";
+    QVERIFY(make_dir(first_root) && make_dir(second_root));
+    for (int i = 0; i < 50; ++i) {
+        QVERIFY(make_sparse_file(first_root + "/f" + std::to_string(i), 2 * MiB));
+        QVERIFY(make_sparse_file(second_root + "/s" + std::to_string(i), 3 * MiB));
+    }
+
+    std::binary_semaphore first_held{0}, release_first{0}, second_began{0}, all_done{0};
+    std::atomic<int> completed{0};
+    std::vector<ScanItem> first_items, second_items;
+    bool first_done_before_second = false;
+    FileScanner scanner(1); // joins its threads before what they write goes
+
+    scanner.scan_directory_async(
+        first_root,
+        [&, held = false](const std::string &, double) mutable {
+            if (!std::exchange(held, true)) {
+                first_held.release();
+                release_first.acquire();
+            }
+        },
+        [&](const std::vector<ScanItem> &items) {
+            first_items = items;
+            ++completed;
+        });
+    QVERIFY(first_held.try_acquire_for(patience));
+    // However the test ends, the first walk is let go before the scanner joins its thread.
+    bool released = false;
+    const auto release = [&] {
+        if (!std::exchange(released, true))
+            release_first.release();
+    };
+    const auto release_at_exit = qScopeGuard(release);
+    scanner.scan_directory_async(
+        second_root, [&, began = false](const std::string &, double) mutable {
+            if (!std::exchange(began, true))
+                second_began.release();
+        },
+        [&](const std::vector<ScanItem> &items) {
+            second_items = items;
+            first_done_before_second = completed.load() == 1;
+            ++completed;
+            all_done.release();
+        });
+    // A second walk that does not wait shows itself within this time; one that waits never does.
+    QVERIFY(!second_began.try_acquire_for(std::chrono::milliseconds(200)));
+    release();
+    QVERIFY(all_done.try_acquire_for(patience));
+
+    QVERIFY(first_done_before_second);
+    QCOMPARE(first_items.size(), std::size_t(50));
+    QCOMPARE(second_items.size(), std::size_t(50));
+    for (const ScanItem &item : first_items)
+        QCOMPARE(item.size, 2 * MiB);
+    for (const ScanItem &item : second_items)
+        QCOMPARE(item.size, 3 * MiB);
+    QCOMPARE(scanner.scanned_folder.path, second_root);
 }
 
 void TestScanner::parallel_walk_data()
