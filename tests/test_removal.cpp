@@ -605,18 +605,20 @@ private slots:
         QTest::newRow("item that is a bind mount point")
             << QByteArray("bind") << QByteArray("tree/sub") << items << QByteArray("tree/sub")
             << QByteArray("another file system is mounted at {dir}/tree/sub") << QByteArrayList{"tree/sub/keep"};
+        // The scan comes first: mounting then changes no identity the scan recorded, as a bind
+        // mount of a folder over itself keeps its device and inode.
         QTest::newRow("scanned tree with a tmpfs inside")
             << QByteArray("tmpfs") << QByteArray("tree/sub") << scanned << QByteArray("tree")
             << QByteArray("another file system is mounted at {dir}/tree/sub") << QByteArrayList{"tree/sub/data"};
-        QTest::newRow("scanned item that is a bind mount point")
-            << QByteArray("bind") << QByteArray("tree") << scanned << QByteArray("tree")
-            << QByteArray("another file system is mounted at {dir}/tree") << QByteArrayList{"outside/keep"};
-        QTest::newRow("trash: scanned item that is a bind mount point")
-            << QByteArray("bind") << QByteArray("tree") << trash << QByteArray("tree")
-            << QByteArray("another file system is mounted at {dir}/tree") << QByteArrayList{"outside/keep"};
+        QTest::newRow("scanned item bound over itself")
+            << QByteArray("bind itself") << QByteArray("tree") << scanned << QByteArray("tree")
+            << QByteArray("another file system is mounted at {dir}/tree") << QByteArrayList{"tree/a", "tree/sub/b"};
+        QTest::newRow("trash: scanned item bound over itself")
+            << QByteArray("bind itself") << QByteArray("tree") << trash << QByteArray("tree")
+            << QByteArray("another file system is mounted at {dir}/tree") << QByteArrayList{"tree/a", "tree/sub/b"};
         QTest::newRow("trash: read-only volume keeps the item")
-            << QByteArray("read-only tmpfs") << QByteArray("tree") << trash << QByteArray("tree/data") << QByteArray("*")
-            << QByteArrayList{"tree/data"};
+            << QByteArray("read-only bind itself") << QByteArray("tree") << trash << QByteArray("tree/a")
+            << QByteArray("*") << QByteArrayList{"tree/a"};
     }
 
     // Mounts are made in a child with its own mount namespace; the removal runs there too.
@@ -635,6 +637,13 @@ private slots:
                 && test_support::make_dir((dir + "/outside").toStdString()) && write_file(dir + "/outside/keep", "keep"));
         trash::set_platform(trash::Platform::freedesktop);
 
+        // Scanned here: a walk's threads cannot start in a child forked from threads.
+        const QByteArray path = dir + '/' + target;
+        const QByteArray parent = path.left(path.lastIndexOf('/'));
+        const Scan scanned = scan(parent);
+        const std::vector<ScanItem> chosen = only(scanned.items, path.mid(parent.size() + 1));
+        QCOMPARE(chosen.size(), std::size_t(1));
+
         QByteArray skip;
         const QByteArray report = in_own_mount_namespace(
             [&]() -> QByteArray {
@@ -644,28 +653,23 @@ private slots:
                     rc = ::mount((dir + "/outside").constData(), where.constData(), nullptr, MS_BIND, nullptr);
                 else if (mount == "bind file")
                     rc = ::mount((dir + "/outside/keep").constData(), where.constData(), nullptr, MS_BIND, nullptr);
+                else if (mount.endsWith("bind itself"))
+                    rc = ::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr);
                 else
                     rc = ::mount("none", where.constData(), "tmpfs", 0, nullptr);
+                if (rc == 0 && mount.startsWith("read-only"))
+                    rc = ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
                 if (rc != 0)
                     return "SKIP:" + QByteArray(std::strerror(errno));
-                if (mount.endsWith("tmpfs") && !write_file(where + "/data", "data"))
+                if (mount == "tmpfs" && !write_file(where + "/data", "data"))
                     return "cannot write on the tmpfs";
-                if (mount == "read-only tmpfs"
-                    && ::mount("none", where.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-                    return "SKIP:" + QByteArray(std::strerror(errno));
 
                 QByteArrayList got;
-                const QByteArray path = dir + '/' + target;
                 if (api == "items") {
                     StdoutCapture out;
                     FileScanner().remove_items({path.toStdString()});
                     got = out.lines();
                 } else {
-                    const QByteArray parent = path.left(path.lastIndexOf('/'));
-                    const Scan scanned = scan(parent);
-                    const std::vector<ScanItem> chosen = only(scanned.items, path.mid(parent.size() + 1));
-                    if (chosen.size() != 1)
-                        return "the scan did not list " + path;
                     for (const RemovalOutcome &outcome :
                          api == "trash" ? FileScanner::trash_scanned(scanned.folder, chosen)
                                         : FileScanner::remove_scanned(scanned.folder, chosen))
