@@ -322,8 +322,12 @@ private:
             return {};
         }
         UniqueFd top(::openat(folder_fd_.get(), name, folder_flags));
-        if (!top)
-            return errno == ENOENT ? std::string() : std::string(changed_since_scan);
+        if (!top) {
+            if (errno == ENOENT)
+                return {};
+            // Swapped for a link or a file since it was examined.
+            return errno == ENOTDIR || errno == ELOOP ? changed_since_scan : std::strerror(errno);
+        }
         // The descriptor pins the object: from here on nothing can swap what is removed.
         Examined opened;
         if (const int err = examine(top.get(), "", opened))

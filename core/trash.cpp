@@ -1,6 +1,5 @@
 #include "core/trash.h"
 
-#include "core/file_identity.h"
 #include "core/removal_internal.h"
 #include "core/trash_platform.h"
 

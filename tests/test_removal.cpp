@@ -448,12 +448,14 @@ private slots:
         trash::set_platform(trash::Platform::freedesktop);
 
         StdoutCapture out;
-        const std::vector<RemovalOutcome> result = to_trash ? FileScanner::trash_scanned(scanned.folder, scanned.items)
-                                                            : FileScanner::remove_scanned(scanned.folder, scanned.items);
+        const std::vector<RemovalOutcome> result = to_trash
+            ? FileScanner::trash_scanned(scanned.folder, scanned.items)
+            : FileScanner::remove_scanned(scanned.folder, scanned.items);
         QCOMPARE(out.lines(), QByteArrayList{});
         QCOMPARE(summary(result, dir), outcomes);
-        for (const QByteArray name : {"big", "ssh/key", "notes"})
-            QCOMPARE(read_file(dir + "/etc/" + name), QByteArray("etc").repeated(name == "big" ? 250 : name == "notes" ? 50 : 75));
+        const QByteArray victim = read_file(dir + "/etc/big") + read_file(dir + "/etc/ssh/key")
+            + read_file(dir + "/etc/notes");
+        QCOMPARE(victim, QByteArray("etc").repeated(250 + 75 + 50));
         for (const QByteArray &name : gone)
             QVERIFY2(!exists(dir + '/' + name), name.constData());
         for (const QByteArray &name : kept)
@@ -519,7 +521,8 @@ private slots:
             result = FileScanner::remove_scanned(scanned.folder, only(scanned.items, item));
         } else {
             const QByteArray home = dir + "/home";
-            QVERIFY(test_support::make_dir(home.toStdString()) && test_support::make_dir((home + "/.Trash").toStdString()));
+            QVERIFY(test_support::make_dir(home.toStdString())
+                    && test_support::make_dir((home + "/.Trash").toStdString()));
             qputenv("HOME", home);
             trash::set_platform(api == "home" ? trash::Platform::macos : trash::Platform::freedesktop);
             result = FileScanner::trash_scanned(scanned.folder, only(scanned.items, item));
@@ -632,9 +635,9 @@ private slots:
         QFETCH(QByteArrayList, kept);
 
         const QByteArray dir = case_dir();
-        QVERIFY(test_support::make_dir((dir + "/tree").toStdString()) && write_file(dir + "/tree/a", "a")
-                && test_support::make_dir((dir + "/tree/sub").toStdString()) && write_file(dir + "/tree/sub/b", "b")
-                && test_support::make_dir((dir + "/outside").toStdString()) && write_file(dir + "/outside/keep", "keep"));
+        const auto d = [&](const char *name) { return test_support::make_dir((dir + '/' + name).toStdString()); };
+        QVERIFY(d("tree") && write_file(dir + "/tree/a", "a") && d("tree/sub") && write_file(dir + "/tree/sub/b", "b")
+                && d("outside") && write_file(dir + "/outside/keep", "keep"));
         trash::set_platform(trash::Platform::freedesktop);
 
         // Scanned here: a walk's threads cannot start in a child forked from threads.
