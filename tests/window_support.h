@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QString>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "ui/main_window.h"
+#include "ui/removal_progress.h"
 
 namespace window_support {
 
@@ -63,6 +65,8 @@ struct Modal {
     QString class_name;
     QString title;
     QString text;  // a message box's; empty for other widgets
+    QString informative;  // a message box's informative text
+    QString details;      // a message box's detailed text, behind Show Details
     int icon = -1;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
@@ -83,18 +87,24 @@ inline Answer press(QMessageBox::StandardButton which)
     };
 }
 
+// Acts on a removal's progress dialog while the removal runs.
+using ProgressWatch = std::function<void(RemovalProgress *)>;
+
 // While it lives, answers the modal widgets that appear, one answer per widget in turn. A
 // widget beyond the answers, or one that an answer left open, is recorded and rejected, so
 // a test never hangs on it. Polls, because a box only appears once the call under test has
-// entered the box's own event loop.
+// entered the box's own event loop. A removal's progress dialog closes by itself when the
+// work ends: it is not answered but handed once to `watch`, if there is one.
 class ModalAnswerer : public QObject {
 public:
-    explicit ModalAnswerer(std::vector<Answer> answers) : answers_(std::move(answers))
+    explicit ModalAnswerer(std::vector<Answer> answers, ProgressWatch watch = {})
+        : answers_(std::move(answers)), watch_(std::move(watch))
     {
         connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
         timer_.start(5);  // fires inside the boxes' own event loops too
     }
     std::vector<Modal> seen;
+    int progress_dialogs = 0;
 
 private:
     void poll()
@@ -102,6 +112,15 @@ private:
         QWidget *widget = QApplication::activeModalWidget();
         if (!widget)
             return;
+        if (auto *progress = qobject_cast<RemovalProgress *>(widget)) {
+            if (progress == last_progress_)
+                return;
+            last_progress_ = progress;
+            ++progress_dialogs;
+            if (watch_)
+                watch_(progress);
+            return;
+        }
         Modal modal;
         modal.class_name = QString::fromLatin1(widget->metaObject()->className());
         modal.title = widget->windowTitle();
@@ -109,6 +128,8 @@ private:
         modal.modal = widget->isModal();
         if (auto *box = qobject_cast<QMessageBox *>(widget)) {
             modal.text = box->text();
+            modal.informative = box->informativeText();
+            modal.details = box->detailedText();
             modal.icon = box->icon();
             modal.buttons = box->standardButtons();
             modal.default_button = box->standardButton(box->defaultButton());
@@ -125,13 +146,16 @@ private:
     }
 
     std::vector<Answer> answers_;
+    ProgressWatch watch_;
+    QPointer<RemovalProgress> last_progress_;
     QTimer timer_;
 };
 
 // Clicks `button` and answers the modal widgets that it opens; what they showed, in order.
-inline std::vector<Modal> click_answering(QAbstractButton *button, std::vector<Answer> answers)
+inline std::vector<Modal> click_answering(QAbstractButton *button, std::vector<Answer> answers,
+                                          ProgressWatch watch = {})
 {
-    ModalAnswerer answerer(std::move(answers));
+    ModalAnswerer answerer(std::move(answers), std::move(watch));
     button->click();
     return answerer.seen;
 }

@@ -10,12 +10,14 @@
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -33,11 +35,14 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string_view>
-#include <unordered_set>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "ui/file_names.h"
+#include "ui/removal_progress.h"
 #include "ui/style.h"
 
 namespace {
@@ -76,6 +81,31 @@ QPushButton *button(const QString &text, const char *field, int min_width)
     return made;
 }
 
+// An OK box that lists `details` behind its Show Details button.
+void report(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+            const QString &details = {})
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    box.exec();
+}
+
+QString reason_of(const RemovalOutcome &outcome)
+{
+    return QString::fromLocal8Bit(outcome.reason.data(), qsizetype(outcome.reason.size()));
+}
+
+// "{path}: {reason}", a line per failed item.
+QString failures_of(const std::vector<RemovalOutcome> &outcomes)
+{
+    QStringList lines;
+    for (const RemovalOutcome &outcome : outcomes)
+        if (!outcome.succeeded())
+            lines << display_name(outcome.path) + QStringLiteral(": ") + reason_of(outcome);
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 MainWindow::MainWindow()
@@ -84,6 +114,7 @@ MainWindow::MainWindow()
 {
     qRegisterMetaType<ScanItem>();
     qRegisterMetaType<std::vector<ScanItem>>();
+    qRegisterMetaType<std::vector<RemovalOutcome>>();
 
     setWindowTitle(QStringLiteral("Clearloft - Large File Detector"));
     setGeometry(100, 100, 1400, 800);
@@ -133,6 +164,18 @@ void MainWindow::init_ui()
     add_progress_row(rows);
     add_results(rows);
     add_status_row(rows);
+
+    // As on every desktop: Delete moves to the trash, Shift+Delete deletes for good. A key
+    // does what its button does, and nothing while the button is disabled.
+    const auto press = [this](QKeyCombination keys, QPushButton *target) {
+        auto *shortcut = new QShortcut(QKeySequence(keys), this);
+        connect(shortcut, &QShortcut::activated, target, [target] {
+            if (target->isEnabled())
+                target->click();
+        });
+    };
+    press(QKeyCombination(Qt::Key_Delete), trash_button);
+    press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete), delete_button);
 }
 
 void MainWindow::add_header_row(QBoxLayout *rows)
@@ -269,6 +312,10 @@ void MainWindow::add_status_row(QBoxLayout *rows)
     connect(select_all_checkbox, &QCheckBox::stateChanged, this, &MainWindow::toggle_select_all);
     row->addWidget(select_all_checkbox);
     row->addStretch();
+    trash_button = button(QStringLiteral("Move to Trash"), "trash_button", 140);
+    trash_button->setEnabled(false);
+    connect(trash_button, &QPushButton::clicked, this, &MainWindow::trash_selected);
+    row->addWidget(trash_button);
     delete_button =
         button(QStringLiteral("\U0001F5D1\uFE0F Delete Selected"), "delete_button", 140);
     delete_button->setEnabled(false);
@@ -501,8 +548,20 @@ void MainWindow::remove_one(const std::string &path, bool to_trash)
     if (box.exec() != QMessageBox::Yes)
         return;
     try {
-        const RemovalTally tally =
-            to_trash ? scanner.move_to_trash({path}) : scanner.remove_items({path});
+        // Through the same checks as the buttons: only the object the scan found goes.
+        const RemovalRun run =
+            run_removal(to_trash ? trasher : remover,
+                        items_of_rows({results::row_of_path(*results_table, path)}),
+                        to_trash ? QStringLiteral("Moving to Trash")
+                                 : QStringLiteral("Deleting Items"),
+                        to_trash ? QStringLiteral("Moving items to the trash...")
+                                 : QStringLiteral("Deleting items..."));
+        if (!run.error.isEmpty())
+            throw std::runtime_error(run.error.toLocal8Bit().toStdString());
+        if (run.outcomes.empty()) // stopped before it began
+            return;
+        const RemovalTally tally = FileScanner::report(
+            run.outcomes, to_trash ? RemovalAction::trash : RemovalAction::remove);
         if (tally.failed == 0) {
             QMessageBox::information(
                 this, QStringLiteral("Success"),
@@ -514,10 +573,10 @@ void MainWindow::remove_one(const std::string &path, bool to_trash)
             else
                 update_selected_items();
         } else {
-            QMessageBox::warning(this, QStringLiteral("Failure"),
-                                 to_trash ? QStringLiteral("Could not move %1 to the trash")
-                                                .arg(shown)
-                                          : QStringLiteral("Could not delete %1").arg(shown));
+            report(this, QMessageBox::Warning, QStringLiteral("Failure"),
+                   to_trash ? QStringLiteral("Could not move %1 to the trash").arg(shown)
+                            : QStringLiteral("Could not delete %1").arg(shown),
+                   failures_of(run.outcomes));
         }
     } catch (const std::exception &error) {
         QMessageBox::critical(this, QStringLiteral("Error"),
@@ -608,6 +667,7 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
     if (scan_thread)
         show_notices(scan_thread->report, results.size());
     shown_items_ = results;
+    results_folder = scan_thread ? scan_thread->scanned_folder : ScannedFolder{};
     results::fill(*results_table, results, [this](QCheckBox *box, int row) {
         connect(box, &QCheckBox::stateChanged, this,
                 [this, row](int state) { on_item_checked(row, state); });
@@ -632,7 +692,7 @@ void MainWindow::clear_results()
         const QSignalBlocker blocker(select_all_checkbox);
         select_all_checkbox->setChecked(false);
     }
-    delete_button->setEnabled(false);
+    set_removal_enabled(false);
     status_label->setText(QStringLiteral("Ready"));
     notice_label->clear();
     notice_label->setToolTip(QString());
@@ -714,7 +774,7 @@ void MainWindow::update_selected_items()
             disk.push_back(&shown_items_[std::size_t(index)].disk);
         }
     }
-    delete_button->setEnabled(!selected_items.empty());
+    set_removal_enabled(!selected_items.empty());
     status_label->setText(QStringLiteral("%1 item(s) selected").arg(selected_items.size()));
     if (selected_items.empty())
         selection_size_label->clear();
@@ -755,37 +815,111 @@ void MainWindow::toggle_select_all(int state)
     update_selected_items();
 }
 
+void MainWindow::set_removal_enabled(bool enabled)
+{
+    trash_button->setEnabled(enabled);
+    delete_button->setEnabled(enabled);
+}
+
+std::vector<int> MainWindow::ticked_rows() const
+{
+    std::vector<int> rows;
+    for (int row = 0; row < results_table->rowCount(); ++row)
+        if (const QCheckBox *box = results::tick_box(*results_table, row); box && box->isChecked())
+            rows.push_back(row);
+    return rows;
+}
+
+std::vector<ScanItem> MainWindow::items_of_rows(const std::vector<int> &rows) const
+{
+    std::vector<ScanItem> items;
+    for (const int row : rows) {
+        const int index = results::row_item(*results_table, row);
+        if (index >= 0 && std::size_t(index) < shown_items_.size())
+            items.push_back(shown_items_[std::size_t(index)]);
+        else // carries no identity, so the removal refuses it
+            items.push_back(ScanItem{row_path(row), {}, 0, {}, {}, {}, {}});
+    }
+    return items;
+}
+
+bool MainWindow::confirm(const QString &title, const QString &text,
+                         const std::vector<ScanItem> &items, const QString &frees,
+                         int default_button)
+{
+    std::uint64_t total = 0;
+    QStringList paths;
+    for (const ScanItem &item : items) {
+        total += item.size;
+        paths << display_name(item.path);
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(default_button));
+    box.setInformativeText(
+        QStringLiteral("Total size: %1\n%2")
+            .arg(QString::fromStdString(FileScanner::format_size(total)), frees));
+    box.setDetailedText(paths.join(QLatin1Char('\n')));
+    return box.exec() == QMessageBox::Yes;
+}
+
+MainWindow::RemovalRun MainWindow::run_removal(const Remover &action,
+                                               const std::vector<ScanItem> &items,
+                                               const QString &title, const QString &heading)
+{
+    RemovalRun run;
+    RemovalThread worker(action, results_folder, items);
+    RemovalProgress dialog(title, heading, static_cast<int>(items.size()), this);
+    QEventLoop loop;
+    connect(&worker, &RemovalThread::progress, &dialog, &RemovalProgress::show_progress);
+    connect(&dialog, &RemovalProgress::stop_requested, &worker, [&worker] {
+        worker.request_stop();
+    });
+    connect(&worker, &RemovalThread::done, &loop,
+            [&run, &loop](const std::vector<RemovalOutcome> &outcomes, const QString &error) {
+                run = {outcomes, error};
+                loop.quit();
+            });
+    // Shown first, so that no click can reach the window once the work has begun.
+    dialog.show();
+    worker.start();
+    // The window keeps painting while the work goes on; the modal dialog takes its input.
+    loop.exec();
+    dialog.finish();
+    return run; // the worker's destructor waits for its thread, which has emitted its last
+}
+
 void MainWindow::delete_selected()
 {
     if (selected_items.empty()) {
         QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("No items selected"));
         return;
     }
-    QMessageBox question(
-        QMessageBox::Question, QStringLiteral("Confirm Deletion"),
-        QStringLiteral(
-            "Are you sure you want to delete %1 item(s)?\n\nThis action cannot be undone.")
-            .arg(selected_items.size()),
-        QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(QMessageBox::No);
-    question.setInformativeText(frees_sentence(frees_on_disk_of(selected_items), false));
-    if (question.exec() != QMessageBox::Yes)
+    const std::vector<ScanItem> items = items_of_rows(ticked_rows());
+    const QString question =
+        QStringLiteral("Are you sure you want to delete %1 item(s)?\n\nThis action cannot be "
+                       "undone.")
+            .arg(selected_items.size());
+    if (!confirm(QStringLiteral("Confirm Deletion"), question, items,
+                 frees_sentence(frees_on_disk_of(selected_items), false), QMessageBox::No))
         return;
 
     status_label->setText(QStringLiteral("Deleting items..."));
-    delete_button->setEnabled(false);
+    set_removal_enabled(false);
     try {
-        const RemovalTally tally = scanner.remove_items(selected_items);
+        const RemovalRun run = run_removal(remover, items, QStringLiteral("Deleting Items"),
+                                           QStringLiteral("Deleting items..."));
+        if (!run.error.isEmpty())
+            throw std::runtime_error(run.error.toLocal8Bit().toStdString());
+        const RemovalTally tally = FileScanner::report(run.outcomes, RemovalAction::remove);
         if (tally.failed == 0) {
-            QMessageBox::information(this, QStringLiteral("Success"),
-                                     QStringLiteral("Successfully deleted %1 item(s)")
-                                         .arg(tally.successful));
+            report(this, QMessageBox::Information, QStringLiteral("Success"),
+                   QStringLiteral("Successfully deleted %1 item(s)").arg(tally.successful));
         } else {
-            QMessageBox::warning(
-                this, QStringLiteral("Partial Failure"),
-                QStringLiteral("Deleted %1 item(s) but failed to delete %2 item(s)")
-                    .arg(tally.successful)
-                    .arg(tally.failed));
+            report(this, QMessageBox::Warning, QStringLiteral("Partial Failure"),
+                   QStringLiteral("Deleted %1 item(s) but failed to delete %2 item(s)")
+                       .arg(tally.successful)
+                       .arg(tally.failed),
+                   failures_of(run.outcomes));
         }
         // Failed items go too: the table would otherwise list sizes nobody has measured
         // since, and the next scan shows what is left.
@@ -797,5 +931,66 @@ void MainWindow::delete_selected()
                                   .arg(QString::fromLocal8Bit(error.what())));
         status_label->setText(QStringLiteral("Error during deletion"));
     }
-    delete_button->setEnabled(true);
+    set_removal_enabled(true);
+}
+
+void MainWindow::trash_selected()
+{
+    if (selected_items.empty()) {
+        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("No items selected"));
+        return;
+    }
+    const std::vector<ScanItem> items = items_of_rows(ticked_rows());
+    const QString question = QStringLiteral("Move %1 item(s) to the trash?\n\nYou can restore "
+                                            "them from the trash until it is emptied.")
+                                 .arg(selected_items.size());
+    if (!confirm(QStringLiteral("Confirm Move to Trash"), question, items,
+                 frees_sentence(frees_on_disk_of(selected_items), true), QMessageBox::Yes))
+        return;
+
+    status_label->setText(QStringLiteral("Moving items to the trash..."));
+    set_removal_enabled(false);
+    try {
+        const RemovalRun run = run_removal(trasher, items, QStringLiteral("Moving to Trash"),
+                                           QStringLiteral("Moving items to the trash..."));
+        if (!run.error.isEmpty())
+            throw std::runtime_error(run.error.toLocal8Bit().toStdString());
+        const RemovalTally tally = FileScanner::report(run.outcomes, RemovalAction::trash);
+        if (tally.failed == 0) {
+            report(this, QMessageBox::Information, QStringLiteral("Success"),
+                   QStringLiteral("Moved %1 item(s) to the trash").arg(tally.successful));
+        } else {
+            report(this, QMessageBox::Warning, QStringLiteral("Partial Failure"),
+                   QStringLiteral("Moved %1 item(s) to the trash but failed to move %2 item(s)")
+                       .arg(tally.successful)
+                       .arg(tally.failed),
+                   failures_of(run.outcomes));
+        }
+        // Moved rows leave; failed ones stay ticked and say why; unhandled ones stay as they
+        // are.
+        std::unordered_set<std::string> moved;
+        std::unordered_map<std::string, QString> failed;
+        for (const RemovalOutcome &outcome : run.outcomes) {
+            if (outcome.succeeded())
+                moved.insert(outcome.path);
+            else
+                failed.emplace(outcome.path, reason_of(outcome));
+        }
+        for (int row = results_table->rowCount() - 1; row >= 0; --row) {
+            const std::string path = row_path(row);
+            if (moved.count(path)) {
+                results_table->removeRow(row);
+            } else if (const auto reason = failed.find(path); reason != failed.end()) {
+                if (QTableWidgetItem *name = results_table->item(row, results::name_column))
+                    name->setToolTip(reason->second);
+            }
+        }
+        update_selected_items();
+    } catch (const std::exception &error) {
+        QMessageBox::critical(this, QStringLiteral("Error"),
+                              QStringLiteral("Move to Trash error: %1")
+                                  .arg(QString::fromLocal8Bit(error.what())));
+        status_label->setText(QStringLiteral("Error while moving to the trash"));
+        set_removal_enabled(true);
+    }
 }

@@ -14,6 +14,7 @@
 
 #include "core/scanner.h"
 #include "ui/loading_spinner.h"
+#include "ui/removal_thread.h"
 #include "ui/results_table.h"
 #include "ui/scanner_thread.h"
 
@@ -81,6 +82,14 @@ public:
     std::unique_ptr<ScannerThread> scan_thread;
     // Paths of the ticked rows in row order, exact bytes: what Delete Selected removes.
     std::vector<std::string> selected_items;
+    // The folder the results were scanned in, as the scan found it: a removal checks each
+    // ticked row's item against it and acts only on the very objects the scan found.
+    ScannedFolder results_folder;
+
+    // What Delete Selected and Move to Trash do with the ticked items, on a worker thread;
+    // replaceable so that a check can hold or watch the work.
+    Remover remover = &FileScanner::remove_scanned;
+    Remover trasher = &FileScanner::trash_scanned;
 
     QPushButton *path_button = nullptr;
     QPushButton *up_button = nullptr;
@@ -106,6 +115,7 @@ public:
     // What the ticked items take and what removing them frees on disk; empty when none are.
     QLabel *selection_size_label = nullptr;
     QCheckBox *select_all_checkbox = nullptr;
+    QPushButton *trash_button = nullptr;
     QPushButton *delete_button = nullptr;
     QPushButton *clear_button = nullptr;
     QPushButton *coffee_button = nullptr;
@@ -127,9 +137,12 @@ public slots:
     // Ticks (state == Qt::Checked) or unticks every row without per-row handling, then
     // updates the selection once.
     void toggle_select_all(int state);
-    // Confirms, removes selected_items for good on this thread, reports the tally, clears
-    // the results.
+    // Confirms, removes selected_items for good on a worker thread while a progress dialog
+    // shows how far it got, reports the tally, clears the results.
     void delete_selected();
+    // Confirms, moves selected_items to the trash on a worker thread, reports the tally; the
+    // rows that moved leave the table, the rows that failed stay ticked with the reason.
+    void trash_selected();
 
     // Scans `folder` (bytes) with the spin box's minimum size, and shows it in the path
     // label; refused with the same warning as Start Scan when nothing exists there.
@@ -179,6 +192,24 @@ private:
     void refresh_activity();
     // What the scan could not show or read, beside the results heading; `shown` items listed.
     void show_notices(const ScanReport &report, std::size_t shown);
+
+    // Delete Selected and Move to Trash are enabled and disabled together.
+    void set_removal_enabled(bool enabled);
+    // The items of `rows`, in order; a row without one gets an item the removal refuses.
+    std::vector<ScanItem> items_of_rows(const std::vector<int> &rows) const;
+    std::vector<int> ticked_rows() const;
+    // Asks `text` with Yes and No; the total size of `items`, `frees` (the sentence about
+    // the space given back) and the items' paths come with it.
+    bool confirm(const QString &title, const QString &text, const std::vector<ScanItem> &items,
+                 const QString &frees, int default_button);
+    struct RemovalRun {
+        std::vector<RemovalOutcome> outcomes; // one per item handled
+        QString error;                        // what went wrong instead, if anything did
+    };
+    // Runs `action` over `items` on a worker thread while a modal progress dialog shows it;
+    // the window keeps painting meanwhile. Returns when the work has ended.
+    RemovalRun run_removal(const Remover &action, const std::vector<ScanItem> &items,
+                           const QString &title, const QString &heading);
 
     // The items of the results shown, which rows refer to by index.
     std::vector<ScanItem> shown_items_;

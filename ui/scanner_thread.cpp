@@ -42,5 +42,6 @@ void ScannerThread::run()
     const std::vector<ScanItem> results =
         scanner.scan_directory(path, progress_report, std::numeric_limits<std::size_t>::max(),
                                min_size, stop_.get_token(), options);
+    scanned_folder = scanner.scanned_folder;
     emit finished(results);
 }

@@ -48,6 +48,9 @@ public:
     ScanActivity activity;
     // Written by the walk before `finished` is emitted; read it once `finished` has come.
     ScanReport report;
+    // The folder as the scan found it, set before `finished` is emitted: what a removal of
+    // the results checks them against.
+    ScannedFolder scanned_folder;
 
 signals:
     // Emitted only when the whole percentage changes, and always for the final ("", 100):
