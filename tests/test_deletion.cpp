@@ -15,8 +15,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <semaphore>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -63,16 +66,22 @@ bool is_link(const std::string &path)
 const QString confirm_text =
     QStringLiteral("Are you sure you want to delete %1 item(s)?\n\nThis action cannot be undone.");
 
-// The question that Delete Selected asks first, for `count` items.
-void check_question(const Modal &seen, const MainWindow &window, int count)
+// The question that Delete Selected asks first, for the ticked `paths` of `total` bytes.
+void check_question(const Modal &seen, const MainWindow &window, const Paths &paths,
+                    std::uint64_t total)
 {
     QCOMPARE(seen.title, QStringLiteral("Confirm Deletion"));
-    QCOMPARE(seen.text, confirm_text.arg(count));
+    QCOMPARE(seen.text, confirm_text.arg(paths.size()));
     QCOMPARE(seen.icon, int(QMessageBox::Question));
     QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(seen.default_button, QMessageBox::No);
     QCOMPARE(seen.parent, &window);
     QVERIFY(seen.modal);
+    QCOMPARE(seen.informative, "Total size: " + QString::fromStdString(FileScanner::format_size(total)));
+    QStringList lines;
+    for (const std::string &path : paths)
+        lines << qpath(path);
+    QCOMPARE(seen.details, lines.join('\n'));
 }
 
 // A box with the single button OK.
@@ -114,11 +123,73 @@ private:
     int saved_ = -1;
 };
 
+// Does `act` and answers the modal widgets it opens; what they showed, in order.
+std::vector<Modal> act_answering(const std::function<void()> &act, std::vector<Answer> answers)
+{
+    ModalAnswerer answerer(std::move(answers));
+    act();
+    return answerer.seen;
+}
+
+// Sorted names in a folder.
+QStringList names_in(const std::string &folder)
+{
+    QStringList names;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error))
+        names << QString::fromStdString(entry.path().filename().string());
+    names.sort();
+    return names;
+}
+
+// root/{a.bin (4 MiB), b/inner.bin (3 MiB), c/inner.bin (2 MiB), d.bin (1 MiB)}, listed in
+// that order, beside outside/keep.bin, which a folder swapped for a link leads to.
+struct Fixture {
+    QTemporaryDir tmp;
+    std::string base = tmp.path().toStdString();
+    std::string root = base + "/root";
+    std::string outside = base + "/outside";
+    QStringList names = {"a.bin", "b", "c", "d.bin"};
+
+    bool build() const
+    {
+        return make_dir(root) && make_dir(outside) && make_sparse_file(outside + "/keep.bin", 8 * mib)
+            && make_sparse_file(root + "/a.bin", 4 * mib) && make_dir(root + "/b")
+            && make_sparse_file(root + "/b/inner.bin", 3 * mib) && make_dir(root + "/c")
+            && make_sparse_file(root + "/c/inner.bin", 2 * mib) && make_sparse_file(root + "/d.bin", mib);
+    }
+    std::string path_of(const QString &name) const { return root + "/" + name.toStdString(); }
+    std::uint64_t size_of(const QString &name) const { return std::uint64_t(4 - names.indexOf(name)) * mib; }
+    // Renamed away, with a link to `outside` in its place.
+    bool swap_for_link(const QString &name) const
+    {
+        return ::rename(path_of(name).c_str(), (base + "/moved-" + name.toStdString()).c_str()) == 0
+            && ::symlink(outside.c_str(), path_of(name).c_str()) == 0;
+    }
+};
+
+// The rows of the table by name, "name*" when ticked.
+QStringList rows_of(const MainWindow &window)
+{
+    QStringList rows;
+    for (int row = 0; row < window.results_table->rowCount(); ++row)
+        rows << window.results_table->item(row, results::name_column)->text()
+                    + (box_of(window, row)->isChecked() ? "*" : "");
+    return rows;
+}
+
 } // namespace
 
 class TestDeletion : public QObject {
     Q_OBJECT
+
+    // The trash goes here: GLib reads these once per process, before any trash is used.
+    QTemporaryDir home_;
+    std::string trash_files() const { return home_.path().toStdString() + "/data/Trash/files"; }
+
 private slots:
+    void initTestCase();
+    void cleanup();
     void ticking_rows();
     void select_all_data();
     void select_all();
@@ -129,7 +200,28 @@ private slots:
     void deletion();
     void deletes_the_bytes_the_scan_found();
     void failure_during_deletion();
+    void swapped_folder_is_refused_data();
+    void swapped_folder_is_refused();
+    void move_to_trash_data();
+    void move_to_trash();
+    void keys_data();
+    void keys();
+    void stop_after_the_current_item_data();
+    void stop_after_the_current_item();
 };
+
+void TestDeletion::initTestCase()
+{
+    QVERIFY(home_.isValid());
+    qputenv("HOME", QFile::encodeName(home_.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path()) + "/data");
+}
+
+void TestDeletion::cleanup()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(home_.path().toStdString() + "/data/Trash", ignored);
+}
 
 void TestDeletion::ticking_rows()
 {
@@ -267,7 +359,7 @@ void TestDeletion::declining_changes_nothing()
         click_answering(window.delete_button, {answers[std::size_t(how)]});
 
     QCOMPARE(seen.size(), std::size_t(1));
-    check_question(seen[0], window, 2);
+    check_question(seen[0], window, {paths[0], paths[2]}, 4 * mib);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(window.results_table->rowCount(), 3);
@@ -367,8 +459,21 @@ void TestDeletion::deletion()
             lines.push_back(line.toStdString());
 
     QCOMPARE(seen.size(), std::size_t(2));
-    check_question(seen[0], window, int(ticked.size()));
+    Paths ticked_paths;
+    std::uint64_t ticked_size = 0;
+    for (const QString &name : names) {
+        if (ticked.contains(name)) {
+            ticked_paths.push_back(path_of(name));
+            ticked_size += std::uint64_t(4 - names.indexOf(name)) * mib;
+        }
+    }
+    check_question(seen[0], window, ticked_paths, ticked_size);
     check_report(seen[1], window, title, text, QMessageBox::Icon(icon));
+    // The reasons, which a desktop user never sees on standard output, are in the details.
+    QStringList reasons;
+    for (const QString &name : linked)
+        reasons << qpath(path_of(name)) + QStringLiteral(": changed since the scan");
+    QCOMPARE(seen[1].details, reasons.join('\n'));
     QCOMPARE(while_reporting.status, QStringLiteral("Deleting items..."));
     QVERIFY(!while_reporting.delete_enabled);
     QCOMPARE(while_reporting.rows, 4);
@@ -483,6 +588,316 @@ void TestDeletion::failure_during_deletion()
     QCOMPARE(window.selected_items, selected);
     QVERIFY(window.select_all_checkbox->isChecked());
     QVERIFY(window.delete_button->isEnabled());
+}
+
+void TestDeletion::swapped_folder_is_refused_data()
+{
+    QTest::addColumn<bool>("to_trash");
+    QTest::newRow("Delete Selected") << false;
+    QTest::newRow("Move to Trash") << true;
+}
+
+// Root scans a folder that another user can write; that user puts a link to a folder of
+// root's in its place. Nothing there may be touched, and the boxes say why.
+void TestDeletion::swapped_folder_is_refused()
+{
+    QFETCH(bool, to_trash);
+    QTemporaryDir tmp;
+    const std::string base = tmp.path().toStdString();
+    const std::string proj = base + "/proj";
+    const std::string etc = base + "/etc";
+    for (const std::string &top : {proj, etc}) {
+        QVERIFY(make_dir(top) && make_dir(top + "/ssh"));
+        QVERIFY(make_sparse_file(top + "/ssh/key", 3 * mib) && make_sparse_file(top + "/notes.bin", 2 * mib));
+    }
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_through_window(window, proj));
+    QCOMPARE(window.results_table->rowCount(), 2);
+    QCOMPARE(::rename(proj.c_str(), (base + "/proj.moved").c_str()), 0);
+    QCOMPARE(::symlink(etc.c_str(), proj.c_str()), 0);
+    window.select_all_checkbox->click();
+
+    StdoutCapture output;
+    const std::vector<Modal> seen = click_answering(to_trash ? window.trash_button : window.delete_button,
+                                                    {press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    output.lines();
+    QCOMPARE(seen.size(), std::size_t(2));
+    check_report(seen[1], window, QStringLiteral("Partial Failure"),
+                 to_trash ? QStringLiteral("Moved 0 item(s) to the trash but failed to move 2 item(s)")
+                          : QStringLiteral("Deleted 0 item(s) but failed to delete 2 item(s)"),
+                 QMessageBox::Warning);
+    const QString reason = QStringLiteral(": its folder changed since the scan");
+    QCOMPARE(seen[1].details, qpath(proj + "/ssh") + reason + '\n' + qpath(proj + "/notes.bin") + reason);
+    for (const char *name : {"/ssh/key", "/notes.bin"}) {
+        QVERIFY(exists_here(etc + name));
+        QVERIFY(exists_here(base + "/proj.moved" + name));
+    }
+    QCOMPARE(names_in(trash_files()), QStringList{});
+    if (to_trash) {
+        QCOMPARE(rows_of(window), (QStringList{"ssh*", "notes.bin*"}));
+        QCOMPARE(window.results_table->item(0, results::name_column)->toolTip(), reason.mid(2));
+    } else {
+        QCOMPARE(window.results_table->rowCount(), 0);
+    }
+}
+
+void TestDeletion::move_to_trash_data()
+{
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QStringList>("linked");   // swapped for a link after the scan
+    QTest::addColumn<QStringList>("vanished"); // removed after the scan
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("reasons"); // of the failed items, in row order
+    QTest::addColumn<QStringList>("rows");    // left in the table, "*" when ticked
+
+    const QString partial = QStringLiteral("Partial Failure");
+    QTest::newRow("all moved") << QStringList{"a.bin", "b"} << QStringList{} << QStringList{}
+                               << QStringLiteral("Success") << QStringLiteral("Moved 2 item(s) to the trash")
+                               << QStringList{} << QStringList{"c", "d.bin"};
+    QTest::newRow("one moved, one swapped for a link")
+        << QStringList{"a.bin", "b"} << QStringList{"b"} << QStringList{} << partial
+        << QStringLiteral("Moved 1 item(s) to the trash but failed to move 1 item(s)")
+        << QStringList{"changed since the scan"} << QStringList{"b*", "c", "d.bin"};
+    QTest::newRow("an item gone since the scan is a failure")
+        << QStringList{"c"} << QStringList{} << QStringList{"c"} << partial
+        << QStringLiteral("Moved 0 item(s) to the trash but failed to move 1 item(s)")
+        << QStringList{"No such file or directory"} << QStringList{"a.bin", "b", "c*", "d.bin"};
+}
+
+void TestDeletion::move_to_trash()
+{
+    QFETCH(QStringList, ticked);
+    QFETCH(QStringList, linked);
+    QFETCH(QStringList, vanished);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QStringList, reasons);
+    QFETCH(QStringList, rows);
+
+    Fixture fixture;
+    QVERIFY(fixture.build());
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_through_window(window, fixture.root));
+    QCOMPARE(window.results_table->rowCount(), 4);
+    for (const QString &name : linked)
+        QVERIFY(fixture.swap_for_link(name));
+    for (const QString &name : vanished)
+        std::filesystem::remove_all(fixture.path_of(name));
+    for (const QString &name : ticked)
+        box_of(window, int(fixture.names.indexOf(name)))->click();
+    QVERIFY(window.trash_button->isEnabled());
+
+    struct Shown {
+        QString status;
+        bool buttons_enabled = true;
+        int rows = -1;
+    } while_reporting;
+    StdoutCapture output;
+    const std::vector<Modal> seen = click_answering(
+        window.trash_button, {press(QMessageBox::Yes), [&](QWidget *box) {
+                                  while_reporting = {window.status_label->text(),
+                                                     window.trash_button->isEnabled() || window.delete_button->isEnabled(),
+                                                     window.results_table->rowCount()};
+                                  press(QMessageBox::Ok)(box);
+                              }});
+    QByteArrayList lines;
+    for (const QByteArray &line : output.lines())
+        if (line.startsWith("Error "))
+            lines << line;
+
+    QCOMPARE(seen.size(), std::size_t(2));
+    const Modal &question = seen[0];
+    QCOMPARE(question.title, QStringLiteral("Confirm Move to Trash"));
+    QCOMPARE(question.text, QStringLiteral("Move %1 item(s) to the trash?\n\nYou can restore them from the trash "
+                                           "until it is emptied.")
+                                .arg(ticked.size()));
+    QCOMPARE(question.icon, int(QMessageBox::Question));
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.default_button, QMessageBox::Yes);
+    std::uint64_t total = 0;
+    QStringList ticked_paths;
+    for (const QString &name : ticked) {
+        total += fixture.size_of(name);
+        ticked_paths << qpath(fixture.path_of(name));
+    }
+    QCOMPARE(question.informative, "Total size: " + QString::fromStdString(FileScanner::format_size(total)));
+    QCOMPARE(question.details, ticked_paths.join('\n'));
+
+    check_report(seen[1], window, title, text, reasons.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);
+    QCOMPARE(while_reporting.status, QStringLiteral("Moving items to the trash..."));
+    QVERIFY(!while_reporting.buttons_enabled);
+    QCOMPARE(while_reporting.rows, 4);
+
+    QStringList details;
+    QByteArrayList expected_lines;
+    QStringList moved;
+    for (const QString &name : ticked) {
+        const qsizetype failure = linked.contains(name) || vanished.contains(name) ? details.size() : -1;
+        if (failure < 0) {
+            moved << name;
+            QVERIFY(!exists_here(fixture.path_of(name)));
+            continue;
+        }
+        details << qpath(fixture.path_of(name)) + ": " + reasons[failure];
+        expected_lines << QByteArray::fromStdString("Error moving " + fixture.path_of(name) + " to trash: ")
+                              + reasons[failure].toUtf8();
+        const int row = row_of(window, fixture.path_of(name));
+        QVERIFY(row >= 0);
+        QCOMPARE(window.results_table->item(row, results::name_column)->toolTip(), reasons[failure]);
+    }
+    QCOMPARE(seen[1].details, details.join('\n'));
+    QCOMPARE(lines, expected_lines);
+    moved.sort();
+    QCOMPARE(names_in(trash_files()), moved);
+    QVERIFY(exists_here(fixture.outside + "/keep.bin"));
+
+    QCOMPARE(rows_of(window), rows);
+    const qsizetype still_ticked = std::count_if(rows.begin(), rows.end(), [](const QString &r) { return r.endsWith('*'); });
+    QCOMPARE(window.status_label->text(), QStringLiteral("%1 item(s) selected").arg(still_ticked));
+    QCOMPARE(window.trash_button->isEnabled(), still_ticked > 0);
+    QCOMPARE(window.delete_button->isEnabled(), still_ticked > 0);
+}
+
+void TestDeletion::keys_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<bool>("in_spin_box"); // the key goes to the minimum size being edited
+    QTest::addColumn<QString>("title");    // of the box the key opens; empty for none
+
+    QTest::newRow("Delete moves to the trash") << int(Qt::NoModifier) << true << false
+                                               << QStringLiteral("Confirm Move to Trash");
+    QTest::newRow("Shift+Delete deletes for good")
+        << int(Qt::ShiftModifier) << true << false << QStringLiteral("Confirm Deletion");
+    QTest::newRow("nothing ticked") << int(Qt::NoModifier) << false << false << QString();
+    QTest::newRow("editing the minimum size") << int(Qt::NoModifier) << true << true << QString();
+}
+
+void TestDeletion::keys()
+{
+    QFETCH(int, modifiers);
+    QFETCH(bool, tick);
+    QFETCH(bool, in_spin_box);
+    QFETCH(QString, title);
+
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.scan_finished({item_of("/data", "a", 3 * mib, "file"), item_of("/data", "b", 2 * mib, "file")});
+    if (tick)
+        box_of(window, 1)->click();
+    QWidget *target = in_spin_box ? static_cast<QWidget *>(window.min_size_spinbox) : window.results_table;
+    target->setFocus();
+    const std::vector<Modal> seen = act_answering(
+        [&] { QTest::keyClick(target, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers)); },
+        {press(QMessageBox::No)});
+    QCOMPARE(seen.size(), std::size_t(title.isEmpty() ? 0 : 1));
+    if (!title.isEmpty())
+        QCOMPARE(seen[0].title, title);
+    QCOMPARE(window.results_table->rowCount(), 2);
+}
+
+void TestDeletion::stop_after_the_current_item_data()
+{
+    QTest::addColumn<bool>("to_trash");
+    QTest::newRow("Delete Selected") << false;
+    QTest::newRow("Move to Trash") << true;
+}
+
+// The work runs on a worker thread: held inside its first item, the window still paints and
+// the progress dialog shows where it is. Stop ends it after that item; the rest is untouched,
+// and the outcome counts only what was handled.
+void TestDeletion::stop_after_the_current_item()
+{
+    QFETCH(bool, to_trash);
+    Fixture fixture;
+    QVERIFY(fixture.build());
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_through_window(window, fixture.root));
+    QCOMPARE(window.results_table->rowCount(), 4);
+    for (int row = 0; row < 3; ++row)
+        box_of(window, row)->click();
+
+    std::binary_semaphore reached{0}, proceed{0};
+    Remover &action = to_trash ? window.trasher : window.remover;
+    action = [&, real = action](const ScannedFolder &folder, const std::vector<ScanItem> &items,
+                               const RemovalControl &control) {
+        RemovalControl held = control;
+        held.progress = [&](std::size_t done, std::size_t total, const std::string &path) {
+            control.progress(done, total, path);
+            if (done == 0) {
+                reached.release();
+                proceed.acquire();
+            }
+        };
+        return real(folder, items, held);
+    };
+
+    struct Shown {
+        QString title, count, current, status, stop_text;
+        bool painted = false, stop_enabled = true, buttons_enabled = true;
+    } during;
+    const auto watch = [&](RemovalProgress *dialog) {
+        const auto let_go = qScopeGuard([&] { proceed.release(); });
+        if (!reached.try_acquire_for(std::chrono::seconds(60)))
+            return;
+        (void)QTest::qWaitFor([&] { return dialog->count_label->text() == QStringLiteral("0 of 3 item(s)"); });
+        // Painted while the worker holds its item.
+        struct PaintCount : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        window.status_label->installEventFilter(&counter);
+        window.status_label->update();
+        during.painted = QTest::qWaitFor([&] { return counter.paints > 0; });
+        window.status_label->removeEventFilter(&counter);
+        during.title = dialog->windowTitle();
+        during.count = dialog->count_label->text();
+        during.current = dialog->current_label->toolTip();
+        during.status = window.status_label->text();
+        during.buttons_enabled = window.trash_button->isEnabled() || window.delete_button->isEnabled();
+        dialog->stop_button->click();
+        during.stop_text = dialog->stop_button->text();
+        during.stop_enabled = dialog->stop_button->isEnabled();
+    };
+    StdoutCapture output;
+    const std::vector<Modal> seen = click_answering(
+        to_trash ? window.trash_button : window.delete_button, {press(QMessageBox::Yes), press(QMessageBox::Ok)},
+        watch);
+    output.lines();
+
+    QVERIFY(during.painted);
+    QCOMPARE(during.title, to_trash ? QStringLiteral("Moving to Trash") : QStringLiteral("Deleting Items"));
+    QCOMPARE(during.count, QStringLiteral("0 of 3 item(s)"));
+    QCOMPARE(during.current, qpath(fixture.path_of("a.bin")));
+    QCOMPARE(during.status, to_trash ? QStringLiteral("Moving items to the trash...") : QStringLiteral("Deleting items..."));
+    QVERIFY(!during.buttons_enabled);
+    QCOMPARE(during.stop_text, QStringLiteral("Stopping..."));
+    QVERIFY(!during.stop_enabled);
+
+    QCOMPARE(seen.size(), std::size_t(2));
+    check_report(seen[1], window, QStringLiteral("Success"),
+                 to_trash ? QStringLiteral("Moved 1 item(s) to the trash") : QStringLiteral("Successfully deleted 1 item(s)"),
+                 QMessageBox::Information);
+    QVERIFY(!exists_here(fixture.path_of("a.bin")));
+    for (const QString name : {"b", "c", "d.bin"})
+        QVERIFY(exists_here(fixture.path_of(name)));
+    if (to_trash) {
+        QCOMPARE(rows_of(window), (QStringList{"b*", "c*", "d.bin"}));
+        QCOMPARE(window.status_label->text(), QStringLiteral("2 item(s) selected"));
+    } else {
+        QCOMPARE(window.results_table->rowCount(), 0);
+    }
+    QVERIFY(!window.findChild<RemovalProgress *>());
 }
 
 QTEST_MAIN(TestDeletion)
