@@ -4,9 +4,9 @@
 //
 // Each round makes two identical folders inside DIR (default: a temporary folder), each
 // holding N empty files (default 1,000,000) and one 10 MiB sparse file so that the window
-// lists it. One is removed by `rm -rf`, timed from outside. The other is scanned through
-// the real window (offscreen), ticked and deleted with Delete Selected, every box answered
-// here. Rounds alternate which of the two goes first. Prints, per round: rm's time; the
+// lists it, each made and synced right before its removal. One is removed by `rm -rf`,
+// timed from outside. The other is scanned through the real window (offscreen), ticked and
+// deleted with Delete Selected, every box answered here. Rounds alternate which goes first. Prints, per round: rm's time; the
 // window's removal time on its worker and from Yes to the outcome box; their ratio to rm's;
 // and the longest gap between ticks of a 5 ms timer on the GUI thread while the removal ran.
 
@@ -193,17 +193,28 @@ int main(int argc, char *argv[])
     for (int round = 0; round < rounds; ++round) {
         const std::string by_rm = base + "/rm" + std::to_string(round);
         const std::string by_window = base + "/window" + std::to_string(round);
-        if (!make_tree(by_rm, files) || !make_tree(by_window, files))
-            return 1;
-        ::sync();
-        double rm_s = 0;
+        // Each tree is made and written out right before its own removal, so that neither
+        // removal pays for the other's writeback.
+        double rm_s = -1;
         WindowRun window;
+        const auto by_rm_now = [&] {
+            if (make_tree(by_rm, files)) {
+                ::sync();
+                rm_s = time_rm(by_rm);
+            }
+        };
+        const auto by_window_now = [&] {
+            if (make_tree(by_window, files)) {
+                ::sync();
+                window = delete_through_window(by_window);
+            }
+        };
         if (round % 2 == 0) {
-            rm_s = time_rm(by_rm);
-            window = delete_through_window(by_window);
+            by_rm_now();
+            by_window_now();
         } else {
-            window = delete_through_window(by_window);
-            rm_s = time_rm(by_rm);
+            by_window_now();
+            by_rm_now();
         }
         const bool ok = rm_s > 0 && window.ok
             && window.outcome == QStringLiteral("Successfully deleted 1 item(s)")
