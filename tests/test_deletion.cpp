@@ -248,6 +248,7 @@ void TestDeletion::ticking_rows()
         QCOMPARE(window.status_label->text(),
                  QStringLiteral("%1 item(s) selected").arg(step.selected.size()));
         QCOMPARE(window.delete_button->isEnabled(), !step.selected.empty());
+        QCOMPARE(window.trash_button->isEnabled(), !step.selected.empty());
         QVERIFY(!window.select_all_checkbox->isChecked());
         QCOMPARE(window.progress_label->text(), QStringLiteral("Complete"));
     }

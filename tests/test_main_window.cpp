@@ -376,6 +376,7 @@ void TestMainWindow::fresh_window()
         {"status_label", window.status_label},
         {"selection_size_label", window.selection_size_label},
         {"select_all_checkbox", window.select_all_checkbox},
+        {"trash_button", window.trash_button},
         {"delete_button", window.delete_button},
         {"clear_button", window.clear_button},
         {"coffee_button", window.coffee_button},
@@ -432,6 +433,8 @@ void TestMainWindow::fresh_window()
     QCOMPARE(window.status_label->text(), QStringLiteral("Ready"));
     QCOMPARE(window.select_all_checkbox->text(), QStringLiteral("Select All"));
     QVERIFY(!window.select_all_checkbox->isChecked());
+    QCOMPARE(window.trash_button->text(), QStringLiteral("Move to Trash"));
+    QVERIFY(!window.trash_button->isEnabled());
     QCOMPARE(window.delete_button->text(), QStringLiteral("\U0001F5D1\uFE0F Delete Selected"));
     QVERIFY(!window.delete_button->isEnabled());
     QCOMPARE(window.clear_button->text(), QStringLiteral("\U0001F504 Clear Results"));
@@ -497,6 +500,7 @@ void TestMainWindow::window_layout()
         {results_label, window.notice_label},
         {window.results_table},
         {window.status_label, window.selection_size_label, window.select_all_checkbox,
+         window.trash_button,
          window.delete_button, window.clear_button, window.coffee_button},
     };
     // Widgets that reach the right margin: the rest of the row is theirs, or pushed to them.
@@ -544,6 +548,7 @@ void TestMainWindow::window_layout()
         QVERIFY(window.min_size_spinbox->width() >= 80 && window.min_size_spinbox->width() <= 120);
         QVERIFY(window.scan_button->width() >= 120);
         QVERIFY(window.progress_label->width() >= 200);
+        QVERIFY(window.trash_button->width() >= 140);
         QVERIFY(window.delete_button->width() >= 140);
         QVERIFY(window.clear_button->width() >= 140);
         QVERIFY(window.coffee_button->width() >= 160);

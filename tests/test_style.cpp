@@ -129,6 +129,8 @@ void TestStyle::buttons_data()
     QTest::newRow("Browse") << "path_button" << "enabled" << QColor("#1976d2") << white;
     QTest::newRow("Browse disabled") << "path_button" << "disabled" << grey << grey_text;
     QTest::newRow("Clear Results") << "clear_button" << "enabled" << QColor("#1976d2") << white;
+    QTest::newRow("Move to Trash") << "trash_button" << "enabled" << QColor("#1976d2") << white;
+    QTest::newRow("Move to Trash disabled") << "trash_button" << "disabled" << grey << grey_text;
     QTest::newRow("Delete Selected") << "delete_button" << "enabled" << QColor("#d32f2f") << white;
     QTest::newRow("Delete Selected hovered") << "delete_button" << "hover" << QColor("#b71c1c") << white;
     QTest::newRow("Delete Selected pressed") << "delete_button" << "pressed" << QColor("#7d1f1f") << white;
