@@ -34,7 +34,7 @@ std::vector<ScanItem> make_items(std::size_t count)
                                  (folder ? "" : ".mkv");
         const std::uint64_t size = (count - i) * 1048576ULL + i;
         items.push_back({"/home/user/Downloads/" + name, name, size, folder ? "folder" : "file",
-                         FileScanner::format_size(size), {}});
+                         FileScanner::format_size(size), {}, {}});
     }
     return items;
 }

@@ -37,7 +37,14 @@ struct ScanItem {
     std::string size_str; // format_size(size)
     // Its files' space on disk and the multi-link files among them (core/disk_usage.h).
     DiskUsage disk;
-#include "core/file_identity.h"
+    // What the scan found under `name`: removal refuses whatever has taken its place since.
+    FileIdentity identity;
+};
+
+// The folder a scan listed, as it was given and as the object it was then.
+struct ScannedFolder {
+    std::string path;
+    FileIdentity identity; // kind none when the folder could not be opened
 };
 
 // Called after each direct child is handled with (its full path, percent done <= 99),

@@ -77,7 +77,9 @@ void check_question(const Modal &seen, const MainWindow &window, const Paths &pa
     QCOMPARE(seen.default_button, QMessageBox::No);
     QCOMPARE(seen.parent, &window);
     QVERIFY(seen.modal);
-    QCOMPARE(seen.informative, "Total size: " + QString::fromStdString(FileScanner::format_size(total)));
+    // The line after it says what the removal frees on disk.
+    QCOMPARE(seen.informative.section('\n', 0, 0),
+             "Total size: " + QString::fromStdString(FileScanner::format_size(total)));
     QStringList lines;
     for (const std::string &path : paths)
         lines << qpath(path);
@@ -724,7 +726,8 @@ void TestDeletion::move_to_trash()
         total += fixture.size_of(name);
         ticked_paths << qpath(fixture.path_of(name));
     }
-    QCOMPARE(question.informative, "Total size: " + QString::fromStdString(FileScanner::format_size(total)));
+    QCOMPARE(question.informative.section('\n', 0, 0),
+             "Total size: " + QString::fromStdString(FileScanner::format_size(total)));
     QCOMPARE(question.details, ticked_paths.join('\n'));
 
     check_report(seen[1], window, title, text, reasons.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);

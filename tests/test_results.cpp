@@ -577,7 +577,8 @@ void TestResults::what_a_selection_frees()
         ModalAnswerer answerer(QMessageBox::No);
         window.delete_button->click();
         QCOMPARE(answerer.informative,
-                 QStringList{QStringLiteral("This frees %1 on disk.").arg(size_text(both))});
+                 QStringList{QStringLiteral("Total size: %1\nThis frees %2 on disk.")
+                                 .arg(size_text(908 * mib), size_text(both))});
     }
     {
         // The context menu's removal counts its own row alone.

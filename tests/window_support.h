@@ -39,7 +39,7 @@ inline QString qpath(const std::string &bytes)
 inline ScanItem item_of(const std::string &folder, const std::string &name, std::uint64_t size,
                         const char *type)
 {
-    return {folder + "/" + name, name, size, type, FileScanner::format_size(size), {}};
+    return {folder + "/" + name, name, size, type, FileScanner::format_size(size), {}, {}};
 }
 
 // True once the last scan has delivered its results and its thread has ended.
