@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <time.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +66,13 @@ bool make_tree(const std::string &root, long count)
     return ok;
 }
 
+double thread_cpu_ms()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Seconds that `rm -rf path` took, or a negative number when it failed.
 double time_rm(const std::string &path)
 {
@@ -86,6 +94,8 @@ struct WindowRun {
     double worker_s = 0;     // the removal on the worker thread
     double yes_to_box_s = 0; // from Yes to the outcome box
     double longest_gap_ms = 0;
+    double gap_at_s = 0;      // when it began, from the start of the removal
+    double gui_cpu_ms = 0;    // the GUI thread's CPU time while the removal ran
     QString outcome;
 };
 
@@ -120,10 +130,16 @@ WindowRun delete_through_window(const std::string &root)
 
     std::vector<qint64> ticks;
     ticks.reserve(1 << 16);
+    double gui_cpu_start = -1, gui_cpu_end = 0;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, &window,
-                     [&] { ticks.push_back(clock.nsecsElapsed()); });
+    QObject::connect(&ticker, &QTimer::timeout, &window, [&] {
+        ticks.push_back(clock.nsecsElapsed());
+        if (work_start.load() > 0 && gui_cpu_start < 0)
+            gui_cpu_start = thread_cpu_ms();
+        if (work_end.load() == 0)
+            gui_cpu_end = thread_cpu_ms();
+    });
     ticker.start(5);
 
     qint64 yes_at = 0, box_at = 0;
@@ -146,10 +162,15 @@ WindowRun delete_through_window(const std::string &root)
     ticker.stop();
     answerer.stop();
 
-    qint64 gap = 0;
+    qint64 gap = 0, gap_at = 0;
     for (std::size_t i = 1; i < ticks.size(); ++i)
-        if (ticks[i] >= work_start.load() && ticks[i - 1] <= work_end.load())
-            gap = std::max(gap, ticks[i] - ticks[i - 1]);
+        if (ticks[i] >= work_start.load() && ticks[i - 1] <= work_end.load()
+            && ticks[i] - ticks[i - 1] > gap) {
+            gap = ticks[i] - ticks[i - 1];
+            gap_at = ticks[i - 1] - work_start.load();
+        }
+    run.gap_at_s = double(gap_at) / 1e9;
+    run.gui_cpu_ms = gui_cpu_end - gui_cpu_start;
     run.ok = work_end.load() > 0 && box_at > 0;
     run.worker_s = double(work_end.load() - work_start.load()) / 1e9;
     run.yes_to_box_s = double(box_at - yes_at) / 1e9;
@@ -188,7 +209,8 @@ int main(int argc, char *argv[])
     const std::string base = temporary.path().toStdString();
 
     std::printf("%ld empty files in one folder, %d round(s), in %s\n", files, rounds, base.c_str());
-    std::printf("round  rm -rf s  worker s  ratio  yes-to-box s  longest GUI gap ms\n");
+    std::printf("round  rm -rf s  worker s  ratio  yes-to-box s  longest GUI gap ms (at s)"
+                "  GUI CPU ms\n");
     bool all_ok = true;
     for (int round = 0; round < rounds; ++round) {
         const std::string by_rm = base + "/rm" + std::to_string(round);
@@ -220,9 +242,10 @@ int main(int argc, char *argv[])
             && window.outcome == QStringLiteral("Successfully deleted 1 item(s)")
             && ::access((by_window + "/big").c_str(), F_OK) != 0;
         all_ok = all_ok && ok;
-        std::printf("%5d  %8.2f  %8.2f  %5.2f  %12.2f  %18.1f%s\n", round + 1, rm_s,
-                    window.worker_s, window.worker_s / rm_s, window.yes_to_box_s,
-                    window.longest_gap_ms, ok ? "" : "  FAILED");
+        std::printf("%5d  %8.2f  %8.2f  %5.2f  %12.2f  %18.1f (%5.2f)  %10.1f%s\n", round + 1,
+                    rm_s, window.worker_s, window.worker_s / rm_s, window.yes_to_box_s,
+                    window.longest_gap_ms, window.gap_at_s, window.gui_cpu_ms,
+                    ok ? "" : "  FAILED");
         std::fflush(stdout);
     }
     return all_ok ? 0 : 1;
