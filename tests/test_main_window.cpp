@@ -920,6 +920,11 @@ void TestMainWindow::clear_during_scan_then_restart_at_once()
     const std::string root = tmp.path().toStdString();
     QVERIFY(make_sparse_file(root + "/a.bin", 2 * mib));
     QVERIFY(make_sparse_file(root + "/b.bin", 3 * mib));
+    // A small folder, so that the walk can be held until the worker's signals are connected:
+    // a scan this small may otherwise end before that.
+    QVERIFY(make_dir(root + "/d"));
+    QVERIFY(make_sparse_file(root + "/d/e.bin", 0));
+    test_support::WalkHook hold(test_support::WalkHook::Hold{.at = 1, .depth = 0});
 
     MainWindow window;
     window.show();
@@ -944,6 +949,7 @@ void TestMainWindow::clear_during_scan_then_restart_at_once()
     std::atomic<bool> alive_when_replaced{false};
     connect(first_worker, &ScannerThread::finished, first_worker,
             [&] { alive_when_replaced = wait_for_stop(first_stop); }, Qt::DirectConnection);
+    hold.resume();
     // Starting a scan clears the earlier rows and the select-all tick.
     QCOMPARE(window.results_table->rowCount(), 0);
     QVERIFY(!window.select_all_checkbox->isChecked());
