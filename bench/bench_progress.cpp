@@ -9,7 +9,8 @@
 // ScannerThread, which reports only whole-percent changes, or with --unthrottled a worker
 // that reports every child. Prints the progress events sent, the walk's time, how long the
 // results waited behind the queue, the longest gap between ticks of a 10 ms timer on the
-// GUI thread, the GUI thread's CPU time, and the peak resident memory (VmHWM) above what it was before the scan.
+// GUI thread, the GUI thread's CPU time, and the peak resident memory (VmHWM) above what it was
+// before the scan.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,7 +39,10 @@ namespace {
 class UnthrottledScan : public QThread {
     Q_OBJECT
 public:
-    UnthrottledScan(FileScanner &scanner, std::string path) : scanner_(scanner), path_(std::move(path)) {}
+    UnthrottledScan(FileScanner &scanner, std::string path)
+        : scanner_(scanner), path_(std::move(path))
+    {
+    }
     std::atomic<long> sent{0};
     std::atomic<qint64> walk_end_ns{0};
     QElapsedTimer *clock = nullptr;
@@ -125,7 +129,8 @@ int main(int argc, char *argv[])
         else if (arg == "--dir" && i + 1 < argc)
             dir = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--unthrottled] [--files N] [--dir DIR] [--keep]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--unthrottled] [--files N] [--dir DIR] [--keep]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -141,7 +146,8 @@ int main(int argc, char *argv[])
         made.start();
         if (!make_files(dir, files))
             return 1;
-        std::printf("made %ld empty files in %s in %.1f s\n", files, dir.c_str(), double(made.elapsed()) / 1e3);
+        std::printf("made %ld empty files in %s in %.1f s\n", files, dir.c_str(),
+                    double(made.elapsed()) / 1e3);
     }
 
     MainWindow window;
@@ -185,11 +191,13 @@ int main(int argc, char *argv[])
         auto *thread = new ScannerThread(window.scanner, dir, 1.0);
         worker.reset(thread);
         QObject::connect(thread, &ScannerThread::progress, &window, &MainWindow::update_progress);
-        QObject::connect(thread, &ScannerThread::progress, thread,
-                         [&] { ++throttled_sent; }, Qt::DirectConnection);
+        QObject::connect(
+            thread, &ScannerThread::progress, thread, [&] { ++throttled_sent; },
+            Qt::DirectConnection);
         QObject::connect(thread, &ScannerThread::finished, &window, &MainWindow::scan_finished);
-        QObject::connect(thread, &ScannerThread::finished, thread,
-                         [&] { throttled_walk_end = clock.nsecsElapsed(); }, Qt::DirectConnection);
+        QObject::connect(
+            thread, &ScannerThread::finished, thread,
+            [&] { throttled_walk_end = clock.nsecsElapsed(); }, Qt::DirectConnection);
         QObject::connect(thread, &ScannerThread::finished, &window, on_results);
     }
 

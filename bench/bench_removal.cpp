@@ -6,9 +6,10 @@
 // holding N empty files (default 1,000,000) and one 10 MiB sparse file so that the window
 // lists it, each made and synced right before its removal. One is removed by `rm -rf`,
 // timed from outside. The other is scanned through the real window (offscreen), ticked and
-// deleted with Delete Selected, every box answered here. Rounds alternate which goes first. Prints, per round: rm's time; the
-// window's removal time on its worker and from Yes to the outcome box; their ratio to rm's;
-// and the longest gap between ticks of a 5 ms timer on the GUI thread while the removal ran.
+// deleted with Delete Selected, every box answered here. Rounds alternate which goes first. Prints,
+// per round: rm's time; the window's removal time on its worker and from Yes to the outcome box;
+// their ratio to rm's; and the longest gap between ticks of a 5 ms timer on the GUI thread while
+// the removal ran.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,8 +53,8 @@ bool make_tree(const std::string &root, long count)
         return false;
     bool ok = true;
     for (long i = 0; i < count && ok; ++i) {
-        const int fd = ::openat(dir, ("f" + std::to_string(i)).c_str(),
-                                O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const int fd =
+            ::openat(dir, ("f" + std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         ok = fd >= 0;
         if (ok)
             ::close(fd);
@@ -94,8 +95,8 @@ struct WindowRun {
     double worker_s = 0;     // the removal on the worker thread
     double yes_to_box_s = 0; // from Yes to the outcome box
     double longest_gap_ms = 0;
-    double gap_at_s = 0;      // when it began, from the start of the removal
-    double gui_cpu_ms = 0;    // the GUI thread's CPU time while the removal ran
+    double gap_at_s = 0;   // when it began, from the start of the removal
+    double gui_cpu_ms = 0; // the GUI thread's CPU time while the removal ran
     QString outcome;
 };
 
@@ -110,10 +111,13 @@ WindowRun delete_through_window(const std::string &root)
     window.min_size_spinbox->setValue(1);
     window.selected_path_label->setText(QFile::decodeName(QByteArray::fromStdString(root)));
     window.scan_button->click();
-    if (!QTest::qWaitFor([&] { return window.scan_button->isEnabled() && window.scan_thread
-                                      && window.scan_thread->isFinished(); },
-                         30 * 60 * 1000)
-        || window.results_table->rowCount() != 1)
+    if (!QTest::qWaitFor(
+            [&] {
+                return window.scan_button->isEnabled() && window.scan_thread &&
+                    window.scan_thread->isFinished();
+            },
+            30 * 60 * 1000) ||
+        window.results_table->rowCount() != 1)
         return run;
     window.select_all_checkbox->click();
 
@@ -164,8 +168,8 @@ WindowRun delete_through_window(const std::string &root)
 
     qint64 gap = 0, gap_at = 0;
     for (std::size_t i = 1; i < ticks.size(); ++i)
-        if (ticks[i] >= work_start.load() && ticks[i - 1] <= work_end.load()
-            && ticks[i] - ticks[i - 1] > gap) {
+        if (ticks[i] >= work_start.load() && ticks[i - 1] <= work_end.load() &&
+            ticks[i] - ticks[i - 1] > gap) {
             gap = ticks[i] - ticks[i - 1];
             gap_at = ticks[i - 1] - work_start.load();
         }
@@ -238,12 +242,12 @@ int main(int argc, char *argv[])
             by_window_now();
             by_rm_now();
         }
-        const bool ok = rm_s > 0 && window.ok
-            && window.outcome == QStringLiteral("Successfully deleted 1 item(s)")
-            && ::access((by_window + "/big").c_str(), F_OK) != 0;
+        const bool ok = rm_s > 0 && window.ok &&
+            window.outcome == QStringLiteral("Successfully deleted 1 item(s)") &&
+            ::access((by_window + "/big").c_str(), F_OK) != 0;
         all_ok = all_ok && ok;
-        std::printf("%5d  %8.2f  %8.2f  %5.2f  %12.2f  %18.1f (%5.2f)  %10.1f%s\n", round + 1,
-                    rm_s, window.worker_s, window.worker_s / rm_s, window.yes_to_box_s,
+        std::printf("%5d  %8.2f  %8.2f  %5.2f  %12.2f  %18.1f (%5.2f)  %10.1f%s\n", round + 1, rm_s,
+                    window.worker_s, window.worker_s / rm_s, window.yes_to_box_s,
                     window.longest_gap_ms, window.gap_at_s, window.gui_cpu_ms,
                     ok ? "" : "  FAILED");
         std::fflush(stdout);

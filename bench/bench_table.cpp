@@ -30,11 +30,16 @@ std::vector<ScanItem> make_items(std::size_t count)
     items.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const bool folder = i % 4 == 0;
-        const std::string name = (folder ? "project-" : "video-") + std::to_string(i) +
-                                 (folder ? "" : ".mkv");
+        const std::string name =
+            (folder ? "project-" : "video-") + std::to_string(i) + (folder ? "" : ".mkv");
         const std::uint64_t size = (count - i) * 1048576ULL + i;
-        items.push_back({"/home/user/Downloads/" + name, name, size, folder ? "folder" : "file",
-                         FileScanner::format_size(size), {}, {}});
+        items.push_back({"/home/user/Downloads/" + name,
+                         name,
+                         size,
+                         folder ? "folder" : "file",
+                         FileScanner::format_size(size),
+                         {},
+                         {}});
     }
     return items;
 }
@@ -89,7 +94,7 @@ int main(int argc, char *argv[])
         window.scan_finished(items);
         fill_ms.push_back(double(clock.nsecsElapsed()) / 1e6);
         fill_cpu_ms.push_back(thread_cpu_ms() - cpu_start);
-        QCoreApplication::processEvents();  // delayed layouts, header sizes, the repaint
+        QCoreApplication::processEvents(); // delayed layouts, header sizes, the repaint
         window.results_table->viewport()->repaint();
         painted_ms.push_back(double(clock.nsecsElapsed()) / 1e6);
         painted_cpu_ms.push_back(thread_cpu_ms() - cpu_start);

@@ -111,10 +111,13 @@ int main(int argc, char *argv[])
     window.min_size_spinbox->setValue(1);
     window.selected_path_label->setText(QFile::decodeName(QByteArray::fromStdString(folder)));
     window.scan_button->click();
-    if (!QTest::qWaitFor([&] { return window.scan_button->isEnabled() && window.scan_thread
-                                      && window.scan_thread->isFinished(); },
-                         60000)
-        || window.results_table->rowCount() < 4)
+    if (!QTest::qWaitFor(
+            [&] {
+                return window.scan_button->isEnabled() && window.scan_thread &&
+                    window.scan_thread->isFinished();
+            },
+            60000) ||
+        window.results_table->rowCount() < 4)
         return 1;
 
     // Each action's work waits on its first item until the progress dialog has been pictured.
@@ -153,7 +156,7 @@ int main(int argc, char *argv[])
         };
     };
     const std::vector<std::function<void(QWidget *)>> answers = {
-        answer("trash-confirm"), answer("trash-progress"), answer("trash-outcome"),
+        answer("trash-confirm"),  answer("trash-progress"),  answer("trash-outcome"),
         answer("delete-confirm"), answer("delete-progress"), answer("delete-outcome")};
     std::size_t answered = 0;
     QPointer<QWidget> handled, pending;
@@ -191,12 +194,13 @@ int main(int argc, char *argv[])
     results::tick_box(*window.results_table, 0)->click();
     results::tick_box(*window.results_table, 1)->click();
     const std::string second = window.row_path(1);
-    if (::rename(second.c_str(), (second + ".moved").c_str()) != 0
-        || ::symlink("/", second.c_str()) != 0)
+    if (::rename(second.c_str(), (second + ".moved").c_str()) != 0 ||
+        ::symlink("/", second.c_str()) != 0)
         return 1;
     window.results_table->setFocus();
     keyboard.press_delete(false);
-    if (!QTest::qWaitFor([&] { return answered == 3 && !QApplication::activeModalWidget(); }, 60000))
+    if (!QTest::qWaitFor([&] { return answered == 3 && !QApplication::activeModalWidget(); },
+                         60000))
         return 1;
 
     // Shift+Delete: whatever is left, for good. Without a window manager nobody gives the
@@ -207,7 +211,8 @@ int main(int argc, char *argv[])
         return 1;
     window.results_table->setFocus();
     keyboard.press_delete(true);
-    if (!QTest::qWaitFor([&] { return answered == 6 && !QApplication::activeModalWidget(); }, 60000))
+    if (!QTest::qWaitFor([&] { return answered == 6 && !QApplication::activeModalWidget(); },
+                         60000))
         return 1;
     std::printf("rows left: %d\n", window.results_table->rowCount());
     return 0;

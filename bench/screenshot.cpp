@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     for (int row = 0; row < 2 && row < window.results_table->rowCount(); ++row)
         if (QCheckBox *box = results::tick_box(*window.results_table, row))
             box->click();
-    QTest::qWait(200);  // let the table settle and paint
+    QTest::qWait(200); // let the table settle and paint
     if (!window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG"))
         return 1;
     return 0;

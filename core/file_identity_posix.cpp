@@ -15,9 +15,9 @@ int examine(int dir_fd, const char *name, Examined &out)
     const int rc = *name ? ::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) : ::fstat(dir_fd, &st);
     if (rc != 0)
         return errno;
-    const FileKind kind = S_ISREG(st.st_mode)   ? FileKind::file
-                          : S_ISDIR(st.st_mode) ? FileKind::folder
-                                                : FileKind::other;
+    const FileKind kind = S_ISREG(st.st_mode) ? FileKind::file
+        : S_ISDIR(st.st_mode)                 ? FileKind::folder
+                                              : FileKind::other;
     out.identity = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), kind};
     out.place = {std::uint64_t(st.st_dev), false, false, false};
     return 0;

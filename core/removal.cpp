@@ -296,8 +296,8 @@ private:
     std::string handle(const ScanItem &item)
     {
         const std::string prefix = folder_.path.ends_with('/') ? folder_.path : folder_.path + '/';
-        if (!is_removable_name(item.path, item.name) || item.name.find('/') != std::string::npos
-            || item.path != prefix + item.name)
+        if (!is_removable_name(item.path, item.name) || item.name.find('/') != std::string::npos ||
+            item.path != prefix + item.name)
             return "not an item of the scanned folder";
         const char *name = item.name.c_str();
         Examined seen;
@@ -364,8 +364,7 @@ private:
 } // namespace
 } // namespace clearloft::removal
 
-RemovalTally FileScanner::report(const std::vector<RemovalOutcome> &outcomes,
-                                 RemovalAction action)
+RemovalTally FileScanner::report(const std::vector<RemovalOutcome> &outcomes, RemovalAction action)
 {
     RemovalTally tally;
     for (const RemovalOutcome &outcome : outcomes) {
@@ -399,8 +398,10 @@ RemovalTally FileScanner::move_to_trash(const std::vector<std::string> &paths)
     outcomes.reserve(paths.size());
     for (const std::string &path : paths) {
         const clearloft::trash::Outcome outcome = clearloft::trash::move(path);
-        outcomes.push_back(
-            {path, outcome.moved ? "" : outcome.error.empty() ? "Unknown error" : outcome.error});
+        outcomes.push_back({path,
+                            outcome.moved               ? ""
+                                : outcome.error.empty() ? "Unknown error"
+                                                        : outcome.error});
     }
     return report(outcomes, RemovalAction::trash);
 }

@@ -151,7 +151,8 @@ std::string FileScanner::format_size(std::uint64_t size_bytes)
     }
     // to_chars rather than printf: the decimal point must not follow the process's locale.
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
     std::string formatted(text, end);
     formatted += ' ';
     formatted += unit;

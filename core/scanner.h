@@ -30,11 +30,11 @@
 #include "core/scan_report.h"
 
 struct ScanItem {
-    std::string path;     // the scanned folder's path joined with `name`
-    std::string name;     // the entry's own name, no folder part
-    std::uint64_t size = 0;  // bytes: a file's own length, or a folder's total
-    std::string type;     // "file" or "folder"
-    std::string size_str; // format_size(size)
+    std::string path;       // the scanned folder's path joined with `name`
+    std::string name;       // the entry's own name, no folder part
+    std::uint64_t size = 0; // bytes: a file's own length, or a folder's total
+    std::string type;       // "file" or "folder"
+    std::string size_str;   // format_size(size)
     // Its files' space on disk and the multi-link files among them (core/disk_usage.h).
     DiskUsage disk;
     // What the scan found under `name`: removal refuses whatever has taken its place since.
@@ -98,10 +98,10 @@ public:
     // Total bytes of `path`: a regular file's size (links followed at the top), or the sum
     // of the regular files beneath a folder. A folder at current_depth >= max_depth counts
     // 0, so a direct child measured at depth 0 counts files down to depth 9 below it.
-    // Returns 0 when is_scanning is false; stop_scan() ends it early. Never throws for a file-system failure: an
-    // unreadable folder counts 0, and one whose listing fails part-way drops its own
-    // partial total while the enclosing folders keep theirs. Sub-folders are measured on
-    // several threads (CLEARLOFT_SCAN_THREADS, 1 for none), all ended before it returns.
+    // Returns 0 when is_scanning is false; stop_scan() ends it early. Never throws for a
+    // file-system failure: an unreadable folder counts 0, and one whose listing fails part-way
+    // drops its own partial total while the enclosing folders keep theirs. Sub-folders are measured
+    // on several threads (CLEARLOFT_SCAN_THREADS, 1 for none), all ended before it returns.
     std::uint64_t get_size(const std::string &path, int max_depth = default_max_depth,
                            int current_depth = 0);
 

@@ -32,7 +32,7 @@ std::string home_folder()
         return home;
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-    passwd entry {};
+    passwd entry{};
     passwd *found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
         return found->pw_dir;
@@ -100,11 +100,12 @@ bool same_object(const struct stat &a, const struct stat &b)
 // Whether `path`, as the system resolves it now, is the entry `name` of the folder `dir_fd`.
 bool leads_to(const std::string &path, const std::string &folder, int dir_fd, const char *name)
 {
-    struct stat by_path {}, by_name {}, folder_by_path {}, folder_by_fd {};
-    return ::lstat(path.c_str(), &by_path) == 0
-        && ::fstatat(dir_fd, name, &by_name, AT_SYMLINK_NOFOLLOW) == 0
-        && same_object(by_path, by_name) && ::stat(folder.c_str(), &folder_by_path) == 0
-        && ::fstat(dir_fd, &folder_by_fd) == 0 && same_object(folder_by_path, folder_by_fd);
+    struct stat by_path {
+    }, by_name{}, folder_by_path{}, folder_by_fd{};
+    return ::lstat(path.c_str(), &by_path) == 0 &&
+        ::fstatat(dir_fd, name, &by_name, AT_SYMLINK_NOFOLLOW) == 0 &&
+        same_object(by_path, by_name) && ::stat(folder.c_str(), &folder_by_path) == 0 &&
+        ::fstat(dir_fd, &folder_by_fd) == 0 && same_object(folder_by_path, folder_by_fd);
 }
 
 } // namespace

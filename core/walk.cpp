@@ -62,8 +62,7 @@ int read_listing(int dir_fd, std::vector<Entry> &entries)
     }
 }
 
-Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size,
-           FileSpace *space)
+Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size, FileSpace *space)
 {
     if (type == DT_DIR)
         return Kind::folder;
@@ -200,8 +199,8 @@ struct Walker::Pool {
     // Runs waiting tasks until `done` holds, sleeping on `wake` while there are none and
     // counted in `idle` meanwhile; `lock` is held on entry and on return.
     template <typename Done>
-    void work_until(std::unique_lock<std::mutex> &lock, Lister &lister, std::condition_variable &wake,
-                    std::size_t &idle, Done done);
+    void work_until(std::unique_lock<std::mutex> &lock, Lister &lister,
+                    std::condition_variable &wake, std::size_t &idle, Done done);
     void finish(Folder *folder);
     void keep_error(std::exception_ptr error);
     void close();
@@ -361,8 +360,8 @@ bool Walker::Pool::try_hand_out(const Task &task)
     waiting[(first + count) % waiting.size()] = task;
     ++count;
     std::condition_variable *const wake = idle_helpers > 0 ? &helper_wake
-                                          : idle_caller > 0  ? &caller_wake
-                                                             : nullptr;
+        : idle_caller > 0                                  ? &caller_wake
+                                                           : nullptr;
     lock.unlock();
     if (wake)
         wake->notify_one();

@@ -155,18 +155,24 @@ struct Fixture {
 
     bool build() const
     {
-        return make_dir(root) && make_dir(outside) && make_sparse_file(outside + "/keep.bin", 8 * mib)
-            && make_sparse_file(root + "/a.bin", 4 * mib) && make_dir(root + "/b")
-            && make_sparse_file(root + "/b/inner.bin", 3 * mib) && make_dir(root + "/c")
-            && make_sparse_file(root + "/c/inner.bin", 2 * mib) && make_sparse_file(root + "/d.bin", mib);
+        return make_dir(root) && make_dir(outside) &&
+            make_sparse_file(outside + "/keep.bin", 8 * mib) &&
+            make_sparse_file(root + "/a.bin", 4 * mib) && make_dir(root + "/b") &&
+            make_sparse_file(root + "/b/inner.bin", 3 * mib) && make_dir(root + "/c") &&
+            make_sparse_file(root + "/c/inner.bin", 2 * mib) &&
+            make_sparse_file(root + "/d.bin", mib);
     }
     std::string path_of(const QString &name) const { return root + "/" + name.toStdString(); }
-    std::uint64_t size_of(const QString &name) const { return std::uint64_t(4 - names.indexOf(name)) * mib; }
+    std::uint64_t size_of(const QString &name) const
+    {
+        return std::uint64_t(4 - names.indexOf(name)) * mib;
+    }
     // Renamed away, with a link to `outside` in its place.
     bool swap_for_link(const QString &name) const
     {
-        return ::rename(path_of(name).c_str(), (base + "/moved-" + name.toStdString()).c_str()) == 0
-            && ::symlink(outside.c_str(), path_of(name).c_str()) == 0;
+        return ::rename(path_of(name).c_str(), (base + "/moved-" + name.toStdString()).c_str()) ==
+            0 &&
+            ::symlink(outside.c_str(), path_of(name).c_str()) == 0;
     }
 };
 
@@ -175,8 +181,8 @@ QStringList rows_of(const MainWindow &window)
 {
     QStringList rows;
     for (int row = 0; row < window.results_table->rowCount(); ++row)
-        rows << window.results_table->item(row, results::name_column)->text()
-                    + (box_of(window, row)->isChecked() ? "*" : "");
+        rows << window.results_table->item(row, results::name_column)->text() +
+                (box_of(window, row)->isChecked() ? "*" : "");
     return rows;
 }
 
@@ -240,10 +246,8 @@ void TestDeletion::ticking_rows()
         Paths selected;
     };
     // Ticked out of order: the selection follows the rows.
-    const std::vector<Step> steps = {{2, {paths[2]}},
-                                     {1, {paths[1], paths[2]}},
-                                     {2, {paths[1]}},
-                                     {1, {}}};
+    const std::vector<Step> steps = {
+        {2, {paths[2]}}, {1, {paths[1], paths[2]}}, {2, {paths[1]}}, {1, {}}};
     for (const Step &step : steps) {
         box_of(window, step.row)->click();
         QCOMPARE(window.selected_items, step.selected);
@@ -270,7 +274,8 @@ void TestDeletion::select_all()
     window.show();
     std::vector<ScanItem> items;
     for (int i = 0; i < rows; ++i)
-        items.push_back(item_of("/data", "f" + std::to_string(i), std::uint64_t(9 - i) * mib, "file"));
+        items.push_back(
+            item_of("/data", "f" + std::to_string(i), std::uint64_t(9 - i) * mib, "file"));
     window.scan_finished(items);
     const auto ticked_rows = [&] {
         int ticked = 0;
@@ -280,7 +285,8 @@ void TestDeletion::select_all()
     };
     std::vector<std::unique_ptr<QSignalSpy>> row_signals;
     for (int row = 0; row < rows; ++row)
-        row_signals.push_back(std::make_unique<QSignalSpy>(box_of(window, row), &QCheckBox::stateChanged));
+        row_signals.push_back(
+            std::make_unique<QSignalSpy>(box_of(window, row), &QCheckBox::stateChanged));
 
     window.select_all_checkbox->click();
     QVERIFY(window.select_all_checkbox->isChecked());
@@ -289,7 +295,7 @@ void TestDeletion::select_all()
     QCOMPARE(window.status_label->text(), QStringLiteral("%1 item(s) selected").arg(rows));
     QCOMPARE(window.delete_button->isEnabled(), rows > 0);
     for (const auto &spy : row_signals)
-        QCOMPARE(spy->count(), 0);  // no per-row handling
+        QCOMPARE(spy->count(), 0); // no per-row handling
 
     if (rows > 0) {
         // Unticking one row leaves Select All as it is.
@@ -314,7 +320,8 @@ void TestDeletion::select_all_before_the_results()
     window.show();
     window.select_all_checkbox->click();
     QCOMPARE(window.status_label->text(), QStringLiteral("0 item(s) selected"));
-    window.scan_finished({item_of("/data", "a", 3 * mib, "file"), item_of("/data", "b", 2 * mib, "file")});
+    window.scan_finished(
+        {item_of("/data", "a", 3 * mib, "file"), item_of("/data", "b", 2 * mib, "file")});
 
     QVERIFY(window.select_all_checkbox->isChecked());
     QVERIFY(!box_of(window, 0)->isChecked() && !box_of(window, 1)->isChecked());
@@ -386,18 +393,22 @@ void TestDeletion::deletion_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("icon");
     const QString partial = QStringLiteral("Partial Failure");
-    QTest::newRow("all deleted")
-        << QStringList{"a.bin", "b"} << QStringList{} << QStringList{} << QStringLiteral("Success")
-        << QStringLiteral("Successfully deleted 2 item(s)") << int(QMessageBox::Information);
+    QTest::newRow("all deleted") << QStringList{"a.bin", "b"} << QStringList{} << QStringList{}
+                                 << QStringLiteral("Success")
+                                 << QStringLiteral("Successfully deleted 2 item(s)")
+                                 << int(QMessageBox::Information);
     QTest::newRow("an item gone since the scan counts as deleted")
-        << QStringList{"a.bin", "c"} << QStringList{} << QStringList{"c"} << QStringLiteral("Success")
-        << QStringLiteral("Successfully deleted 2 item(s)") << int(QMessageBox::Information);
+        << QStringList{"a.bin", "c"} << QStringList{} << QStringList{"c"}
+        << QStringLiteral("Success") << QStringLiteral("Successfully deleted 2 item(s)")
+        << int(QMessageBox::Information);
     QTest::newRow("one of two fails")
         << QStringList{"a.bin", "b"} << QStringList{"b"} << QStringList{} << partial
-        << QStringLiteral("Deleted 1 item(s) but failed to delete 1 item(s)") << int(QMessageBox::Warning);
+        << QStringLiteral("Deleted 1 item(s) but failed to delete 1 item(s)")
+        << int(QMessageBox::Warning);
     QTest::newRow("every removal fails")
         << QStringList{"b", "c"} << QStringList{"b", "c"} << QStringList{} << partial
-        << QStringLiteral("Deleted 0 item(s) but failed to delete 2 item(s)") << int(QMessageBox::Warning);
+        << QStringLiteral("Deleted 0 item(s) but failed to delete 2 item(s)")
+        << int(QMessageBox::Warning);
 }
 
 void TestDeletion::deletion()
@@ -433,7 +444,8 @@ void TestDeletion::deletion()
         QCOMPARE(window.row_path(row), path_of(names[row]));
 
     for (const QString &name : linked) {
-        QCOMPARE(::rename(path_of(name).c_str(), (base + "/moved-" + name.toStdString()).c_str()), 0);
+        QCOMPARE(::rename(path_of(name).c_str(), (base + "/moved-" + name.toStdString()).c_str()),
+                 0);
         QCOMPARE(::symlink(outside.c_str(), path_of(name).c_str()), 0);
     }
     for (const QString &name : vanished)
@@ -507,7 +519,8 @@ void TestDeletion::deletion()
     QVERIFY(exists_here(outside + "/keep.bin"));
 
     // Pressed again at once: nothing is selected any more.
-    const std::vector<Modal> again = click_answering(window.delete_button, {press(QMessageBox::Ok)});
+    const std::vector<Modal> again =
+        click_answering(window.delete_button, {press(QMessageBox::Ok)});
     QCOMPARE(again.size(), std::size_t(1));
     check_report(again[0], window, QStringLiteral("Error"), QStringLiteral("No items selected"),
                  QMessageBox::Warning);
@@ -578,7 +591,8 @@ void TestDeletion::failure_during_deletion()
     std::vector<Modal> seen;
     {
         const FailingStdout failing;
-        seen = click_answering(window.delete_button, {press(QMessageBox::Yes), press(QMessageBox::Ok)});
+        seen = click_answering(window.delete_button,
+                               {press(QMessageBox::Yes), press(QMessageBox::Ok)});
     }
     QCOMPARE(seen.size(), std::size_t(2));
     const Modal &error = seen[1];
@@ -611,7 +625,8 @@ void TestDeletion::swapped_folder_is_refused()
     const std::string etc = base + "/etc";
     for (const std::string &top : {proj, etc}) {
         QVERIFY(make_dir(top) && make_dir(top + "/ssh"));
-        QVERIFY(make_sparse_file(top + "/ssh/key", 3 * mib) && make_sparse_file(top + "/notes.bin", 2 * mib));
+        QVERIFY(make_sparse_file(top + "/ssh/key", 3 * mib) &&
+                make_sparse_file(top + "/notes.bin", 2 * mib));
     }
     MainWindow window;
     window.show();
@@ -622,16 +637,19 @@ void TestDeletion::swapped_folder_is_refused()
     window.select_all_checkbox->click();
 
     StdoutCapture output;
-    const std::vector<Modal> seen = click_answering(to_trash ? window.trash_button : window.delete_button,
-                                                    {press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    const std::vector<Modal> seen =
+        click_answering(to_trash ? window.trash_button : window.delete_button,
+                        {press(QMessageBox::Yes), press(QMessageBox::Ok)});
     output.lines();
     QCOMPARE(seen.size(), std::size_t(2));
     check_report(seen[1], window, QStringLiteral("Partial Failure"),
-                 to_trash ? QStringLiteral("Moved 0 item(s) to the trash but failed to move 2 item(s)")
-                          : QStringLiteral("Deleted 0 item(s) but failed to delete 2 item(s)"),
+                 to_trash
+                     ? QStringLiteral("Moved 0 item(s) to the trash but failed to move 2 item(s)")
+                     : QStringLiteral("Deleted 0 item(s) but failed to delete 2 item(s)"),
                  QMessageBox::Warning);
     const QString reason = QStringLiteral(": its folder changed since the scan");
-    QCOMPARE(seen[1].details, qpath(proj + "/ssh") + reason + '\n' + qpath(proj + "/notes.bin") + reason);
+    QCOMPARE(seen[1].details,
+             qpath(proj + "/ssh") + reason + '\n' + qpath(proj + "/notes.bin") + reason);
     for (const char *name : {"/ssh/key", "/notes.bin"}) {
         QVERIFY(exists_here(etc + name));
         QVERIFY(exists_here(base + "/proj.moved" + name));
@@ -657,8 +675,9 @@ void TestDeletion::move_to_trash_data()
 
     const QString partial = QStringLiteral("Partial Failure");
     QTest::newRow("all moved") << QStringList{"a.bin", "b"} << QStringList{} << QStringList{}
-                               << QStringLiteral("Success") << QStringLiteral("Moved 2 item(s) to the trash")
-                               << QStringList{} << QStringList{"c", "d.bin"};
+                               << QStringLiteral("Success")
+                               << QStringLiteral("Moved 2 item(s) to the trash") << QStringList{}
+                               << QStringList{"c", "d.bin"};
     QTest::newRow("one moved, one swapped for a link")
         << QStringList{"a.bin", "b"} << QStringList{"b"} << QStringList{} << partial
         << QStringLiteral("Moved 1 item(s) to the trash but failed to move 1 item(s)")
@@ -702,7 +721,8 @@ void TestDeletion::move_to_trash()
     const std::vector<Modal> seen = click_answering(
         window.trash_button, {press(QMessageBox::Yes), [&](QWidget *box) {
                                   while_reporting = {window.status_label->text(),
-                                                     window.trash_button->isEnabled() || window.delete_button->isEnabled(),
+                                                     window.trash_button->isEnabled() ||
+                                                         window.delete_button->isEnabled(),
                                                      window.results_table->rowCount()};
                                   press(QMessageBox::Ok)(box);
                               }});
@@ -714,9 +734,10 @@ void TestDeletion::move_to_trash()
     QCOMPARE(seen.size(), std::size_t(2));
     const Modal &question = seen[0];
     QCOMPARE(question.title, QStringLiteral("Confirm Move to Trash"));
-    QCOMPARE(question.text, QStringLiteral("Move %1 item(s) to the trash?\n\nYou can restore them from the trash "
-                                           "until it is emptied.")
-                                .arg(ticked.size()));
+    QCOMPARE(question.text,
+             QStringLiteral("Move %1 item(s) to the trash?\n\nYou can restore them from the trash "
+                            "until it is emptied.")
+                 .arg(ticked.size()));
     QCOMPARE(question.icon, int(QMessageBox::Question));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(question.default_button, QMessageBox::Yes);
@@ -730,7 +751,8 @@ void TestDeletion::move_to_trash()
              "Total size: " + QString::fromStdString(FileScanner::format_size(total)));
     QCOMPARE(question.details, ticked_paths.join('\n'));
 
-    check_report(seen[1], window, title, text, reasons.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);
+    check_report(seen[1], window, title, text,
+                 reasons.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);
     QCOMPARE(while_reporting.status, QStringLiteral("Moving items to the trash..."));
     QVERIFY(!while_reporting.buttons_enabled);
     QCOMPARE(while_reporting.rows, 4);
@@ -739,18 +761,21 @@ void TestDeletion::move_to_trash()
     QByteArrayList expected_lines;
     QStringList moved;
     for (const QString &name : ticked) {
-        const qsizetype failure = linked.contains(name) || vanished.contains(name) ? details.size() : -1;
+        const qsizetype failure =
+            linked.contains(name) || vanished.contains(name) ? details.size() : -1;
         if (failure < 0) {
             moved << name;
             QVERIFY(!exists_here(fixture.path_of(name)));
             continue;
         }
         details << qpath(fixture.path_of(name)) + ": " + reasons[failure];
-        expected_lines << QByteArray::fromStdString("Error moving " + fixture.path_of(name) + " to trash: ")
-                              + reasons[failure].toUtf8();
+        expected_lines << QByteArray::fromStdString("Error moving " + fixture.path_of(name) +
+                                                    " to trash: ") +
+                reasons[failure].toUtf8();
         const int row = row_of(window, fixture.path_of(name));
         QVERIFY(row >= 0);
-        QCOMPARE(window.results_table->item(row, results::name_column)->toolTip(), reasons[failure]);
+        QCOMPARE(window.results_table->item(row, results::name_column)->toolTip(),
+                 reasons[failure]);
     }
     QCOMPARE(seen[1].details, details.join('\n'));
     QCOMPARE(lines, expected_lines);
@@ -759,7 +784,8 @@ void TestDeletion::move_to_trash()
     QVERIFY(exists_here(fixture.outside + "/keep.bin"));
 
     QCOMPARE(rows_of(window), rows);
-    const qsizetype still_ticked = std::count_if(rows.begin(), rows.end(), [](const QString &r) { return r.endsWith('*'); });
+    const qsizetype still_ticked =
+        std::count_if(rows.begin(), rows.end(), [](const QString &r) { return r.endsWith('*'); });
     QCOMPARE(window.status_label->text(), QStringLiteral("%1 item(s) selected").arg(still_ticked));
     QCOMPARE(window.trash_button->isEnabled(), still_ticked > 0);
     QCOMPARE(window.delete_button->isEnabled(), still_ticked > 0);
@@ -772,8 +798,8 @@ void TestDeletion::keys_data()
     QTest::addColumn<bool>("in_spin_box"); // the key goes to the minimum size being edited
     QTest::addColumn<QString>("title");    // of the box the key opens; empty for none
 
-    QTest::newRow("Delete moves to the trash") << int(Qt::NoModifier) << true << false
-                                               << QStringLiteral("Confirm Move to Trash");
+    QTest::newRow("Delete moves to the trash")
+        << int(Qt::NoModifier) << true << false << QStringLiteral("Confirm Move to Trash");
     QTest::newRow("Shift+Delete deletes for good")
         << int(Qt::ShiftModifier) << true << false << QStringLiteral("Confirm Deletion");
     QTest::newRow("nothing ticked") << int(Qt::NoModifier) << false << false << QString();
@@ -791,10 +817,12 @@ void TestDeletion::keys()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.scan_finished({item_of("/data", "a", 3 * mib, "file"), item_of("/data", "b", 2 * mib, "file")});
+    window.scan_finished(
+        {item_of("/data", "a", 3 * mib, "file"), item_of("/data", "b", 2 * mib, "file")});
     if (tick)
         box_of(window, 1)->click();
-    QWidget *target = in_spin_box ? static_cast<QWidget *>(window.min_size_spinbox) : window.results_table;
+    QWidget *target =
+        in_spin_box ? static_cast<QWidget *>(window.min_size_spinbox) : window.results_table;
     target->setFocus();
     const std::vector<Modal> seen = act_answering(
         [&] { QTest::keyClick(target, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers)); },
@@ -830,7 +858,7 @@ void TestDeletion::stop_after_the_current_item()
     std::binary_semaphore reached{0}, proceed{0};
     Remover &action = to_trash ? window.trasher : window.remover;
     action = [&, real = action](const ScannedFolder &folder, const std::vector<ScanItem> &items,
-                               const RemovalControl &control) {
+                                const RemovalControl &control) {
         RemovalControl held = control;
         held.progress = [&](std::size_t done, std::size_t total, const std::string &path) {
             control.progress(done, total, path);
@@ -850,7 +878,8 @@ void TestDeletion::stop_after_the_current_item()
         const auto let_go = qScopeGuard([&] { proceed.release(); });
         if (!reached.try_acquire_for(std::chrono::seconds(60)))
             return;
-        (void)QTest::qWaitFor([&] { return dialog->count_label->text() == QStringLiteral("0 of 3 item(s)"); });
+        (void)QTest::qWaitFor(
+            [&] { return dialog->count_label->text() == QStringLiteral("0 of 3 item(s)"); });
         // Painted while the worker holds its item.
         struct PaintCount : QObject {
             int paints = 0;
@@ -868,29 +897,34 @@ void TestDeletion::stop_after_the_current_item()
         during.count = dialog->count_label->text();
         during.current = dialog->current_label->toolTip();
         during.status = window.status_label->text();
-        during.buttons_enabled = window.trash_button->isEnabled() || window.delete_button->isEnabled();
+        during.buttons_enabled =
+            window.trash_button->isEnabled() || window.delete_button->isEnabled();
         dialog->stop_button->click();
         during.stop_text = dialog->stop_button->text();
         during.stop_enabled = dialog->stop_button->isEnabled();
     };
     StdoutCapture output;
-    const std::vector<Modal> seen = click_answering(
-        to_trash ? window.trash_button : window.delete_button, {press(QMessageBox::Yes), press(QMessageBox::Ok)},
-        watch);
+    const std::vector<Modal> seen =
+        click_answering(to_trash ? window.trash_button : window.delete_button,
+                        {press(QMessageBox::Yes), press(QMessageBox::Ok)}, watch);
     output.lines();
 
     QVERIFY(during.painted);
-    QCOMPARE(during.title, to_trash ? QStringLiteral("Moving to Trash") : QStringLiteral("Deleting Items"));
+    QCOMPARE(during.title,
+             to_trash ? QStringLiteral("Moving to Trash") : QStringLiteral("Deleting Items"));
     QCOMPARE(during.count, QStringLiteral("0 of 3 item(s)"));
     QCOMPARE(during.current, qpath(fixture.path_of("a.bin")));
-    QCOMPARE(during.status, to_trash ? QStringLiteral("Moving items to the trash...") : QStringLiteral("Deleting items..."));
+    QCOMPARE(during.status,
+             to_trash ? QStringLiteral("Moving items to the trash...")
+                      : QStringLiteral("Deleting items..."));
     QVERIFY(!during.buttons_enabled);
     QCOMPARE(during.stop_text, QStringLiteral("Stopping..."));
     QVERIFY(!during.stop_enabled);
 
     QCOMPARE(seen.size(), std::size_t(2));
     check_report(seen[1], window, QStringLiteral("Success"),
-                 to_trash ? QStringLiteral("Moved 1 item(s) to the trash") : QStringLiteral("Successfully deleted 1 item(s)"),
+                 to_trash ? QStringLiteral("Moved 1 item(s) to the trash")
+                          : QStringLiteral("Successfully deleted 1 item(s)"),
                  QMessageBox::Information);
     QVERIFY(!exists_here(fixture.path_of("a.bin")));
     for (const QString name : {"b", "c", "d.bin"})

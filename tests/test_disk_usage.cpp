@@ -34,9 +34,9 @@ bool make_file(const std::string &path, std::uint64_t size, std::uint64_t writte
         return false;
     bool ok = ::ftruncate(fd, off_t(size)) == 0;
     const std::string data(written, 'x');
-    ok = ok && ::pwrite(fd, data.data(), data.size(), off_t((size - written) / 2)) ==
-                   ssize_t(data.size());
-    ok = ::fsync(fd) == 0 && ok;  // so that the blocks du and the scan see are settled
+    ok = ok &&
+        ::pwrite(fd, data.data(), data.size(), off_t((size - written) / 2)) == ssize_t(data.size());
+    ok = ::fsync(fd) == 0 && ok; // so that the blocks du and the scan see are settled
     ::close(fd);
     return ok;
 }
@@ -135,8 +135,8 @@ void TestDiskUsage::frees_data()
         << Names{"a"} << Names{"a/shared.bin", "a/deeper/c-link.bin"};
     QTest::newRow("two items holding all links of a shared file")
         << Names{"a", "b"} << Names{"a/deeper/c-link.bin", "b/out.bin"};
-    QTest::newRow("a folder and a file linked from it") << Names{"a", "c.bin"}
-                                                        << Names{"a/shared.bin"};
+    QTest::newRow("a folder and a file linked from it")
+        << Names{"a", "c.bin"} << Names{"a/shared.bin"};
     QTest::newRow("everything: a link out of the scanned folder stays")
         << Names{"a", "b", "c.bin", "disk.img"} << Names{"b/out.bin"};
     QTest::newRow("file whose other name is in an unticked folder")

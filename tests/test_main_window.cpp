@@ -51,7 +51,10 @@ namespace {
 // from its worker: the texts it showed, in order, up to the results' arrival.
 class LabelRecorder : public QObject {
 public:
-    explicit LabelRecorder(MainWindow &window) : window_(window) { window.installEventFilter(this); }
+    explicit LabelRecorder(MainWindow &window) : window_(window)
+    {
+        window.installEventFilter(this);
+    }
     QStringList texts;
 
 protected:
@@ -134,7 +137,7 @@ int ink(const QImage &image, int x, int y)
     const QColor background = image.pixelColor(0, 0);
     const QColor c = image.pixelColor(x, y);
     return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
-           std::abs(c.blue() - background.blue());
+        std::abs(c.blue() - background.blue());
 }
 
 // Strongest ink along the dash that points `degrees` clockwise from straight up.
@@ -186,7 +189,7 @@ int scan_unlistable_folder(const char *folder)
     LabelRecorder recorder(window);
     window.min_size_spinbox->setValue(1);
     window.selected_path_label->setText(QString::fromLocal8Bit(folder));
-    ModalAnswerer answerer({});  // rejects any box, which must not come
+    ModalAnswerer answerer({}); // rejects any box, which must not come
     window.scan_button->click();
     if (!wait_for_scan_end(window))
         return 2;
@@ -310,7 +313,7 @@ int close_with_walk_stuck(QApplication &app, const char *folder)
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, &window, [&] {
         if (!window.progress_bar->isVisible())
-            ::_exit(5);  // the scan ended: the hook never held it
+            ::_exit(5); // the scan ended: the hook never held it
         closer.stop();
         window.close();
         if (window.isVisible())
@@ -320,7 +323,6 @@ int close_with_walk_stuck(QApplication &app, const char *folder)
     run_window(app, window);
     return 4;
 }
-
 
 } // namespace
 
@@ -458,7 +460,7 @@ void TestMainWindow::fresh_window()
     QCOMPARE(table->selectionMode(), QAbstractItemView::MultiSelection);
     QVERIFY(table->alternatingRowColors());
     window.scan_finished({item_of("/data", "a.bin", 2 * mib, "file")});
-    QVERIFY(table->rowHeight(0) >= 28);  // room for a tick box and a line of text
+    QVERIFY(table->rowHeight(0) >= 28); // room for a tick box and a line of text
     window.clear_results();
 
     QVERIFY(window.selection_size_label->text().isEmpty());
@@ -500,8 +502,7 @@ void TestMainWindow::window_layout()
         {results_label, window.notice_label},
         {window.results_table},
         {window.status_label, window.selection_size_label, window.select_all_checkbox,
-         window.trash_button,
-         window.delete_button, window.clear_button, window.coffee_button},
+         window.trash_button, window.delete_button, window.clear_button, window.coffee_button},
     };
     // Widgets that reach the right margin: the rest of the row is theirs, or pushed to them.
     const std::vector<QWidget *> right_aligned = {window.promo_label, window.selected_path_label,
@@ -557,9 +558,11 @@ void TestMainWindow::window_layout()
         QCOMPARE(window.spinner->size(), QSize(40, 40));
         // Fixed gaps beside the Start Scan button and the Select All box.
         QVERIFY(place(window, window.scan_button).left() -
-                    place(window, window.min_size_spinbox).right() - 1 >= 20);
+                    place(window, window.min_size_spinbox).right() - 1 >=
+                20);
         QVERIFY(place(window, window.select_all_checkbox).left() -
-                    place(window, window.status_label).right() - 1 >= 20);
+                    place(window, window.status_label).right() - 1 >=
+                20);
 
         if (before.empty()) {
             for (const auto &row : rows)
@@ -594,9 +597,10 @@ void TestMainWindow::promo_link_escapes_its_text()
 {
     const QString html = MainWindow::promo_html(QStringLiteral("https://x.example/?a=1&b=\"2\""),
                                                 QStringLiteral("<b>Tools & more</b>"));
-    QCOMPARE(html, QStringLiteral("Please visit <a href=\"https://x.example/?a=1&amp;b=&quot;2&quot;\" "
-                                  "style=\"color: #1976d2; text-decoration: none;\">"
-                                  "&lt;b&gt;Tools &amp; more&lt;/b&gt;</a> for more tools like this."));
+    QCOMPARE(html,
+             QStringLiteral("Please visit <a href=\"https://x.example/?a=1&amp;b=&quot;2&quot;\" "
+                            "style=\"color: #1976d2; text-decoration: none;\">"
+                            "&lt;b&gt;Tools &amp; more&lt;/b&gt;</a> for more tools like this."));
 }
 
 void TestMainWindow::donation_address_data()
@@ -672,21 +676,22 @@ void TestMainWindow::browse()
     QString caption;
     QString start_dir;
     bool folders_only = false;
-    const std::vector<Modal> seen = click_answering(window.path_button, {[&](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog)
-            return;
-        caption = dialog->windowTitle();
-        start_dir = dialog->directory().absolutePath();
-        folders_only = dialog->fileMode() == QFileDialog::Directory &&
-                       dialog->testOption(QFileDialog::ShowDirsOnly);
-        if (pick) {
-            dialog->setDirectory(picked);
-            static_cast<QDialog *>(dialog)->accept();  // public in QDialog
-        } else {
-            dialog->reject();
-        }
-    }});
+    const std::vector<Modal> seen =
+        click_answering(window.path_button, {[&](QWidget *modal) {
+                            auto *dialog = qobject_cast<QFileDialog *>(modal);
+                            if (!dialog)
+                                return;
+                            caption = dialog->windowTitle();
+                            start_dir = dialog->directory().absolutePath();
+                            folders_only = dialog->fileMode() == QFileDialog::Directory &&
+                                dialog->testOption(QFileDialog::ShowDirsOnly);
+                            if (pick) {
+                                dialog->setDirectory(picked);
+                                static_cast<QDialog *>(dialog)->accept(); // public in QDialog
+                            } else {
+                                dialog->reject();
+                            }
+                        }});
 
     QCOMPARE(seen.size(), std::size_t(1));
     QCOMPARE(seen[0].class_name, QStringLiteral("QFileDialog"));
@@ -694,8 +699,9 @@ void TestMainWindow::browse()
     QCOMPARE(caption, QStringLiteral("Select Drive or Folder to Scan"));
     QCOMPARE(start_dir, QDir::homePath());
     QVERIFY(folders_only);
-    const QString expected = pick ? picked : chosen_before ? earlier
-                                                          : QStringLiteral("No folder selected");
+    const QString expected = pick ? picked
+        : chosen_before           ? earlier
+                                  : QStringLiteral("No folder selected");
     QCOMPARE(window.selected_path_label->text(), expected);
     // Up scans the folder above the one shown; the root has none.
     QCOMPARE(window.up_button->isEnabled(), pick && !root);
@@ -716,8 +722,8 @@ void TestMainWindow::start_refused()
     MainWindow window;
     window.show();
     // Earlier results, which a refused start must leave in place.
-    window.scan_finished({item_of("/old", "a.bin", 5 * mib, "file"),
-                          item_of("/old", "b", 2 * mib, "folder")});
+    window.scan_finished(
+        {item_of("/old", "a.bin", 5 * mib, "file"), item_of("/old", "b", 2 * mib, "folder")});
     QString gone;
     if (choose) {
         QTemporaryDir dir;
@@ -751,7 +757,7 @@ void TestMainWindow::scan_of_a_fixture()
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const std::string root = tmp.path().toStdString() + "/My Files";
-    const std::string odd_name = "caf\xE9 \xFF.bin";  // Latin-1 bytes, not UTF-8
+    const std::string odd_name = "caf\xE9 \xFF.bin"; // Latin-1 bytes, not UTF-8
     QVERIFY(make_dir(root));
     QVERIFY(make_sparse_file(root + "/big.bin", 3 * mib));
     QVERIFY(make_dir(root + "/photos"));
@@ -838,7 +844,8 @@ void TestMainWindow::scan_of_a_fixture()
         // The bytes that a deletion would be given, whatever the display made of them.
         QCOMPARE(window.row_path(r), path);
         for (int c = results::name_column; c < results::column_count; ++c)
-            QVERIFY2(!(table->item(r, c)->flags() & Qt::ItemIsEditable), qPrintable(QString::number(c)));
+            QVERIFY2(!(table->item(r, c)->flags() & Qt::ItemIsEditable),
+                     qPrintable(QString::number(c)));
     }
     QVERIFY(qpath(odd_name).contains(QChar::ReplacementCharacter));
     // The fill leaves the header as it was built.
@@ -855,7 +862,8 @@ void TestMainWindow::scan_that_finds_nothing_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("shown_name");
-    QTest::newRow("empty folder") << QStringLiteral("folder") << QString() << QStringLiteral("target");
+    QTest::newRow("empty folder") << QStringLiteral("folder") << QString()
+                                  << QStringLiteral("target");
     // As a drive root's path does, this one ends in a separator: no name to show.
     QTest::newRow("path ending in a separator")
         << QStringLiteral("folder") << QStringLiteral("/") << QString();
@@ -878,7 +886,8 @@ void TestMainWindow::scan_that_finds_nothing()
     window.min_size_spinbox->setValue(1);
     window.selected_path_label->setText(qpath(path) + suffix);
     window.scan_button->click();
-    QCOMPARE(window.status_label->text(), QStringLiteral("\U0001F50D Scanning %1...").arg(shown_name));
+    QCOMPARE(window.status_label->text(),
+             QStringLiteral("\U0001F50D Scanning %1...").arg(shown_name));
     QVERIFY(wait_for_scan_end(window));
 
     QCOMPARE(recorder.texts, (QStringList{QStringLiteral("Scanning..."), QStringLiteral("100%")}));
@@ -947,16 +956,19 @@ void TestMainWindow::clear_during_scan_then_restart_at_once()
     // Connected last, so that it runs after the restart is queued: keeps the thread alive
     // after it has handed over its results, until its owner lets it go.
     std::atomic<bool> alive_when_replaced{false};
-    connect(first_worker, &ScannerThread::finished, first_worker,
-            [&] { alive_when_replaced = wait_for_stop(first_stop); }, Qt::DirectConnection);
+    connect(
+        first_worker, &ScannerThread::finished, first_worker,
+        [&] { alive_when_replaced = wait_for_stop(first_stop); }, Qt::DirectConnection);
     hold.resume();
     // Starting a scan clears the earlier rows and the select-all tick.
     QCOMPARE(window.results_table->rowCount(), 0);
     QVERIFY(!window.select_all_checkbox->isChecked());
 
     // The results cannot arrive before the event loop runs again, so this is mid-scan.
-    QCOMPARE(window.status_label->text(), QStringLiteral("\U0001F50D Scanning %1...").arg(tmp.path().section(QLatin1Char('/'), -1)));
-    window.select_all_checkbox->setChecked(true);  // still usable while scanning
+    QCOMPARE(
+        window.status_label->text(),
+        QStringLiteral("\U0001F50D Scanning %1...").arg(tmp.path().section(QLatin1Char('/'), -1)));
+    window.select_all_checkbox->setChecked(true); // still usable while scanning
     window.clear_button->click();
     QCOMPARE(window.results_table->rowCount(), 0);
     QCOMPARE(window.status_label->text(), QStringLiteral("Ready"));
@@ -1044,8 +1056,8 @@ void TestMainWindow::stopping_a_scan()
         // Let go only now that every reaction to the stop request has run.
         QVERIFY(stop.stop_requested());
         HeldWalk::released = true;
-        QVERIFY(QTest::qWaitFor([&] { return window->scan_thread->isFinished(); },
-                                scan_timeout_ms));
+        QVERIFY(
+            QTest::qWaitFor([&] { return window->scan_thread->isFinished(); }, scan_timeout_ms));
         QVERIFY2(HeldWalk::entries < files, qPrintable(QString::number(HeldWalk::entries)));
         window.reset();
     } else {
@@ -1073,7 +1085,7 @@ void TestMainWindow::worker_stopped_before_it_starts()
     worker.start();
     QVERIFY(finished.wait(scan_timeout_ms));
     QVERIFY(finished.first().first().value<std::vector<ScanItem>>().empty());
-    QCOMPARE(progress.size(), 1);  // only the final one
+    QCOMPARE(progress.size(), 1); // only the final one
     QCOMPARE(progress.first().at(1).toDouble(), 100.0);
 }
 
@@ -1242,7 +1254,7 @@ void TestMainWindow::spinner_turns()
     QVERIFY(dash_ink(still, 90) > dash_ink(still, 180));
     QVERIFY(dash_ink(still, 180) > dash_ink(still, 270));
     QVERIFY(dash_ink(still, 270) > 0);
-    QCOMPARE(ink(still, 20, 20), 0);  // nothing drawn in the middle
+    QCOMPARE(ink(still, 20, 20), 0); // nothing drawn in the middle
     const QColor top = still.pixelColor(20, 10);
     QVERIFY(top.blue() > top.green() && top.green() > top.red());
 
@@ -1257,7 +1269,7 @@ void TestMainWindow::spinner_turns()
 
     for (int i = 0; i < 15; ++i)
         spinner.rotate();
-    QCOMPARE(spinner.angle, 0);  // a full turn is 30 steps
+    QCOMPARE(spinner.angle, 0); // a full turn is 30 steps
 
     spinner.rotate();
     spinner.start();

@@ -37,7 +37,8 @@ bool write_file(const QByteArray &path, const QByteArray &content)
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
-    const bool ok = ::write(fd, content.constData(), static_cast<size_t>(content.size())) == content.size();
+    const bool ok =
+        ::write(fd, content.constData(), static_cast<size_t>(content.size())) == content.size();
     ::close(fd);
     return ok;
 }
@@ -92,7 +93,7 @@ struct Finally {
 template <typename F>
 Finally(F) -> Finally<F>;
 
-const QByteArray latin1_name = "caf\xE9";             // not valid UTF-8
+const QByteArray latin1_name = "caf\xE9";            // not valid UTF-8
 const QByteArray lookalike_name = "caf\xEF\xBF\xBD"; // what a lossy decoding of it shows
 
 // proj/{big, ssh/key, notes}, which a scan lists in that order (largest first), and etc/ with
@@ -101,9 +102,11 @@ bool build_project(const QByteArray &dir)
 {
     for (const QByteArray top : {"proj", "etc"}) {
         const QByteArray base = dir + '/' + top;
-        if (!test_support::make_dir(base.toStdString()) || !test_support::make_dir((base + "/ssh").toStdString())
-            || !write_file(base + "/big", top.repeated(250)) || !write_file(base + "/ssh/key", top.repeated(75))
-            || !write_file(base + "/notes", top.repeated(50)))
+        if (!test_support::make_dir(base.toStdString()) ||
+            !test_support::make_dir((base + "/ssh").toStdString()) ||
+            !write_file(base + "/big", top.repeated(250)) ||
+            !write_file(base + "/ssh/key", top.repeated(75)) ||
+            !write_file(base + "/notes", top.repeated(50)))
             return false;
     }
     return true;
@@ -138,7 +141,9 @@ QByteArrayList summary(const std::vector<RemovalOutcome> &outcomes, const QByteA
         QByteArray path = QByteArray::fromStdString(outcome.path);
         if (path.startsWith(dir + '/'))
             path = path.mid(dir.size() + 1);
-        lines << path + ": " + (outcome.succeeded() ? QByteArray("ok") : QByteArray::fromStdString(outcome.reason));
+        lines << path + ": " +
+                (outcome.succeeded() ? QByteArray("ok")
+                                     : QByteArray::fromStdString(outcome.reason));
     }
     return lines;
 }
@@ -150,15 +155,15 @@ bool change_project(const QByteArray &change, const QByteArray &dir)
     if (change == "none")
         return true;
     if (change == "folder swapped for a link")
-        return ::rename(proj.constData(), (proj + ".old").constData()) == 0
-            && ::symlink((dir + "/etc").constData(), proj.constData()) == 0;
+        return ::rename(proj.constData(), (proj + ".old").constData()) == 0 &&
+            ::symlink((dir + "/etc").constData(), proj.constData()) == 0;
     if (change == "sub-folder swapped for a link")
-        return ::rename((proj + "/ssh").constData(), (proj + "/ssh.old").constData()) == 0
-            && ::symlink((dir + "/etc/ssh").constData(), (proj + "/ssh").constData()) == 0;
+        return ::rename((proj + "/ssh").constData(), (proj + "/ssh.old").constData()) == 0 &&
+            ::symlink((dir + "/etc/ssh").constData(), (proj + "/ssh").constData()) == 0;
     // Renamed over it: the new file exists before the old one goes, so it cannot reuse its inode.
     if (change == "file replaced")
-        return write_file(proj + "/notes.new", "new")
-            && ::rename((proj + "/notes.new").constData(), (proj + "/notes").constData()) == 0;
+        return write_file(proj + "/notes.new", "new") &&
+            ::rename((proj + "/notes.new").constData(), (proj + "/notes").constData()) == 0;
     if (change == "file gone")
         return ::unlink((proj + "/notes").constData()) == 0;
     if (change == "folder gone") {
@@ -184,12 +189,14 @@ QByteArray in_own_mount_namespace(const std::function<QByteArray()> &check, QByt
     if (pid == 0) {
         ::close(fds[0]);
         QByteArray report;
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             report = "SKIP:" + QByteArray(std::strerror(errno));
         else
             report = check();
         for (qsizetype at = 0; at < report.size();) {
-            const ssize_t n = ::write(fds[1], report.constData() + at, std::size_t(report.size() - at));
+            const ssize_t n =
+                ::write(fds[1], report.constData() + at, std::size_t(report.size() - at));
             if (n <= 0)
                 break;
             at += n;
@@ -225,27 +232,31 @@ class TestRemoval : public QObject {
     // A new folder for one case, on the same file system as the trash folders.
     QByteArray case_dir()
     {
-        const QByteArray dir = QFile::encodeName(root_.path()) + "/case" + QByteArray::number(++cases_);
+        const QByteArray dir =
+            QFile::encodeName(root_.path()) + "/case" + QByteArray::number(++cases_);
         return test_support::make_dir(dir.toStdString()) ? dir : QByteArray();
     }
 
     QByteArray trash_files() const { return data_home_ + "/Trash/files/"; }
 
-    // file, other, tree/{a, sub/b, sub/deeper/c, out -> outside}, outside/{keep, other, inner/keep},
-    // dangling -> nowhere, dirlink -> outside/inner, filelink -> file, fifo, and a name that is
-    // not UTF-8 beside a look-alike.
+    // file, other, tree/{a, sub/b, sub/deeper/c, out -> outside}, outside/{keep, other,
+    // inner/keep}, dangling -> nowhere, dirlink -> outside/inner, filelink -> file, fifo, and a
+    // name that is not UTF-8 beside a look-alike.
     static bool build_fixture(const QByteArray &dir)
     {
-        const auto d = [&](const char *name) { return test_support::make_dir((dir + '/' + name).toStdString()); };
+        const auto d = [&](const char *name) {
+            return test_support::make_dir((dir + '/' + name).toStdString());
+        };
         const auto f = [&](const QByteArray &name) { return write_file(dir + '/' + name, name); };
         const auto l = [&](const QByteArray &target, const char *name) {
             return ::symlink(target.constData(), (dir + '/' + name).constData()) == 0;
         };
-        return f("file") && f("other") && d("tree") && f("tree/a") && d("tree/sub") && f("tree/sub/b")
-            && d("tree/sub/deeper") && f("tree/sub/deeper/c") && d("outside") && f("outside/keep")
-            && f("outside/other") && d("outside/inner") && f("outside/inner/keep") && l(dir + "/outside", "tree/out")
-            && l("nowhere", "dangling") && l("outside/inner", "dirlink") && l("file", "filelink")
-            && ::mkfifo((dir + "/fifo").constData(), 0644) == 0 && f(latin1_name) && f(lookalike_name);
+        return f("file") && f("other") && d("tree") && f("tree/a") && d("tree/sub") &&
+            f("tree/sub/b") && d("tree/sub/deeper") && f("tree/sub/deeper/c") && d("outside") &&
+            f("outside/keep") && f("outside/other") && d("outside/inner") &&
+            f("outside/inner/keep") && l(dir + "/outside", "tree/out") &&
+            l("nowhere", "dangling") && l("outside/inner", "dirlink") && l("file", "filelink") &&
+            ::mkfifo((dir + "/fifo").constData(), 0644) == 0 && f(latin1_name) && f(lookalike_name);
     }
 
 private slots:
@@ -300,12 +311,14 @@ private slots:
             << QByteArrayList{"file", "tree"} << outside
             << QByteArrayList{"file", "tree/a", "tree/sub/deeper/c", "tree/out"};
         QTest::newRow("remove: tree given with a trailing slash")
-            << false << QByteArrayList{"tree/"} << 1 << 0 << none << QByteArrayList{"tree"} << outside << none;
+            << false << QByteArrayList{"tree/"} << 1 << 0 << none << QByteArrayList{"tree"}
+            << outside << none;
         QTest::newRow("remove: dangling link is left alone")
-            << false << QByteArrayList{"dangling"} << 1 << 0 << none << none << QByteArrayList{"dangling"} << none;
+            << false << QByteArrayList{"dangling"} << 1 << 0 << none << none
+            << QByteArrayList{"dangling"} << none;
         QTest::newRow("trash: dangling link goes as a link")
-            << true << QByteArrayList{"dangling"} << 1 << 0 << none << QByteArrayList{"dangling"} << none
-            << QByteArrayList{"dangling"};
+            << true << QByteArrayList{"dangling"} << 1 << 0 << none << QByteArrayList{"dangling"}
+            << none << QByteArrayList{"dangling"};
         QTest::newRow("remove: link to a folder is refused")
             << false << QByteArrayList{"dirlink"} << 0 << 1
             << QByteArrayList{"Error removing {dir}/dirlink: Not a directory"} << none
@@ -326,23 +339,25 @@ private slots:
             << QByteArrayList{"Error removing : No such file or directory"} << none << none << none;
         QTest::newRow("remove: file given with a trailing slash")
             << false << QByteArrayList{"file/"} << 0 << 1
-            << QByteArrayList{"Error removing {dir}/file/: Not a directory"} << none << QByteArrayList{"file"}
-            << none;
+            << QByteArrayList{"Error removing {dir}/file/: Not a directory"} << none
+            << QByteArrayList{"file"} << none;
         QTest::newRow("remove: pipe is left alone")
-            << false << QByteArrayList{"fifo"} << 1 << 0 << none << none << QByteArrayList{"fifo"} << none;
+            << false << QByteArrayList{"fifo"} << 1 << 0 << none << none << QByteArrayList{"fifo"}
+            << none;
         QTest::newRow("remove: non-UTF-8 name beside its look-alike")
             << false << QByteArrayList{latin1_name} << 1 << 0 << none << QByteArrayList{latin1_name}
             << QByteArrayList{lookalike_name} << none;
         QTest::newRow("remove: look-alike beside the non-UTF-8 name")
-            << false << QByteArrayList{lookalike_name} << 1 << 0 << none << QByteArrayList{lookalike_name}
-            << QByteArrayList{latin1_name} << none;
+            << false << QByteArrayList{lookalike_name} << 1 << 0 << none
+            << QByteArrayList{lookalike_name} << QByteArrayList{latin1_name} << none;
         QTest::newRow("trash: non-UTF-8 name beside its look-alike")
             << true << QByteArrayList{latin1_name} << 1 << 0 << none << QByteArrayList{latin1_name}
             << QByteArrayList{lookalike_name} << QByteArrayList{latin1_name};
         // The system reads dirlink/.. as outside; as text it would be the case folder.
         QTest::newRow("trash: .. after a link names what the system resolves")
-            << true << QByteArrayList{"dirlink/../other"} << 1 << 0 << none << QByteArrayList{"outside/other"}
-            << QByteArrayList{"other", "dirlink"} << QByteArrayList{"other"};
+            << true << QByteArrayList{"dirlink/../other"} << 1 << 0 << none
+            << QByteArrayList{"outside/other"} << QByteArrayList{"other", "dirlink"}
+            << QByteArrayList{"other"};
     }
 
     void removal_cases()
@@ -375,7 +390,8 @@ private slots:
         for (const QByteArray &name : trashed) {
             QVERIFY2(exists(trash_files() + name), name.constData());
             const QByteArray top = name.split('/').first();
-            QVERIFY(read_file(data_home_ + "/Trash/info/" + top + ".trashinfo").startsWith("[Trash Info]\n"));
+            QVERIFY(read_file(data_home_ + "/Trash/info/" + top + ".trashinfo")
+                        .startsWith("[Trash Info]\n"));
             if (!tops.contains(top))
                 tops << top;
         }
@@ -399,14 +415,18 @@ private slots:
                                             "proj/notes: its folder changed since the scan"};
         const QByteArrayList all{"proj/big", "proj/ssh", "proj/notes"};
         const QByteArrayList moved_away{"proj.old/big", "proj.old/ssh/key", "proj.old/notes"};
-        const QByteArrayList sub_changed{"proj/big: ok", "proj/ssh: changed since the scan", "proj/notes: ok"};
+        const QByteArrayList sub_changed{"proj/big: ok", "proj/ssh: changed since the scan",
+                                         "proj/notes: ok"};
 
-        QTest::newRow("remove: nothing changed") << false << QByteArray("none") << all_ok << all << none << none;
+        QTest::newRow("remove: nothing changed")
+            << false << QByteArray("none") << all_ok << all << none << none;
         QTest::newRow("remove: folder swapped for a link to another")
-            << false << QByteArray("folder swapped for a link") << folder_changed << none << moved_away << none;
+            << false << QByteArray("folder swapped for a link") << folder_changed << none
+            << moved_away << none;
         QTest::newRow("remove: sub-folder swapped for a link")
             << false << QByteArray("sub-folder swapped for a link") << sub_changed
-            << QByteArrayList{"proj/big", "proj/notes"} << QByteArrayList{"proj/ssh", "proj/ssh.old/key"} << none;
+            << QByteArrayList{"proj/big", "proj/notes"}
+            << QByteArrayList{"proj/ssh", "proj/ssh.old/key"} << none;
         QTest::newRow("remove: file replaced by another")
             << false << QByteArray("file replaced")
             << QByteArrayList{"proj/big: ok", "proj/ssh: ok", "proj/notes: changed since the scan"}
@@ -416,16 +436,19 @@ private slots:
         QTest::newRow("remove: folder gone counts as removed")
             << false << QByteArray("folder gone") << all_ok << none << none << none;
         QTest::newRow("trash: nothing changed")
-            << true << QByteArray("none") << all_ok << all << none << QByteArrayList{"big", "ssh/key", "notes"};
+            << true << QByteArray("none") << all_ok << all << none
+            << QByteArrayList{"big", "ssh/key", "notes"};
         QTest::newRow("trash: folder swapped for a link to another")
-            << true << QByteArray("folder swapped for a link") << folder_changed << none << moved_away << none;
+            << true << QByteArray("folder swapped for a link") << folder_changed << none
+            << moved_away << none;
         QTest::newRow("trash: sub-folder swapped for a link")
             << true << QByteArray("sub-folder swapped for a link") << sub_changed
-            << QByteArrayList{"proj/big", "proj/notes"} << QByteArrayList{"proj/ssh", "proj/ssh.old/key"}
-            << QByteArrayList{"big", "notes"};
+            << QByteArrayList{"proj/big", "proj/notes"}
+            << QByteArrayList{"proj/ssh", "proj/ssh.old/key"} << QByteArrayList{"big", "notes"};
         QTest::newRow("trash: file gone is a failure")
             << true << QByteArray("file gone")
-            << QByteArrayList{"proj/big: ok", "proj/ssh: ok", "proj/notes: No such file or directory"}
+            << QByteArrayList{"proj/big: ok", "proj/ssh: ok",
+                              "proj/notes: No such file or directory"}
             << QByteArrayList{"proj/big", "proj/ssh"} << none << QByteArrayList{"big", "ssh/key"};
     }
 
@@ -453,8 +476,8 @@ private slots:
             : FileScanner::remove_scanned(scanned.folder, scanned.items);
         QCOMPARE(out.lines(), QByteArrayList{});
         QCOMPARE(summary(result, dir), outcomes);
-        const QByteArray victim = read_file(dir + "/etc/big") + read_file(dir + "/etc/ssh/key")
-            + read_file(dir + "/etc/notes");
+        const QByteArray victim = read_file(dir + "/etc/big") + read_file(dir + "/etc/ssh/key") +
+            read_file(dir + "/etc/notes");
         QCOMPARE(victim, QByteArray("etc").repeated(250 + 75 + 50));
         for (const QByteArray &name : gone)
             QVERIFY2(!exists(dir + '/' + name), name.constData());
@@ -473,22 +496,27 @@ private slots:
     {
         QTest::addColumn<QByteArray>("api");
         QTest::addColumn<QByteArray>("item");
-        QTest::addColumn<QByteArray>("reason");  // empty: succeeded
-        QTest::addColumn<bool>("taken");         // the item left proj.old
+        QTest::addColumn<QByteArray>("reason");   // empty: succeeded
+        QTest::addColumn<bool>("taken");          // the item left proj.old
         QTest::addColumn<QByteArray>("in_trash"); // where it went
 
         const QByteArray none;
-        QTest::newRow("remove_items: file") << QByteArray("items") << QByteArray("notes") << none << true << none;
-        QTest::newRow("remove_items: folder") << QByteArray("items") << QByteArray("ssh") << none << true << none;
-        QTest::newRow("remove_scanned: file") << QByteArray("scanned") << QByteArray("notes") << none << true << none;
-        QTest::newRow("remove_scanned: folder") << QByteArray("scanned") << QByteArray("ssh") << none << true << none;
+        QTest::newRow("remove_items: file")
+            << QByteArray("items") << QByteArray("notes") << none << true << none;
+        QTest::newRow("remove_items: folder")
+            << QByteArray("items") << QByteArray("ssh") << none << true << none;
+        QTest::newRow("remove_scanned: file")
+            << QByteArray("scanned") << QByteArray("notes") << none << true << none;
+        QTest::newRow("remove_scanned: folder")
+            << QByteArray("scanned") << QByteArray("ssh") << none << true << none;
         // GIO takes a path, which is checked once more right before it is handed over.
         QTest::newRow("trash_scanned, freedesktop: file")
-            << QByteArray("freedesktop") << QByteArray("notes") << QByteArray("its folder changed since the scan")
-            << false << none;
+            << QByteArray("freedesktop") << QByteArray("notes")
+            << QByteArray("its folder changed since the scan") << false << none;
         // The home trash moves the entry through the folder's descriptor.
         QTest::newRow("trash_scanned, home trash: folder")
-            << QByteArray("home") << QByteArray("ssh") << none << true << QByteArray("home/.Trash/ssh/key");
+            << QByteArray("home") << QByteArray("ssh") << none << true
+            << QByteArray("home/.Trash/ssh/key");
     }
 
     // The folder is swapped for a link in the instant after the item was checked and before
@@ -521,16 +549,18 @@ private slots:
             result = FileScanner::remove_scanned(scanned.folder, only(scanned.items, item));
         } else {
             const QByteArray home = dir + "/home";
-            QVERIFY(test_support::make_dir(home.toStdString())
-                    && test_support::make_dir((home + "/.Trash").toStdString()));
+            QVERIFY(test_support::make_dir(home.toStdString()) &&
+                    test_support::make_dir((home + "/.Trash").toStdString()));
             qputenv("HOME", home);
-            trash::set_platform(api == "home" ? trash::Platform::macos : trash::Platform::freedesktop);
+            trash::set_platform(api == "home" ? trash::Platform::macos
+                                              : trash::Platform::freedesktop);
             result = FileScanner::trash_scanned(scanned.folder, only(scanned.items, item));
             qputenv("HOME", home_);
         }
         QCOMPARE(out.lines(), QByteArrayList{});
         QVERIFY(swapped);
-        QCOMPARE(summary(result, dir), QByteArrayList{"proj/" + item + ": " + (reason.isEmpty() ? "ok" : reason)});
+        QCOMPARE(summary(result, dir),
+                 QByteArrayList{"proj/" + item + ": " + (reason.isEmpty() ? "ok" : reason)});
         QCOMPARE(exists(dir + "/proj.old/" + item), !taken);
         QVERIFY(exists(dir + "/etc/" + item));
         if (!in_trash.isEmpty())
@@ -546,9 +576,11 @@ private slots:
 
         QTest::newRow("runs to the end") << -1 << QByteArrayList{"0/3 big", "1/3 ssh", "2/3 notes"}
                                          << QByteArrayList{"big", "ssh", "notes"};
-        QTest::newRow("stop while the first item goes") << 1 << QByteArrayList{"0/3 big"} << QByteArrayList{"big"};
+        QTest::newRow("stop while the first item goes")
+            << 1 << QByteArrayList{"0/3 big"} << QByteArrayList{"big"};
         QTest::newRow("stop while the last item goes")
-            << 3 << QByteArrayList{"0/3 big", "1/3 ssh", "2/3 notes"} << QByteArrayList{"big", "ssh", "notes"};
+            << 3 << QByteArrayList{"0/3 big", "1/3 ssh", "2/3 notes"}
+            << QByteArrayList{"big", "ssh", "notes"};
         QTest::newRow("stopped before it begins") << 0 << QByteArrayList{} << QByteArrayList{};
     }
 
@@ -570,12 +602,14 @@ private slots:
         RemovalControl control;
         control.stop = stop.get_token();
         control.progress = [&](std::size_t done, std::size_t total, const std::string &path) {
-            seen << QByteArray::number(qulonglong(done)) + '/' + QByteArray::number(qulonglong(total)) + ' '
-                        + QByteArray::fromStdString(path).mid(dir.size() + 6);
+            seen << QByteArray::number(qulonglong(done)) + '/' +
+                    QByteArray::number(qulonglong(total)) + ' ' +
+                    QByteArray::fromStdString(path).mid(dir.size() + 6);
             if (int(seen.size()) == stop_at)
                 stop.request_stop();
         };
-        const std::vector<RemovalOutcome> result = FileScanner::remove_scanned(scanned.folder, scanned.items, control);
+        const std::vector<RemovalOutcome> result =
+            FileScanner::remove_scanned(scanned.folder, scanned.items, control);
         QCOMPARE(seen, calls);
         QCOMPARE(result.size(), std::size_t(gone.size()));
         for (const QByteArray name : {"big", "ssh", "notes"})
@@ -594,34 +628,41 @@ private slots:
         const QByteArray items("items"), scanned("scanned"), trash("trash");
         QTest::newRow("tmpfs inside a tree")
             << QByteArray("tmpfs") << QByteArray("tree/sub") << items << QByteArray("tree")
-            << QByteArray("another file system is mounted at {dir}/tree/sub") << QByteArrayList{"tree/sub/data"};
+            << QByteArray("another file system is mounted at {dir}/tree/sub")
+            << QByteArrayList{"tree/sub/data"};
         QTest::newRow("bind mount of the same file system inside a tree")
             << QByteArray("bind") << QByteArray("tree/sub") << items << QByteArray("tree")
             << QByteArray("another file system is mounted at {dir}/tree/sub")
             << QByteArrayList{"tree/sub/keep", "outside/keep"};
         QTest::newRow("file bound over a file inside a tree")
             << QByteArray("bind file") << QByteArray("tree/a") << items << QByteArray("tree")
-            << QByteArray("another file system is mounted at {dir}/tree/a") << QByteArrayList{"outside/keep"};
+            << QByteArray("another file system is mounted at {dir}/tree/a")
+            << QByteArrayList{"outside/keep"};
         QTest::newRow("item that is a tmpfs mount point")
             << QByteArray("tmpfs") << QByteArray("tree/sub") << items << QByteArray("tree/sub")
-            << QByteArray("another file system is mounted at {dir}/tree/sub") << QByteArrayList{"tree/sub/data"};
+            << QByteArray("another file system is mounted at {dir}/tree/sub")
+            << QByteArrayList{"tree/sub/data"};
         QTest::newRow("item that is a bind mount point")
             << QByteArray("bind") << QByteArray("tree/sub") << items << QByteArray("tree/sub")
-            << QByteArray("another file system is mounted at {dir}/tree/sub") << QByteArrayList{"tree/sub/keep"};
+            << QByteArray("another file system is mounted at {dir}/tree/sub")
+            << QByteArrayList{"tree/sub/keep"};
         // The scan comes first: mounting then changes no identity the scan recorded, as a bind
         // mount of a folder over itself keeps its device and inode.
         QTest::newRow("scanned tree with a tmpfs inside")
             << QByteArray("tmpfs") << QByteArray("tree/sub") << scanned << QByteArray("tree")
-            << QByteArray("another file system is mounted at {dir}/tree/sub") << QByteArrayList{"tree/sub/data"};
+            << QByteArray("another file system is mounted at {dir}/tree/sub")
+            << QByteArrayList{"tree/sub/data"};
         QTest::newRow("scanned item bound over itself")
             << QByteArray("bind itself") << QByteArray("tree") << scanned << QByteArray("tree")
-            << QByteArray("another file system is mounted at {dir}/tree") << QByteArrayList{"tree/a", "tree/sub/b"};
+            << QByteArray("another file system is mounted at {dir}/tree")
+            << QByteArrayList{"tree/a", "tree/sub/b"};
         QTest::newRow("trash: scanned item bound over itself")
             << QByteArray("bind itself") << QByteArray("tree") << trash << QByteArray("tree")
-            << QByteArray("another file system is mounted at {dir}/tree") << QByteArrayList{"tree/a", "tree/sub/b"};
+            << QByteArray("another file system is mounted at {dir}/tree")
+            << QByteArrayList{"tree/a", "tree/sub/b"};
         QTest::newRow("trash: read-only volume keeps the item")
-            << QByteArray("read-only bind itself") << QByteArray("tree") << trash << QByteArray("tree/a")
-            << QByteArray("*") << QByteArrayList{"tree/a"};
+            << QByteArray("read-only bind itself") << QByteArray("tree") << trash
+            << QByteArray("tree/a") << QByteArray("*") << QByteArrayList{"tree/a"};
     }
 
     // Mounts are made in a child with its own mount namespace; the removal runs there too.
@@ -635,9 +676,12 @@ private slots:
         QFETCH(QByteArrayList, kept);
 
         const QByteArray dir = case_dir();
-        const auto d = [&](const char *name) { return test_support::make_dir((dir + '/' + name).toStdString()); };
-        QVERIFY(d("tree") && write_file(dir + "/tree/a", "a") && d("tree/sub") && write_file(dir + "/tree/sub/b", "b")
-                && d("outside") && write_file(dir + "/outside/keep", "keep"));
+        const auto d = [&](const char *name) {
+            return test_support::make_dir((dir + '/' + name).toStdString());
+        };
+        QVERIFY(d("tree") && write_file(dir + "/tree/a", "a") && d("tree/sub") &&
+                write_file(dir + "/tree/sub/b", "b") && d("outside") &&
+                write_file(dir + "/outside/keep", "keep"));
         trash::set_platform(trash::Platform::freedesktop);
 
         // Scanned here: a walk's threads cannot start in a child forked from threads.
@@ -653,15 +697,18 @@ private slots:
                 const QByteArray where = dir + '/' + at;
                 int rc = 0;
                 if (mount == "bind")
-                    rc = ::mount((dir + "/outside").constData(), where.constData(), nullptr, MS_BIND, nullptr);
+                    rc = ::mount((dir + "/outside").constData(), where.constData(), nullptr,
+                                 MS_BIND, nullptr);
                 else if (mount == "bind file")
-                    rc = ::mount((dir + "/outside/keep").constData(), where.constData(), nullptr, MS_BIND, nullptr);
+                    rc = ::mount((dir + "/outside/keep").constData(), where.constData(), nullptr,
+                                 MS_BIND, nullptr);
                 else if (mount.endsWith("bind itself"))
                     rc = ::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr);
                 else
                     rc = ::mount("none", where.constData(), "tmpfs", 0, nullptr);
                 if (rc == 0 && mount.startsWith("read-only"))
-                    rc = ::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+                    rc = ::mount(nullptr, where.constData(), nullptr,
+                                 MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
                 if (rc != 0)
                     return "SKIP:" + QByteArray(std::strerror(errno));
                 if (mount == "tmpfs" && !write_file(where + "/data", "data"))
@@ -673,16 +720,19 @@ private slots:
                     FileScanner().remove_items({path.toStdString()});
                     got = out.lines();
                 } else {
-                    for (const RemovalOutcome &outcome :
-                         api == "trash" ? FileScanner::trash_scanned(scanned.folder, chosen)
-                                        : FileScanner::remove_scanned(scanned.folder, chosen))
-                        got << "Error removing " + path + ": " + QByteArray::fromStdString(outcome.reason);
+                    for (const RemovalOutcome &outcome : api == "trash"
+                             ? FileScanner::trash_scanned(scanned.folder, chosen)
+                             : FileScanner::remove_scanned(scanned.folder, chosen))
+                        got << "Error removing " + path + ": " +
+                                QByteArray::fromStdString(outcome.reason);
                 }
                 QByteArray errors;
-                const QByteArray expected = "Error removing " + path + ": " + QByteArray(reason).replace("{dir}", dir);
+                const QByteArray expected =
+                    "Error removing " + path + ": " + QByteArray(reason).replace("{dir}", dir);
                 if (reason == "*") {
                     if (got.size() != 1 || got[0].endsWith(": ") || got[0].contains("mounted at"))
-                        errors += "a reason of the trash's own expected, got: " + got.join(" | ") + '\n';
+                        errors +=
+                            "a reason of the trash's own expected, got: " + got.join(" | ") + '\n';
                 } else if (got != QByteArrayList{expected}) {
                     errors += "expected: " + expected + "\n     got: " + got.join(" | ") + '\n';
                 }
@@ -703,9 +753,9 @@ private slots:
     {
         const QByteArray dir = case_dir();
         const QByteArray tree = dir + "/tree";
-        QVERIFY(test_support::make_dir(tree.toStdString()) && write_file(tree + "/a", "a")
-                && test_support::make_dir((tree + "/locked").toStdString())
-                && write_file(tree + "/locked/f", "f") && write_file(tree + "/z", "z"));
+        QVERIFY(test_support::make_dir(tree.toStdString()) && write_file(tree + "/a", "a") &&
+                test_support::make_dir((tree + "/locked").toStdString()) &&
+                write_file(tree + "/locked/f", "f") && write_file(tree + "/z", "z"));
 
         StdoutCapture out;
         const int status = test_support::run_unprivileged(
@@ -715,7 +765,8 @@ private slots:
             },
             [&](uid_t uid, gid_t gid) {
                 ::chmod(QFile::encodeName(root_.path()).constData(), 0755);
-                for (const QByteArray &p : {dir, tree, tree + "/a", tree + "/locked", tree + "/locked/f", tree + "/z"})
+                for (const QByteArray &p :
+                     {dir, tree, tree + "/a", tree + "/locked", tree + "/locked/f", tree + "/z"})
                     (void)!::lchown(p.constData(), uid, gid);
                 ::chmod((tree + "/locked").constData(), 0555);
             });
@@ -756,7 +807,8 @@ private slots:
         QVERIFY(build_fixture(dir));
         const QByteArray sub = dir + "/tree/sub";
         seams::before_open_subfolder = [&](int, const char *name) {
-            if (QByteArray(name) == "sub" && ::rename(sub.constData(), (dir + "/moved").constData()) == 0)
+            if (QByteArray(name) == "sub" &&
+                ::rename(sub.constData(), (dir + "/moved").constData()) == 0)
                 (void)!::symlink((dir + "/outside").constData(), sub.constData());
         };
         Finally reset{[] { seams::before_open_subfolder = nullptr; }};
@@ -766,7 +818,8 @@ private slots:
         const RemovalTally tally = scanner.remove_items({(dir + "/tree").toStdString()});
         QCOMPARE(out.lines(), QByteArrayList{"Error removing " + dir + "/tree: Not a directory"});
         QCOMPARE(tally, (RemovalTally{0, 1}));
-        for (const char *name : {"outside/keep", "outside/other", "outside/inner/keep", "tree/sub", "moved/b"})
+        for (const char *name :
+             {"outside/keep", "outside/other", "outside/inner/keep", "tree/sub", "moved/b"})
             QVERIFY2(exists(dir + '/' + name), name);
     }
 
@@ -777,13 +830,15 @@ private slots:
         const std::string level(40, 'd');
         constexpr int depth = 1500;
         {
-            clearloft::removal::UniqueFd fd(::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            clearloft::removal::UniqueFd fd(
+                ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
             for (int i = 0; i < depth && fd; ++i) {
                 QVERIFY(::mkdirat(fd.get(), level.c_str(), 0755) == 0);
                 const int file = ::openat(fd.get(), "f", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
                 QVERIFY(file >= 0);
                 ::close(file);
-                fd = clearloft::removal::UniqueFd(::openat(fd.get(), level.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                fd = clearloft::removal::UniqueFd(
+                    ::openat(fd.get(), level.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
             }
             QVERIFY(fd);
         }
@@ -805,7 +860,8 @@ private slots:
         const QByteArray tree = dir + "/tree";
         const QByteArray outside = dir + "/outside";
         const QByteArrayList subs{"s1", "s2", "s3", "s4", "s5"};
-        QVERIFY(test_support::make_dir(tree.toStdString()) && test_support::make_dir(outside.toStdString()));
+        QVERIFY(test_support::make_dir(tree.toStdString()) &&
+                test_support::make_dir(outside.toStdString()));
         for (const QByteArray &sub : subs) {
             QVERIFY(test_support::make_dir((tree + '/' + sub).toStdString()));
             QVERIFY(test_support::make_dir((tree + '/' + sub + "/b").toStdString()));
@@ -816,14 +872,16 @@ private slots:
         QByteArray moved;
         seams::max_open_folders = 2;
         seams::before_open_subfolder = [&](int folder_fd, const char *name) {
-            struct stat here {}, candidate {};
+            struct stat here {
+            }, candidate{};
             if (!moved.isEmpty() || QByteArray(name) != "b" || ::fstat(folder_fd, &here) != 0)
                 return;
             for (const QByteArray &sub : subs) {
-                if (::stat((tree + '/' + sub).constData(), &candidate) == 0 && candidate.st_ino == here.st_ino
-                    && ::unlink((outside + '/' + sub + "/keep").constData()) == 0
-                    && ::rmdir((outside + '/' + sub).constData()) == 0
-                    && ::rename((tree + '/' + sub).constData(), (outside + "/moved").constData()) == 0)
+                if (::stat((tree + '/' + sub).constData(), &candidate) == 0 &&
+                    candidate.st_ino == here.st_ino &&
+                    ::unlink((outside + '/' + sub + "/keep").constData()) == 0 &&
+                    ::rmdir((outside + '/' + sub).constData()) == 0 &&
+                    ::rename((tree + '/' + sub).constData(), (outside + "/moved").constData()) == 0)
                     moved = sub;
             }
         };
@@ -860,19 +918,22 @@ private slots:
 
         const QByteArrayList none;
         QTest::newRow("file, folder, missing path")
-            << QByteArrayList{"file", "tree/"} << none << true << QByteArrayList{"file", "tree", "missing"} << 2 << 1
+            << QByteArrayList{"file", "tree/"} << none << true
+            << QByteArrayList{"file", "tree", "missing"} << 2 << 1
             << QByteArrayList{"Error moving {dir}/missing to trash: No such file or directory"}
             << QByteArrayList{"file=new", "tree/"};
         QTest::newRow("names taken in the trash get free ones")
-            << QByteArrayList{"file", "report.txt", "tree/"} << QByteArrayList{"file", "file 2", "report.txt", "tree/"}
-            << true << QByteArrayList{"file", "report.txt", "tree"} << 3 << 0 << none
-            << QByteArrayList{"file=old", "file 2=old", "file 3=new", "report.txt=old", "report 2.txt=new",
-                              "tree/", "tree 2/"};
-        QTest::newRow("spaces and quotes")
-            << QByteArrayList{"it's a \"big\" file"} << none << true << QByteArrayList{"it's a \"big\" file"} << 1 << 0
-            << none << QByteArrayList{"it's a \"big\" file=new"};
+            << QByteArrayList{"file", "report.txt", "tree/"}
+            << QByteArrayList{"file", "file 2", "report.txt", "tree/"} << true
+            << QByteArrayList{"file", "report.txt", "tree"} << 3 << 0 << none
+            << QByteArrayList{"file=old",         "file 2=old", "file 3=new", "report.txt=old",
+                              "report 2.txt=new", "tree/",      "tree 2/"};
+        QTest::newRow("spaces and quotes") << QByteArrayList{"it's a \"big\" file"} << none << true
+                                           << QByteArrayList{"it's a \"big\" file"} << 1 << 0
+                                           << none << QByteArrayList{"it's a \"big\" file=new"};
         QTest::newRow("no trash folder")
-            << QByteArrayList{"file", "tree/"} << none << false << QByteArrayList{"file", "tree"} << 0 << 2
+            << QByteArrayList{"file", "tree/"} << none << false << QByteArrayList{"file", "tree"}
+            << 0 << 2
             << QByteArrayList{"Error moving {dir}/file to trash: No such file or directory",
                               "Error moving {dir}/tree to trash: No such file or directory"}
             << none;
@@ -896,8 +957,9 @@ private slots:
         if (has_trash)
             QVERIFY(test_support::make_dir(trash_dir.toStdString()));
         const auto make = [](const QByteArray &path, const QByteArray &content) {
-            return path.endsWith('/') ? test_support::make_dir(path.toStdString()) && write_file(path + "inside", content)
-                                      : write_file(path, content);
+            return path.endsWith('/')
+                ? test_support::make_dir(path.toStdString()) && write_file(path + "inside", content)
+                : write_file(path, content);
         };
         for (const QByteArray &name : already)
             QVERIFY(make(trash_dir + '/' + name, "old"));
@@ -938,7 +1000,8 @@ private slots:
         QByteArrayList calls;
         trash::set_recycle_bin([&](const std::string &path) {
             calls << QByteArray::fromStdString(path);
-            return path == "C:\\b" ? trash::Outcome{false, "Access is denied."} : trash::Outcome{true, {}};
+            return path == "C:\\b" ? trash::Outcome{false, "Access is denied."}
+                                   : trash::Outcome{true, {}};
         });
         Finally reset{[] { trash::set_recycle_bin({}); }};
 
@@ -954,8 +1017,9 @@ private slots:
         trash::set_recycle_bin({});
         StdoutCapture out;
         const RemovalTally tally = scanner.move_to_trash({"C:\\a", "C:\\b"});
-        QCOMPARE(out.lines(), (QByteArrayList{"Error moving C:\\a to trash: Recycle Bin not available",
-                                              "Error moving C:\\b to trash: Recycle Bin not available"}));
+        QCOMPARE(out.lines(),
+                 (QByteArrayList{"Error moving C:\\a to trash: Recycle Bin not available",
+                                 "Error moving C:\\b to trash: Recycle Bin not available"}));
         QCOMPARE(tally, (RemovalTally{0, 2}));
     }
 };

@@ -183,7 +183,7 @@ private slots:
     void cleanupTestCase();
 
 private:
-    QTemporaryDir data_home_;  // where this test's trash lies, on the fixtures' file system
+    QTemporaryDir data_home_; // where this test's trash lies, on the fixtures' file system
 };
 
 void TestResults::initTestCase()
@@ -237,14 +237,14 @@ void TestResults::sorting_by_header_data()
         << QList<int>{} << list("a2 a9 a10 b1") << Qt::DescendingOrder << 3;
     QTest::newRow("size by bytes, smallest first")
         << QList<int>{3} << list("b1 a10 a9 a2") << Qt::AscendingOrder << 3;
-    QTest::newRow("name in natural order") << QList<int>{1} << list("a2 a9 a10 b1")
-                                           << Qt::AscendingOrder << 1;
-    QTest::newRow("name reversed") << QList<int>{1, 1} << list("b1 a10 a9 a2")
-                                   << Qt::DescendingOrder << 1;
+    QTest::newRow("name in natural order")
+        << QList<int>{1} << list("a2 a9 a10 b1") << Qt::AscendingOrder << 1;
+    QTest::newRow("name reversed")
+        << QList<int>{1, 1} << list("b1 a10 a9 a2") << Qt::DescendingOrder << 1;
     QTest::newRow("type keeps the order among equals")
         << QList<int>{3, 2} << list("b1 a10 a2 a9") << Qt::AscendingOrder << 2;
-    QTest::newRow("path in natural order") << QList<int>{4} << list("a2 a9 a10 b1")
-                                           << Qt::AscendingOrder << 4;
+    QTest::newRow("path in natural order")
+        << QList<int>{4} << list("a2 a9 a10 b1") << Qt::AscendingOrder << 4;
     QTest::newRow("the tick column does not sort")
         << QList<int>{3, 0} << list("b1 a10 a9 a2") << Qt::AscendingOrder << 3;
 }
@@ -261,10 +261,9 @@ void TestResults::sorting_by_header()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // b1 holds a name that is not UTF-8 in its folder part: the row keeps its exact bytes.
     const std::string odd = "/data/caf\xE9";
-    window.scan_finished({item_of("/data", "a2", 10 * mib, "file"),
-                          item_of("/data", "a9", 3 * mib, "folder"),
-                          item_of("/data", "a10", 2 * mib, "file"),
-                          item_of(odd, "b1", 3 * mib / 2, "file")});
+    window.scan_finished(
+        {item_of("/data", "a2", 10 * mib, "file"), item_of("/data", "a9", 3 * mib, "folder"),
+         item_of("/data", "a10", 2 * mib, "file"), item_of(odd, "b1", 3 * mib / 2, "file")});
     const Paths ticked = {"/data/a10", odd + "/b1"};
     for (const std::string &path : ticked)
         box_of(window, row_of(window, path))->click();
@@ -295,11 +294,11 @@ void TestResults::space_ticks_the_current_row()
 {
     MainWindow window;
     window.show();
-    window.scan_finished({item_of("/data", "big", 5 * mib, "file"),
-                          item_of("/data", "small", 2 * mib, "file")});
+    window.scan_finished(
+        {item_of("/data", "big", 5 * mib, "file"), item_of("/data", "small", 2 * mib, "file")});
     window.results_table->setFocus();
     window.results_table->setCurrentCell(1, 1);
-    click_header(window, 3);  // smallest first: the current row moves to the top
+    click_header(window, 3); // smallest first: the current row moves to the top
     QCOMPARE(window.results_table->currentRow(), 0);
 
     QTest::keyClick(window.results_table, Qt::Key_Space);
@@ -353,7 +352,7 @@ void TestResults::look_inside_and_up()
 
     MainWindow window;
     window.show();
-    window.activateWindow();  // for the Alt+Up shortcut
+    window.activateWindow(); // for the Alt+Up shortcut
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(scan_through_window(window, fixture.root()));
     QVERIFY(window.up_button->isEnabled());
@@ -371,11 +370,11 @@ void TestResults::look_inside_and_up()
         QTest::mouseDClick(window.results_table->viewport(), Qt::LeftButton, {},
                            centre_of_cell(window, row, 1));
     }
-    QVERIFY(!window.up_button->isEnabled());  // scanning
+    QVERIFY(!window.up_button->isEnabled()); // scanning
     QVERIFY(wait_for_scan_end(window));
 
     QCOMPARE(window.selected_path_label->text(), qpath(inside));
-    QCOMPARE(window.results_table->rowCount(), 1);  // the 2 MB minimum holds
+    QCOMPARE(window.results_table->rowCount(), 1); // the 2 MB minimum holds
     QCOMPARE(window.row_path(0), inside + "/inner.bin");
     QVERIFY(window.selected_items.empty());
     QVERIFY(!box_of(window, 0)->isChecked());
@@ -470,8 +469,8 @@ void TestResults::context_menu_removes_data()
     const QString trashing = QStringLiteral("Are you sure you want to move %1 to the trash?");
     QTest::newRow("delete") << QByteArray("delete_action") << QStringLiteral("Confirm Deletion")
                             << deleting << true;
-    QTest::newRow("delete declined") << QByteArray("delete_action")
-                                     << QStringLiteral("Confirm Deletion") << deleting << false;
+    QTest::newRow("delete declined")
+        << QByteArray("delete_action") << QStringLiteral("Confirm Deletion") << deleting << false;
     QTest::newRow("move to trash") << QByteArray("trash_action")
                                    << QStringLiteral("Confirm Move to Trash") << trashing << true;
     QTest::newRow("move to trash declined")
@@ -535,7 +534,7 @@ bool make_full_file(const std::string &path, std::uint64_t size)
 {
     QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     return file.open(QIODevice::WriteOnly) &&
-           file.write(QByteArray(qsizetype(size), 'x')) == qint64(size);
+        file.write(QByteArray(qsizetype(size), 'x')) == qint64(size);
 }
 
 void TestResults::what_a_selection_frees()
@@ -569,9 +568,9 @@ void TestResults::what_a_selection_frees()
              QStringLiteral("%1 selected, frees %2 on disk")
                  .arg(size_text(905 * mib), size_text(a_alone)));
     box_of(window, row_of(window, fixture / "b"))->click();
-    QCOMPARE(window.selection_size_label->text(),
-             QStringLiteral("%1 selected, frees %2 on disk")
-                 .arg(size_text(908 * mib), size_text(both)));
+    QCOMPARE(
+        window.selection_size_label->text(),
+        QStringLiteral("%1 selected, frees %2 on disk").arg(size_text(908 * mib), size_text(both)));
 
     {
         ModalAnswerer answerer(QMessageBox::No);

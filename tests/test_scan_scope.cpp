@@ -75,8 +75,9 @@ int run_in_child(const std::function<int()> &check, bool own_mounts = false)
     if (pid < 0)
         return -1;
     if (pid == 0) {
-        if (own_mounts && (::unshare(CLONE_NEWNS) != 0 ||
-                           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0))
+        if (own_mounts &&
+            (::unshare(CLONE_NEWNS) != 0 ||
+             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0))
             ::_exit(cannot);
         const int rc = check();
         std::fflush(nullptr);
@@ -156,25 +157,24 @@ private slots:
 
 void TestScanScope::keep_largest_data()
 {
-    QTest::addColumn<QList<int>>("mib");  // sizes in listing order, a file each
+    QTest::addColumn<QList<int>>("mib"); // sizes in listing order, a file each
     QTest::addColumn<int>("keep");
     QTest::addColumn<int>("max_results");
     QTest::addColumn<QList<int>>("kept"); // listing positions of the items returned, in order
     QTest::addColumn<int>("qualifying");
 
     const int no_cap = 1000;
-    QTest::newRow("largest come last") << QList<int>{1, 2, 3, 9, 8} << 2 << no_cap
-                                       << QList<int>{3, 4} << 5;
-    QTest::newRow("ties keep the first found") << QList<int>{3, 5, 5, 1, 5} << 2 << no_cap
-                                               << QList<int>{1, 2} << 5;
-    QTest::newRow("a tie at the boundary") << QList<int>{4, 3, 4, 3} << 3 << no_cap
-                                           << QList<int>{0, 2, 1} << 4;
+    QTest::newRow("largest come last")
+        << QList<int>{1, 2, 3, 9, 8} << 2 << no_cap << QList<int>{3, 4} << 5;
+    QTest::newRow("ties keep the first found")
+        << QList<int>{3, 5, 5, 1, 5} << 2 << no_cap << QList<int>{1, 2} << 5;
+    QTest::newRow("a tie at the boundary")
+        << QList<int>{4, 3, 4, 3} << 3 << no_cap << QList<int>{0, 2, 1} << 4;
     QTest::newRow("fewer than kept") << QList<int>{2, 7} << 5 << no_cap << QList<int>{1, 0} << 2;
-    QTest::newRow("below the threshold not counted") << QList<int>{0, 6, 0, 2} << 1 << no_cap
-                                                     << QList<int>{1} << 2;
+    QTest::newRow("below the threshold not counted")
+        << QList<int>{0, 6, 0, 2} << 1 << no_cap << QList<int>{1} << 2;
     // A cap in listing order still applies first, for a caller that passes one.
-    QTest::newRow("cap then largest") << QList<int>{1, 2, 3, 9} << 2 << 3 << QList<int>{2, 1}
-                                      << 3;
+    QTest::newRow("cap then largest") << QList<int>{1, 2, 3, 9} << 2 << 3 << QList<int>{2, 1} << 3;
 }
 
 void TestScanScope::keep_largest()
@@ -236,12 +236,12 @@ void TestScanScope::mounts_beneath_data()
     // top/sys is /sys; top/tmp and top/nest/tmp are file systems of their own holding data;
     // top/bound is top/src bound there: the same file system, another mount.
     QTest::newRow("everything beneath")
-        << false
-        << QStringList{item("a.bin", MiB), item("proc", 0), item("sys", 0), item("tmp", 2 * MiB),
-                       item("src", 4 * MiB), item("bound", 4 * MiB), item("nest", 9 * MiB)};
+        << false << QStringList{item("a.bin", MiB),   item("proc", 0),      item("sys", 0),
+                                item("tmp", 2 * MiB), item("src", 4 * MiB), item("bound", 4 * MiB),
+                                item("nest", 9 * MiB)};
     QTest::newRow("stay on this file system")
         << true
-        << QStringList{item("a.bin", MiB), item("proc", 0), item("sys", 0), item("tmp", 0),
+        << QStringList{item("a.bin", MiB),   item("proc", 0),  item("sys", 0),   item("tmp", 0),
                        item("src", 4 * MiB), item("bound", 0), item("nest", MiB)};
 }
 
@@ -258,22 +258,25 @@ void TestScanScope::mounts_beneath()
     QVERIFY(make_sparse_file(top + "/src/c.bin", 4 * MiB));
     QVERIFY(make_sparse_file(top + "/nest/n.bin", MiB));
 
-    const int status = run_in_child([&] {
-        const auto tmpfs = [](const std::string &target) {
-            return ::mount("none", target.c_str(), "tmpfs", 0, nullptr) == 0;
-        };
-        if (!bind_mount("/proc", top + "/proc") || !bind_mount("/sys", top + "/sys") ||
-            !bind_mount("/proc", top + "/nest/proc") || !bind_mount(top + "/src", top + "/bound") ||
-            !tmpfs(top + "/tmp") || !tmpfs(top + "/nest/tmp"))
-            return cannot;
-        if (!make_sparse_file(top + "/tmp/b.bin", 2 * MiB) ||
-            !make_sparse_file(top + "/nest/tmp/t.bin", 8 * MiB))
-            return 2;
-        hand_over("SCOPE_TOP", tmp.path());
-        hand_over("SCOPE_ONE_FS", one_file_system ? QStringLiteral("1") : QString());
-        hand_over("SCOPE_EXPECTED", expected.join(QLatin1Char('|')));
-        return rerun_as("mounts");
-    }, true);
+    const int status = run_in_child(
+        [&] {
+            const auto tmpfs = [](const std::string &target) {
+                return ::mount("none", target.c_str(), "tmpfs", 0, nullptr) == 0;
+            };
+            if (!bind_mount("/proc", top + "/proc") || !bind_mount("/sys", top + "/sys") ||
+                !bind_mount("/proc", top + "/nest/proc") ||
+                !bind_mount(top + "/src", top + "/bound") || !tmpfs(top + "/tmp") ||
+                !tmpfs(top + "/nest/tmp"))
+                return cannot;
+            if (!make_sparse_file(top + "/tmp/b.bin", 2 * MiB) ||
+                !make_sparse_file(top + "/nest/tmp/t.bin", 8 * MiB))
+                return 2;
+            hand_over("SCOPE_TOP", tmp.path());
+            hand_over("SCOPE_ONE_FS", one_file_system ? QStringLiteral("1") : QString());
+            hand_over("SCOPE_EXPECTED", expected.join(QLatin1Char('|')));
+            return rerun_as("mounts");
+        },
+        true);
     if (status == cannot)
         QSKIP("this process may not mount file systems");
     QCOMPARE(status, 0);
@@ -286,15 +289,15 @@ void TestScanScope::unreadable_folders_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("one at the top") << QStringList{"locked"} << QStringList() << 1
-                                    << QStringLiteral("Permission denied");
+    QTest::newRow("one at the top")
+        << QStringList{"locked"} << QStringList() << 1 << QStringLiteral("Permission denied");
     QTest::newRow("deep down") << QStringList{"open/a/b/locked"} << QStringList() << 1
                                << QStringLiteral("Permission denied");
     QStringList many;
     for (int i = 0; i < 25; ++i)
         many << QStringLiteral("open/locked%1").arg(i);
-    QTest::newRow("more than are listed") << many << QStringList() << 25
-                                          << QStringLiteral("Permission denied");
+    QTest::newRow("more than are listed")
+        << many << QStringList() << 25 << QStringLiteral("Permission denied");
     QTest::newRow("vanished") << QStringList() << QStringList{"open/gone1", "open/gone2"} << 2
                               << QStringLiteral("No such file or directory");
 }
@@ -401,10 +404,13 @@ void TestScanScope::activity_counts_the_child_being_measured()
     FileScanner scanner;
     ScanOptions options;
     options.activity = &activity;
-    scanner.scan_directory(top, [&](const std::string &path, double) {
-        if (!path.empty() && !path.ends_with(".bin"))
-            seen.push_back({activity.child(), activity.files(), activity.bytes()});
-    }, 1000, 0, {}, options);
+    scanner.scan_directory(
+        top,
+        [&](const std::string &path, double) {
+            if (!path.empty() && !path.ends_with(".bin"))
+                seen.push_back({activity.child(), activity.files(), activity.bytes()});
+        },
+        1000, 0, {}, options);
     std::sort(seen.begin(), seen.end(),
               [](const Seen &a, const Seen &b) { return a.child < b.child; });
     QCOMPARE(seen.size(), std::size_t(2));
@@ -507,10 +513,10 @@ int main(int argc, char *argv[])
     if (const char *check = std::getenv(child_check_env)) {
         const std::string name = check;
         ::unsetenv(child_check_env);
-        return name == "mounts"       ? check_mounts()
-               : name == "unreadable" ? check_unreadable()
-               : name == "descriptors" ? check_descriptors()
-                                        : 127;
+        return name == "mounts"     ? check_mounts()
+            : name == "unreadable"  ? check_unreadable()
+            : name == "descriptors" ? check_descriptors()
+                                    : 127;
     }
     QCoreApplication app(argc, argv);
     TestScanScope test;

@@ -37,7 +37,9 @@ struct Progress {
     std::vector<Call> calls;
     ProgressCallback callback()
     {
-        return [this](const std::string &path, double percent) { calls.push_back({path, percent}); };
+        return [this](const std::string &path, double percent) {
+            calls.push_back({path, percent});
+        };
     }
 };
 
@@ -70,7 +72,8 @@ QStringList summary(const std::vector<ScanItem> &items)
 {
     QStringList out;
     for (const ScanItem &item : items)
-        out << QString::fromStdString(item.name + ' ' + item.type + ' ' + std::to_string(item.size));
+        out << QString::fromStdString(item.name + ' ' + item.type + ' ' +
+                                      std::to_string(item.size));
     return out;
 }
 
@@ -159,10 +162,7 @@ int check_unlistable_root(const std::string &path)
 
 // Entries in a folder of this process's: open descriptors (/proc/self/fd) or threads
 // (/proc/self/task).
-int count_entries(const char *folder)
-{
-    return int(listing_order(folder).size());
-}
+int count_entries(const char *folder) { return int(listing_order(folder).size()); }
 
 // A tree whose every level holds files of known sizes; returns the total a measurement of
 // `folder` at `depth` must give with the default depth limit.
@@ -280,7 +280,8 @@ void TestScanner::threshold_data()
     QTest::addColumn<QString>("root_suffix");
     QTest::addColumn<bool>("listed");
 
-    QTest::newRow("file of exactly the threshold") << 1.0 << false << QList<quint64>{MiB} << "" << true;
+    QTest::newRow("file of exactly the threshold")
+        << 1.0 << false << QList<quint64>{MiB} << "" << true;
     QTest::newRow("file one byte below") << 1.0 << false << QList<quint64>{MiB - 1} << "" << false;
     QTest::newRow("folder totalling exactly the threshold")
         << 1.0 << true << QList<quint64>{MiB / 2, MiB / 2} << "" << true;
@@ -363,12 +364,12 @@ void TestScanner::unlistable_root()
     }
     // Reachable by the unprivileged user, but not readable: it cannot be listed.
     QCOMPARE(::chmod(locked.c_str(), 0300), 0);
-    const int rc = test_support::run_unprivileged(
-        [&] { return check_unlistable_root(path); },
-        [&](uid_t uid, gid_t gid) {
-            if (::chmod(root.c_str(), 0711) != 0 || ::chown(locked.c_str(), uid, gid) != 0)
-                ::_exit(124);
-        });
+    const int rc = test_support::run_unprivileged([&] { return check_unlistable_root(path); },
+                                                  [&](uid_t uid, gid_t gid) {
+                                                      if (::chmod(root.c_str(), 0711) != 0 ||
+                                                          ::chown(locked.c_str(), uid, gid) != 0)
+                                                          ::_exit(124);
+                                                  });
     ::chmod(locked.c_str(), 0755);
     QCOMPARE(rc, 0);
 }
@@ -384,7 +385,8 @@ void TestScanner::get_size_data()
     QTest::newRow("regular file") << "file" << 10 << 0 << true << quint64(5000);
     QTest::newRow("link to a file is followed") << "file_link" << 10 << 0 << true << quint64(5000);
     QTest::newRow("folder") << "folder" << 10 << 0 << true << quint64(120);
-    QTest::newRow("link to a folder is followed") << "folder_link" << 10 << 0 << true << quint64(120);
+    QTest::newRow("link to a folder is followed")
+        << "folder_link" << 10 << 0 << true << quint64(120);
     QTest::newRow("folder at the depth limit") << "folder" << 3 << 3 << true << quint64(0);
     QTest::newRow("sub-folder at the depth limit") << "folder" << 1 << 0 << true << quint64(100);
     QTest::newRow("pipe") << "pipe" << 10 << 0 << true << quint64(0);
@@ -435,7 +437,8 @@ void TestScanner::links_are_never_followed_inside_a_scan()
     FileScanner scanner(0);
     Progress progress;
     const auto items = scanner.scan_directory(root, progress.callback());
-    QCOMPARE(summary(items), QStringList({line("big", "file", 2 * MiB), line("dir", "folder", MiB)}));
+    QCOMPARE(summary(items),
+             QStringList({line("big", "file", 2 * MiB), line("dir", "folder", MiB)}));
     QCOMPARE(progress.calls.size(), std::size_t(5 + 1)); // links are handled, just not counted
 }
 
@@ -548,12 +551,11 @@ void TestScanner::progress_data()
     QTest::addColumn<QList<int>>("calls"); // which calls to check
     QTest::addColumn<QByteArrayList>("percents");
     QTest::newRow("empty folder") << 0 << QList<int>{0} << QByteArrayList{"100"};
-    QTest::newRow("3 children")
-        << 3 << QList<int>{0, 1, 2, 3}
-        << QByteArrayList{"33.33333333333333", "66.66666666666666", "99", "100"};
-    QTest::newRow("100 children")
-        << 100 << QList<int>{0, 28, 98, 99, 100}
-        << QByteArrayList{"1", "28.999999999999996", "99", "99", "100"};
+    QTest::newRow("3 children") << 3 << QList<int>{0, 1, 2, 3}
+                                << QByteArrayList{"33.33333333333333", "66.66666666666666", "99",
+                                                  "100"};
+    QTest::newRow("100 children") << 100 << QList<int>{0, 28, 98, 99, 100}
+                                  << QByteArrayList{"1", "28.999999999999996", "99", "99", "100"};
 }
 
 void TestScanner::progress()
@@ -586,7 +588,7 @@ void TestScanner::non_utf8_names_round_trip()
     const std::string root = dir.path().toStdString();
     const std::string file = "caf\xe9";         // Latin-1, not valid UTF-8
     const std::string folder = "d\xff\xfe\x80"; // bytes no encoding would produce
-    const std::string inner = "\xc3\x28"; // a broken two-byte sequence
+    const std::string inner = "\xc3\x28";       // a broken two-byte sequence
     // QTemporaryDir removes through QString, which cannot name these entries.
     struct Cleanup {
         std::string file, folder, inner;
@@ -682,7 +684,8 @@ void TestScanner::stop_mid_folder()
     QVERIFY(stopped);
     QCOMPARE(hold.seen(), 3); // nothing more was measured
     QCOMPARE(summary(items), QStringList({line(first, "folder", 2 * MiB)}));
-    QCOMPARE(paths(progress.calls), QByteArrayList({QByteArray::fromStdString(root + '/' + first), ""}));
+    QCOMPARE(paths(progress.calls),
+             QByteArrayList({QByteArray::fromStdString(root + '/' + first), ""}));
     QCOMPARE(::percents(progress.calls), QByteArrayList({"33.33333333333333", "100"}));
     QVERIFY(!scanner.is_scanning.load());
 }
@@ -762,7 +765,10 @@ void TestScanner::destruction_stops_and_joins_async_scan()
         const FileScanner *const held = scanner.get();
         WalkHook hold(WalkHook::Hold{.until = [held] { return !held->is_scanning.load(); }});
         scanner->scan_directory_async(
-            root, [&](const std::string &path, double percent) { calls.push_back({path, percent}); },
+            root,
+            [&](const std::string &path, double percent) {
+                calls.push_back({path, percent});
+            },
             [&](const std::vector<ScanItem> &items) {
                 received = items;
                 completed = true;
@@ -816,7 +822,8 @@ void TestScanner::second_async_scan_waits_for_the_first()
     };
     const auto release_at_exit = qScopeGuard(release);
     scanner.scan_directory_async(
-        second_root, [&, began = false](const std::string &, double) mutable {
+        second_root,
+        [&, began = false](const std::string &, double) mutable {
             if (!std::exchange(began, true))
                 second_began.release();
         },
@@ -885,8 +892,7 @@ void TestScanner::parallel_walk()
     std::atomic<int> most_descriptors{0}, most_threads{0};
     const auto raise = [](std::atomic<int> &most, int now) {
         int seen = most.load();
-        while (now > seen && !most.compare_exchange_weak(seen, now)) {
-        }
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {}
     };
     {
         struct Limit {
@@ -995,7 +1001,8 @@ void TestScanner::stop_during_parallel_walk()
             ++entries;
             if (stop.stop_requested())
                 ++after_stop;
-            else if (std::this_thread::get_id() != caller && entries.load() > 50 && !held.exchange(true)) {
+            else if (std::this_thread::get_id() != caller && entries.load() > 50 &&
+                     !held.exchange(true)) {
                 reached.release();
                 resume.acquire();
             }
@@ -1069,8 +1076,8 @@ void TestScanner::stop_before_the_walk()
         scanner.stop_scan();
     const WalkHook watch([](int) {});
     Progress progress;
-    const auto items = scanner.scan_directory(root, progress.callback(), 1000, std::nullopt,
-                                              source.get_token());
+    const auto items =
+        scanner.scan_directory(root, progress.callback(), 1000, std::nullopt, source.get_token());
     QVERIFY(!scanner.is_scanning.load());
     if (!handled) {
         QVERIFY(items.empty());
@@ -1126,7 +1133,8 @@ void TestScanner::scanned_path_is_a_link_to_a_folder()
 
     FileScanner scanner(0);
     const auto items = scanner.scan_directory(root + "/link");
-    QCOMPARE(summary(items), QStringList({line("big", "file", 2 * MiB), line("sub", "folder", MiB)}));
+    QCOMPARE(summary(items),
+             QStringList({line("big", "file", 2 * MiB), line("sub", "folder", MiB)}));
     QCOMPARE(items[0].path, root + "/link/big");
     QCOMPARE(items[1].path, root + "/link/sub");
 }

@@ -30,7 +30,7 @@ namespace {
 int distance(const QColor &a, const QColor &b)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-           std::abs(a.blue() - b.blue());
+        std::abs(a.blue() - b.blue());
 }
 
 QString name_at(const QImage &image, int x, int y) { return image.pixelColor(x, y).name(); }
@@ -122,22 +122,38 @@ void TestStyle::buttons_data()
     const QColor white(Qt::white);
     const QColor grey_text(QStringLiteral("#999999"));
     const QColor grey(QStringLiteral("#cccccc"));
-    QTest::newRow("Start Scan") << "scan_button" << "enabled" << QColor("#1976d2") << white;
-    QTest::newRow("Start Scan hovered") << "scan_button" << "hover" << QColor("#1565c0") << white;
-    QTest::newRow("Start Scan pressed") << "scan_button" << "pressed" << QColor("#0d47a1") << white;
-    QTest::newRow("Start Scan disabled") << "scan_button" << "disabled" << grey << grey_text;
-    QTest::newRow("Browse") << "path_button" << "enabled" << QColor("#1976d2") << white;
-    QTest::newRow("Browse disabled") << "path_button" << "disabled" << grey << grey_text;
-    QTest::newRow("Clear Results") << "clear_button" << "enabled" << QColor("#1976d2") << white;
-    QTest::newRow("Move to Trash") << "trash_button" << "enabled" << QColor("#1976d2") << white;
-    QTest::newRow("Move to Trash disabled") << "trash_button" << "disabled" << grey << grey_text;
-    QTest::newRow("Delete Selected") << "delete_button" << "enabled" << QColor("#d32f2f") << white;
-    QTest::newRow("Delete Selected hovered") << "delete_button" << "hover" << QColor("#b71c1c") << white;
-    QTest::newRow("Delete Selected pressed") << "delete_button" << "pressed" << QColor("#7d1f1f") << white;
-    QTest::newRow("Delete Selected disabled") << "delete_button" << "disabled" << grey << grey_text;
-    QTest::newRow("Buy Me a Coffee") << "coffee_button" << "enabled" << QColor("#6f4e37") << white;
-    QTest::newRow("Buy Me a Coffee hovered") << "coffee_button" << "hover" << QColor("#5a3d2e") << white;
-    QTest::newRow("Buy Me a Coffee pressed") << "coffee_button" << "pressed" << QColor("#3d2817") << white;
+    QTest::newRow("Start Scan") << "scan_button"
+                                << "enabled" << QColor("#1976d2") << white;
+    QTest::newRow("Start Scan hovered") << "scan_button"
+                                        << "hover" << QColor("#1565c0") << white;
+    QTest::newRow("Start Scan pressed") << "scan_button"
+                                        << "pressed" << QColor("#0d47a1") << white;
+    QTest::newRow("Start Scan disabled") << "scan_button"
+                                         << "disabled" << grey << grey_text;
+    QTest::newRow("Browse") << "path_button"
+                            << "enabled" << QColor("#1976d2") << white;
+    QTest::newRow("Browse disabled") << "path_button"
+                                     << "disabled" << grey << grey_text;
+    QTest::newRow("Clear Results") << "clear_button"
+                                   << "enabled" << QColor("#1976d2") << white;
+    QTest::newRow("Move to Trash") << "trash_button"
+                                   << "enabled" << QColor("#1976d2") << white;
+    QTest::newRow("Move to Trash disabled") << "trash_button"
+                                            << "disabled" << grey << grey_text;
+    QTest::newRow("Delete Selected") << "delete_button"
+                                     << "enabled" << QColor("#d32f2f") << white;
+    QTest::newRow("Delete Selected hovered") << "delete_button"
+                                             << "hover" << QColor("#b71c1c") << white;
+    QTest::newRow("Delete Selected pressed") << "delete_button"
+                                             << "pressed" << QColor("#7d1f1f") << white;
+    QTest::newRow("Delete Selected disabled") << "delete_button"
+                                              << "disabled" << grey << grey_text;
+    QTest::newRow("Buy Me a Coffee") << "coffee_button"
+                                     << "enabled" << QColor("#6f4e37") << white;
+    QTest::newRow("Buy Me a Coffee hovered") << "coffee_button"
+                                             << "hover" << QColor("#5a3d2e") << white;
+    QTest::newRow("Buy Me a Coffee pressed") << "coffee_button"
+                                             << "pressed" << QColor("#3d2817") << white;
 }
 
 void TestStyle::buttons()
@@ -224,13 +240,16 @@ void TestStyle::type_column_colours()
     const QRect folder_cell = table->visualItemRect(table->item(1, results::type_column));
     // White rows alternating with #f5f7fa.
     QCOMPARE(name_at(image, file_cell.left() + 2, file_cell.top() + 2), QStringLiteral("#ffffff"));
-    QCOMPARE(name_at(image, folder_cell.left() + 2, folder_cell.top() + 2), QStringLiteral("#f5f7fa"));
+    QCOMPARE(name_at(image, folder_cell.left() + 2, folder_cell.top() + 2),
+             QStringLiteral("#f5f7fa"));
 
     const QColor folder_ink = strongest_ink(image, folder_cell, QColor(QStringLiteral("#f5f7fa")));
-    QVERIFY2(distance(folder_ink, QColor(QStringLiteral("#1976d2"))) <= 24, qPrintable(folder_ink.name()));
+    QVERIFY2(distance(folder_ink, QColor(QStringLiteral("#1976d2"))) <= 24,
+             qPrintable(folder_ink.name()));
     // A file's type keeps the table's own text colour, black.
     const QColor file_ink = strongest_ink(image, file_cell, Qt::white);
-    QVERIFY2(distance(file_ink, table->palette().color(QPalette::Text)) <= 24, qPrintable(file_ink.name()));
+    QVERIFY2(distance(file_ink, table->palette().color(QPalette::Text)) <= 24,
+             qPrintable(file_ink.name()));
     QVERIFY(!table->item(0, results::type_column)->data(Qt::ForegroundRole).isValid());
 }
 
@@ -246,8 +265,10 @@ void TestStyle::path_label_over_label_rule()
     // The label's own sheet wins over the window's QLabel rule, which other labels show.
     const QColor path_ink = ink_of(window.selected_path_label);
     const QColor status_ink = ink_of(window.status_label);
-    QVERIFY2(distance(path_ink, QColor(QStringLiteral("#666666"))) <= 24, qPrintable(path_ink.name()));
-    QVERIFY2(distance(status_ink, QColor(QStringLiteral("#333333"))) <= 24, qPrintable(status_ink.name()));
+    QVERIFY2(distance(path_ink, QColor(QStringLiteral("#666666"))) <= 24,
+             qPrintable(path_ink.name()));
+    QVERIFY2(distance(status_ink, QColor(QStringLiteral("#333333"))) <= 24,
+             qPrintable(status_ink.name()));
 }
 
 void TestStyle::flat_fills()
@@ -261,7 +282,7 @@ void TestStyle::flat_fills()
     QCOMPARE(table->selectedItems().size(), 4);
     window.progress_bar->setVisible(true);
     window.progress_bar->setValue(50);
-    QTest::qWait(20);  // the bar's row is laid out anew
+    QTest::qWait(20); // the bar's row is laid out anew
 
     struct Fill {
         const char *what;
@@ -280,11 +301,13 @@ void TestStyle::flat_fills()
         {"highlighted row", window.results_table->viewport(),
          [&](QSize) {
              return table->visualItemRect(table->item(1, results::path_column)).bottomRight() -
-                    QPoint(8, 8);
+                 QPoint(8, 8);
          },
          "#bbdefb"},
-        {"spin box", window.min_size_spinbox, [](QSize s) { return QPoint(4, s.height() / 2); }, "#ffffff"},
-        {"progress chunk", window.progress_bar, [](QSize s) { return QPoint(4, s.height() / 2); }, "#1976d2"},
+        {"spin box", window.min_size_spinbox, [](QSize s) { return QPoint(4, s.height() / 2); },
+         "#ffffff"},
+        {"progress chunk", window.progress_bar, [](QSize s) { return QPoint(4, s.height() / 2); },
+         "#1976d2"},
         {"progress groove", window.progress_bar,
          [](QSize s) { return QPoint(s.width() - 5, s.height() / 2); }, "#e0e0e0"},
     };
@@ -293,7 +316,8 @@ void TestStyle::flat_fills()
         const QPoint p = fill.point(image.size());
         QVERIFY2(image.rect().contains(p), fill.what);
         QVERIFY2(name_at(image, p.x(), p.y()) == QLatin1String(fill.colour),
-                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(fill.what), name_at(image, p.x(), p.y()))));
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(fill.what),
+                                                         name_at(image, p.x(), p.y()))));
     }
 }
 
@@ -308,10 +332,12 @@ void TestStyle::spin_box_arrows()
         return strongest_ink(image, buttons, Qt::white);
     };
     const QColor enabled = arrow_ink();
-    QVERIFY2(distance(enabled, QColor(QStringLiteral("#616161"))) <= 24, qPrintable(enabled.name()));
-    spinbox->setEnabled(false);  // as during a scan
+    QVERIFY2(distance(enabled, QColor(QStringLiteral("#616161"))) <= 24,
+             qPrintable(enabled.name()));
+    spinbox->setEnabled(false); // as during a scan
     const QColor disabled = arrow_ink();
-    QVERIFY2(distance(disabled, QColor(QStringLiteral("#bdbdbd"))) <= 24, qPrintable(disabled.name()));
+    QVERIFY2(distance(disabled, QColor(QStringLiteral("#bdbdbd"))) <= 24,
+             qPrintable(disabled.name()));
 }
 
 QTEST_MAIN(TestStyle)

@@ -59,8 +59,8 @@ inline std::uint64_t du_files(const std::string &root, const QStringList &paths)
     if (!find.waitForFinished())
         return ~std::uint64_t(0);
     QProcess du;
-    du.start(QStringLiteral("du"), {QStringLiteral("-B1"), QStringLiteral("-c"),
-                                   QStringLiteral("--files0-from=-")});
+    du.start(QStringLiteral("du"),
+             {QStringLiteral("-B1"), QStringLiteral("-c"), QStringLiteral("--files0-from=-")});
     du.write(find.readAllStandardOutput());
     du.closeWriteChannel();
     if (!du.waitForFinished())

@@ -46,8 +46,10 @@ inline ScanItem item_of(const std::string &folder, const std::string &name, std:
 inline bool wait_for_scan_end(MainWindow &window)
 {
     return QTest::qWaitFor(
-        [&] { return window.scan_button->isEnabled() && window.scan_thread &&
-                     window.scan_thread->isFinished(); },
+        [&] {
+            return window.scan_button->isEnabled() && window.scan_thread &&
+                window.scan_thread->isFinished();
+        },
         scan_timeout_ms);
 }
 
@@ -64,9 +66,9 @@ inline bool scan_through_window(MainWindow &window, const std::string &folder)
 struct Modal {
     QString class_name;
     QString title;
-    QString text;  // a message box's; empty for other widgets
-    QString informative;  // a message box's informative text
-    QString details;      // a message box's detailed text, behind Show Details
+    QString text;        // a message box's; empty for other widgets
+    QString informative; // a message box's informative text
+    QString details;     // a message box's detailed text, behind Show Details
     int icon = -1;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
@@ -101,7 +103,7 @@ public:
         : answers_(std::move(answers)), watch_(std::move(watch))
     {
         connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
-        timer_.start(5);  // fires inside the boxes' own event loops too
+        timer_.start(5); // fires inside the boxes' own event loops too
     }
     std::vector<Modal> seen;
     int progress_dialogs = 0;

@@ -17,8 +17,8 @@ public:
     // Stands still at the current angle; harmless when already stopped.
     void stop();
 
-    int angle = 0;            // degrees of the brightest dash clockwise from straight up
-    QTimer *timer = nullptr;  // owned by the spinner
+    int angle = 0;           // degrees of the brightest dash clockwise from straight up
+    QTimer *timer = nullptr; // owned by the spinner
 
 public slots:
     void rotate();

@@ -238,8 +238,8 @@ void MainWindow::add_settings_row(QBoxLayout *rows)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &MainWindow::stop_scan_clicked);
     row->addSpacing(20);
-    one_filesystem_checkbox = named(new QCheckBox(QStringLiteral("Stay on this file system")),
-                                    "one_filesystem_checkbox");
+    one_filesystem_checkbox =
+        named(new QCheckBox(QStringLiteral("Stay on this file system")), "one_filesystem_checkbox");
     row->addWidget(one_filesystem_checkbox);
     row->addStretch();
     rows->addLayout(row);
@@ -288,8 +288,7 @@ void MainWindow::add_results(QBoxLayout *rows)
     connect(results_table, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { enter_row(row); });
     results_table->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(results_table, &QWidget::customContextMenuRequested, this,
-            &MainWindow::show_row_menu);
+    connect(results_table, &QWidget::customContextMenuRequested, this, &MainWindow::show_row_menu);
     // The selection keeps the order the rows stand in, also after a click on a header.
     connect(results_table->model(), &QAbstractItemModel::layoutChanged, this, [this] {
         if (!selected_items.empty())
@@ -307,8 +306,7 @@ void MainWindow::add_status_row(QBoxLayout *rows)
     selection_size_label = named(new QLabel, "selection_size_label");
     row->addWidget(selection_size_label);
     row->addSpacing(20);
-    select_all_checkbox =
-        named(new QCheckBox(QStringLiteral("Select All")), "select_all_checkbox");
+    select_all_checkbox = named(new QCheckBox(QStringLiteral("Select All")), "select_all_checkbox");
     connect(select_all_checkbox, &QCheckBox::stateChanged, this, &MainWindow::toggle_select_all);
     row->addWidget(select_all_checkbox);
     row->addStretch();
@@ -430,7 +428,7 @@ void MainWindow::go_up()
     if (above.empty())
         return;
     scan_folder(above);
-    if (!scan_button->isEnabled())  // the scan started
+    if (!scan_button->isEnabled()) // the scan started
         left_folder_ = here;
 }
 
@@ -518,7 +516,8 @@ void MainWindow::show_in_file_manager(const std::string &path)
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QString::fromLatin1(file_url(path).toEncoded())} << QString();
     // Asynchronous: a file manager started on demand may take seconds to answer.
@@ -534,28 +533,26 @@ void MainWindow::show_in_file_manager(const std::string &path)
 void MainWindow::remove_one(const std::string &path, bool to_trash)
 {
     const QString shown = display_name(path);
-    QMessageBox box(QMessageBox::Question,
-                    to_trash ? QStringLiteral("Confirm Move to Trash")
-                             : QStringLiteral("Confirm Deletion"),
-                    to_trash ? QStringLiteral("Are you sure you want to move %1 to the trash?")
-                                   .arg(shown)
-                             : QStringLiteral("Are you sure you want to delete %1?\n\n"
-                                              "This action cannot be undone.")
-                                   .arg(shown),
-                    QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(
+        QMessageBox::Question,
+        to_trash ? QStringLiteral("Confirm Move to Trash") : QStringLiteral("Confirm Deletion"),
+        to_trash ? QStringLiteral("Are you sure you want to move %1 to the trash?").arg(shown)
+                 : QStringLiteral("Are you sure you want to delete %1?\n\n"
+                                  "This action cannot be undone.")
+                       .arg(shown),
+        QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     box.setInformativeText(frees_sentence(frees_on_disk_of({path}), to_trash));
     if (box.exec() != QMessageBox::Yes)
         return;
     try {
         // Through the same checks as the buttons: only the object the scan found goes.
-        const RemovalRun run =
-            run_removal(to_trash ? trasher : remover,
-                        items_of_rows({results::row_of_path(*results_table, path)}),
-                        to_trash ? QStringLiteral("Moving to Trash")
-                                 : QStringLiteral("Deleting Items"),
-                        to_trash ? QStringLiteral("Moving items to the trash...")
-                                 : QStringLiteral("Deleting items..."));
+        const RemovalRun run = run_removal(
+            to_trash ? trasher : remover,
+            items_of_rows({results::row_of_path(*results_table, path)}),
+            to_trash ? QStringLiteral("Moving to Trash") : QStringLiteral("Deleting Items"),
+            to_trash ? QStringLiteral("Moving items to the trash...")
+                     : QStringLiteral("Deleting items..."));
         if (!run.error.isEmpty())
             throw std::runtime_error(run.error.toLocal8Bit().toStdString());
         if (run.outcomes.empty()) // stopped before it began
@@ -579,9 +576,9 @@ void MainWindow::remove_one(const std::string &path, bool to_trash)
                    failures_of(run.outcomes));
         }
     } catch (const std::exception &error) {
-        QMessageBox::critical(this, QStringLiteral("Error"),
-                              QStringLiteral("Deletion error: %1")
-                                  .arg(QString::fromLocal8Bit(error.what())));
+        QMessageBox::critical(
+            this, QStringLiteral("Error"),
+            QStringLiteral("Deletion error: %1").arg(QString::fromLocal8Bit(error.what())));
     }
 }
 
@@ -593,9 +590,9 @@ void MainWindow::open_donation()
 
 void MainWindow::show_scan_running(bool running)
 {
-    for (QWidget *control : {static_cast<QWidget *>(scan_button),
-                             static_cast<QWidget *>(path_button),
-                             static_cast<QWidget *>(min_size_spinbox)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(scan_button), static_cast<QWidget *>(path_button),
+          static_cast<QWidget *>(min_size_spinbox)})
         control->setEnabled(!running);
     update_up_button();
     stop_button->setEnabled(running);
@@ -634,9 +631,8 @@ void MainWindow::start_scan()
     left_folder_.clear();
     show_scan_running(true);
     progress_label->setText(QStringLiteral("Scanning..."));
-    status_label->setText(
-        QStringLiteral("\U0001F50D Scanning %1...")
-            .arg(display_name(std::filesystem::path(path).filename().string())));
+    status_label->setText(QStringLiteral("\U0001F50D Scanning %1...")
+                              .arg(display_name(std::filesystem::path(path).filename().string())));
 
     // The previous worker has handed over its results; replacing it waits for its thread
     // to wind down.
@@ -742,8 +738,8 @@ void MainWindow::show_notices(const ScanReport &report, std::size_t shown)
         notices << QStringLiteral("%1 folder(s) could not be read; their contents are not counted")
                        .arg(report.unreadable_count);
         for (const UnreadableFolder &folder : report.unreadable)
-            details << QStringLiteral("%1: %2").arg(
-                display_name(folder.path), QString::fromLocal8Bit(folder.reason.c_str()));
+            details << QStringLiteral("%1: %2").arg(display_name(folder.path),
+                                                    QString::fromLocal8Bit(folder.reason.c_str()));
         if (report.unreadable_count > report.unreadable.size())
             details << QStringLiteral("and %1 more")
                            .arg(report.unreadable_count - report.unreadable.size());
@@ -871,9 +867,8 @@ MainWindow::RemovalRun MainWindow::run_removal(const Remover &action,
     RemovalProgress dialog(title, heading, static_cast<int>(items.size()), this);
     QEventLoop loop;
     connect(&worker, &RemovalThread::progress, &dialog, &RemovalProgress::show_progress);
-    connect(&dialog, &RemovalProgress::stop_requested, &worker, [&worker] {
-        worker.request_stop();
-    });
+    connect(&dialog, &RemovalProgress::stop_requested, &worker,
+            [&worker] { worker.request_stop(); });
     connect(&worker, &RemovalThread::done, &loop,
             [&run, &loop](const std::vector<RemovalOutcome> &outcomes, const QString &error) {
                 run = {outcomes, error};
@@ -926,9 +921,9 @@ void MainWindow::delete_selected()
         clear_results();
         status_label->setText(QStringLiteral("Ready"));
     } catch (const std::exception &error) {
-        QMessageBox::critical(this, QStringLiteral("Error"),
-                              QStringLiteral("Deletion error: %1")
-                                  .arg(QString::fromLocal8Bit(error.what())));
+        QMessageBox::critical(
+            this, QStringLiteral("Error"),
+            QStringLiteral("Deletion error: %1").arg(QString::fromLocal8Bit(error.what())));
         status_label->setText(QStringLiteral("Error during deletion"));
     }
     set_removal_enabled(true);
@@ -987,9 +982,9 @@ void MainWindow::trash_selected()
         }
         update_selected_items();
     } catch (const std::exception &error) {
-        QMessageBox::critical(this, QStringLiteral("Error"),
-                              QStringLiteral("Move to Trash error: %1")
-                                  .arg(QString::fromLocal8Bit(error.what())));
+        QMessageBox::critical(
+            this, QStringLiteral("Error"),
+            QStringLiteral("Move to Trash error: %1").arg(QString::fromLocal8Bit(error.what())));
         status_label->setText(QStringLiteral("Error while moving to the trash"));
         set_removal_enabled(true);
     }

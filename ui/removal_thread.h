@@ -15,8 +15,9 @@ Q_DECLARE_METATYPE(std::vector<RemovalOutcome>)
 
 // What the window does with the ticked items: FileScanner::remove_scanned or trash_scanned,
 // or what a test puts in their place.
-using Remover = std::function<std::vector<RemovalOutcome>(
-    const ScannedFolder &folder, const std::vector<ScanItem> &items, const RemovalControl &control)>;
+using Remover = std::function<std::vector<RemovalOutcome>(const ScannedFolder &folder,
+                                                          const std::vector<ScanItem> &items,
+                                                          const RemovalControl &control)>;
 
 // Runs one removal of `items` on its own thread. `progress` and `done` are emitted on that
 // thread; a receiver on the GUI thread gets them queued, in order. Destroying the worker asks

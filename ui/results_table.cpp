@@ -19,7 +19,7 @@
 namespace results {
 namespace {
 
-const QColor accent_blue(0x19, 0x76, 0xd2);  // #1976d2
+const QColor accent_blue(0x19, 0x76, 0xd2); // #1976d2
 
 bool is_ascii_digit(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -68,8 +68,9 @@ QTableWidgetItem *size_cell(const ScanItem &item)
     auto *cell = new Cell(QString::fromStdString(item.size_str), size_column);
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cell->setData(size_role, QVariant::fromValue<qulonglong>(item.size));
-    cell->setToolTip(QStringLiteral("On disk: %1")
-                         .arg(QString::fromStdString(FileScanner::format_size(item.disk.allocated))));
+    cell->setToolTip(
+        QStringLiteral("On disk: %1")
+            .arg(QString::fromStdString(FileScanner::format_size(item.disk.allocated))));
     return cell;
 }
 
@@ -88,8 +89,8 @@ struct ColumnSpec {
     Column column;
     const char16_t *header;
     QHeaderView::ResizeMode mode;
-    int width;                                    // set once after the modes; 0 for none
-    QTableWidgetItem *(*make_cell)(const ScanItem &);  // null for the tick box
+    int width;                                        // set once after the modes; 0 for none
+    QTableWidgetItem *(*make_cell)(const ScanItem &); // null for the tick box
 };
 
 constexpr std::array<ColumnSpec, column_count> columns = {{
@@ -161,8 +162,9 @@ int NaturalOrder::compare_pieces(const QString &a, const QString &b) const
                 ++end_b;
             if (end_a - i != end_b - j)
                 return end_a - i < end_b - j ? -1 : 1;
-            if (const int digits = QStringView(a).sliced(i, end_a - i).compare(
-                    QStringView(b).sliced(j, end_b - j)))
+            if (const int digits = QStringView(a)
+                                       .sliced(i, end_a - i)
+                                       .compare(QStringView(b).sliced(j, end_b - j)))
                 return digits;
             i = end_a;
             j = end_b;
@@ -222,9 +224,9 @@ void fill(QTableWidget &table, const std::vector<ScanItem> &items,
     // costs the square of their number; so the rows are laid out once, unseen.
     QHeaderView *header = table.horizontalHeader();
     for (const ColumnSpec &spec : columns)
-        header->setSectionResizeMode(spec.column, QHeaderView::Fixed);  // no measuring per row
+        header->setSectionResizeMode(spec.column, QHeaderView::Fixed); // no measuring per row
     table.setUpdatesEnabled(false);
-    table.setSortingEnabled(false);  // rows would move while their cells are set
+    table.setSortingEnabled(false); // rows would move while their cells are set
 
     const int rows = static_cast<int>(items.size());
     table.setRowCount(rows);
@@ -254,7 +256,7 @@ void fill(QTableWidget &table, const std::vector<ScanItem> &items,
             table.resizeColumnToContents(spec.column);
     for (const ColumnSpec &spec : columns)
         header->setSectionResizeMode(spec.column, spec.mode);
-    table.doItemsLayout();  // places every tick box now, while nothing can paint
+    table.doItemsLayout(); // places every tick box now, while nothing can paint
     table.setUpdatesEnabled(true);
 }
 

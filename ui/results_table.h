@@ -45,7 +45,7 @@ private:
 
     QLocale locale_;
     QCollator collator_;
-    bool numeric_ = false;  // the collator compares numbers itself
+    bool numeric_ = false; // the collator compares numbers itself
 };
 
 // Gives an empty table its columns (headers, resize modes, first widths), the tick-box

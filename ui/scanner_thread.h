@@ -39,8 +39,8 @@ public:
     std::stop_token stop_token() const { return stop_.get_token(); }
 
     FileScanner &scanner;
-    std::string path;  // bytes as the file system takes them
-    double min_size;   // megabytes
+    std::string path; // bytes as the file system takes them
+    double min_size;  // megabytes
     // Set before start(): folders on other mounted file systems are not entered.
     bool one_file_system = false;
 
