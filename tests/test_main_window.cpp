@@ -41,6 +41,7 @@
 #include "ui/main_window.h"
 #include "window_support.h"
 
+using test_support::listing_order;
 using test_support::make_dir;
 using test_support::make_sparse_file;
 using namespace window_support;
@@ -279,21 +280,6 @@ private:
     std::atomic<bool> released_{false};
     static inline std::atomic<HeldEntry *> current_{nullptr};
 };
-
-// The names in `folder` in the order the file system lists them.
-std::vector<std::string> listing_order(const std::string &folder)
-{
-    std::vector<std::string> names;
-    if (DIR *dir = ::opendir(folder.c_str())) {
-        while (const dirent *entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(dir);
-    }
-    return names;
-}
 
 // Closes the window while its walk is held for good, then runs the event loop and what
 // follows it as the program does. Returns only if the process was kept waiting for the walk.

@@ -23,6 +23,7 @@
 #include "core/walk.h"
 #include "test_support.h"
 
+using test_support::listing_order;
 using test_support::make_dir;
 using test_support::make_sparse_file;
 
@@ -37,20 +38,6 @@ QStringList summary(const std::vector<ScanItem> &items)
     for (const ScanItem &item : items)
         out << QString::fromStdString(item.name + ' ' + std::to_string(item.size));
     return out;
-}
-
-// The order in which the file system lists a folder.
-std::vector<std::string> listing_order(const std::string &folder)
-{
-    std::vector<std::string> names;
-    DIR *dir = ::opendir(folder.c_str());
-    if (!dir)
-        return names;
-    while (const dirent *d = ::readdir(dir))
-        if (std::strcmp(d->d_name, ".") != 0 && std::strcmp(d->d_name, "..") != 0)
-            names.emplace_back(d->d_name);
-    ::closedir(dir);
-    return names;
 }
 
 std::vector<ScanItem> scan(const std::string &path, ScanReport &report, ScanOptions options = {},

@@ -18,6 +18,7 @@
 #include "core/walk.h"
 #include "test_support.h"
 
+using test_support::listing_order;
 using test_support::make_dir;
 using test_support::make_sparse_file;
 using test_support::WalkHook;
@@ -80,20 +81,6 @@ QStringList summary(const std::vector<ScanItem> &items)
 QString line(const std::string &name, const char *type, std::uint64_t size)
 {
     return QString::fromStdString(name + ' ' + type + ' ' + std::to_string(size));
-}
-
-// The order in which the file system lists a folder, which every walk must keep.
-std::vector<std::string> listing_order(const std::string &folder)
-{
-    std::vector<std::string> names;
-    DIR *dir = ::opendir(folder.c_str());
-    if (!dir)
-        return names;
-    while (const dirent *d = ::readdir(dir))
-        if (std::strcmp(d->d_name, ".") != 0 && std::strcmp(d->d_name, "..") != 0)
-            names.emplace_back(d->d_name);
-    ::closedir(dir);
-    return names;
 }
 
 // The progress calls' paths of a scan that handles every child of `folder`: each child's

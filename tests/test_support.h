@@ -2,6 +2,7 @@
 // Helpers shared by the tests: fixture files, running a check without root's privileges, and
 // watching or holding a walk at a known point.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -18,15 +19,31 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/walk.h"
 
 namespace test_support {
+
+// The order in which the file system lists a folder, which every walk must keep.
+inline std::vector<std::string> listing_order(const std::string &folder)
+{
+    std::vector<std::string> names;
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return names;
+    while (const dirent *d = ::readdir(dir))
+        if (std::strcmp(d->d_name, ".") != 0 && std::strcmp(d->d_name, "..") != 0)
+            names.emplace_back(d->d_name);
+    ::closedir(dir);
+    return names;
+}
 
 // A file of `size` bytes that takes no space on disk.
 inline bool make_sparse_file(const std::string &path, std::uint64_t size)
