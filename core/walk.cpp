@@ -49,7 +49,7 @@ int read_listing(int dir_fd, std::vector<Entry> &entries)
     for (;;) {
         switch (stream.next(name, type)) {
         case Step::entry:
-            entries.push_back({name, type});
+            entries.push_back({name, type, stream.inode()});
             break;
         case Step::end:
             return 0;

@@ -31,6 +31,7 @@ using Fd = clearloft::UniqueFd;
 struct Entry {
     std::string name;
     unsigned char type;
+    std::uint64_t inode = 0; // as the listing gives it (d_ino)
 };
 
 // Reads the whole listing of the open folder `dir_fd`, "." and ".." left out, in the order

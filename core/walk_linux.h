@@ -27,10 +27,14 @@ public:
             }
             const auto *d = reinterpret_cast<const dirent64 *>(buffer_ + pos_);
             pos_ += d->d_reclen;
+            inode_ = d->d_ino;
             if (hand_out(d->d_name, d->d_type, name, type))
                 return Step::entry;
         }
     }
+
+    // The inode number the listing gives for the entry last handed out.
+    std::uint64_t inode() const { return inode_; }
 
 private:
     int fd_;
@@ -38,6 +42,7 @@ private:
     std::size_t size_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
+    std::uint64_t inode_ = 0;
 };
 
 } // namespace walk::platform

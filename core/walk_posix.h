@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 
 namespace walk::platform {
 
@@ -37,13 +38,18 @@ public:
             const dirent *d = ::readdir(dir_);
             if (!d)
                 return errno ? Step::failed : Step::end;
+            inode_ = d->d_ino;
             if (hand_out(d->d_name, d->d_type, name, type))
                 return Step::entry;
         }
     }
 
+    // The inode number the listing gives for the entry last handed out.
+    std::uint64_t inode() const { return inode_; }
+
 private:
     DIR *dir_ = nullptr;
+    std::uint64_t inode_ = 0;
 };
 
 } // namespace walk::platform
