@@ -57,23 +57,14 @@ constexpr int cannot = 77;
 // not make mounts, or -1.
 int run_in_child(const std::function<int()> &check, bool own_mounts = false)
 {
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        return -1;
-    if (pid == 0) {
-        if (own_mounts &&
-            (::unshare(CLONE_NEWNS) != 0 ||
-             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0))
-            ::_exit(cannot);
-        const int rc = check();
-        std::fflush(nullptr);
-        ::_exit(rc);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    return test_support::run_forked(
+        [&] {
+            if (own_mounts &&
+                (::unshare(CLONE_NEWNS) != 0 ||
+                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0))
+                ::_exit(cannot);
+        },
+        check);
 }
 
 bool bind_mount(const std::string &source, const std::string &target)

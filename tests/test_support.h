@@ -86,29 +86,16 @@ inline std::uint64_t du_files(const std::string &root, const QStringList &paths)
     return lines.last().split('\t').first().toULongLong();
 }
 
-// Runs `check` in a child process, forked, not started anew, so the unprivileged user need
-// not reach the build tree. When the tests run as root, the child first drops to the
-// unprivileged user "nobody" so that permission bits apply; `prepare_as_root` runs in the
-// child before the drop (for example to hand fixture folders to that user).
-// Returns the child's exit status, or -1 if it did not exit normally.
-inline int run_unprivileged(const std::function<int()> &check,
-                            const std::function<void(uid_t, gid_t)> &prepare_as_root = {})
+// Runs `set_up` then `check` in a forked child and returns the child's exit status (check's
+// result, or whatever set_up exits with), or -1 if it did not exit normally.
+inline int run_forked(const std::function<void()> &set_up, const std::function<int()> &check)
 {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0)
         return -1;
     if (pid == 0) {
-        unprivileged_program_fd = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
-        if (::geteuid() == 0) {
-            const passwd *pw = ::getpwnam("nobody");
-            const uid_t uid = pw ? pw->pw_uid : 65534;
-            const gid_t gid = pw ? pw->pw_gid : 65534;
-            if (prepare_as_root)
-                prepare_as_root(uid, gid);
-            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
-                ::_exit(125);
-        }
+        set_up();
         const int rc = check();
         std::fflush(nullptr);
         ::_exit(rc);
@@ -117,6 +104,30 @@ inline int run_unprivileged(const std::function<int()> &check,
     if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+// Runs `check` in a child process, forked, not started anew, so the unprivileged user need
+// not reach the build tree. When the tests run as root, the child first drops to the
+// unprivileged user "nobody" so that permission bits apply; `prepare_as_root` runs in the
+// child before the drop (for example to hand fixture folders to that user).
+// Returns the child's exit status, or -1 if it did not exit normally.
+inline int run_unprivileged(const std::function<int()> &check,
+                            const std::function<void(uid_t, gid_t)> &prepare_as_root = {})
+{
+    return run_forked(
+        [&] {
+            unprivileged_program_fd = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+            if (::geteuid() != 0)
+                return;
+            const passwd *pw = ::getpwnam("nobody");
+            const uid_t uid = pw ? pw->pw_uid : 65534;
+            const gid_t gid = pw ? pw->pw_gid : 65534;
+            if (prepare_as_root)
+                prepare_as_root(uid, gid);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(125);
+        },
+        check);
 }
 
 // For a check given to run_unprivileged that needs a fresh process (for example to make its
