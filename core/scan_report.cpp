@@ -9,14 +9,23 @@ std::string ScanActivity::child() const
     return child_;
 }
 
-void ScanActivity::begin_child(const std::string &name)
+std::uint64_t ScanActivity::files() const
 {
-    {
-        const std::lock_guard lock(mutex_);
-        child_ = name;
-    }
-    files_.store(0, std::memory_order_relaxed);
-    bytes_.store(0, std::memory_order_relaxed);
+    const std::lock_guard lock(mutex_);
+    return counts_ ? counts_->files.load(std::memory_order_relaxed) : 0;
+}
+
+std::uint64_t ScanActivity::bytes() const
+{
+    const std::lock_guard lock(mutex_);
+    return counts_ ? counts_->bytes.load(std::memory_order_relaxed) : 0;
+}
+
+void ScanActivity::follow(const std::string &name, std::shared_ptr<const RunningCount> counts)
+{
+    const std::lock_guard lock(mutex_);
+    child_ = name;
+    counts_ = std::move(counts);
 }
 
 void UnreadableFolders::add(std::string path, int error)
@@ -25,6 +34,17 @@ void UnreadableFolders::add(std::string path, int error)
     ++count_;
     if (listed_.size() < max_listed)
         listed_.push_back({std::move(path), std::generic_category().message(error)});
+}
+
+void UnreadableFolders::merge(std::uint64_t count, std::vector<UnreadableFolder> listed)
+{
+    const std::lock_guard lock(mutex_);
+    count_ += count;
+    for (UnreadableFolder &folder : listed) {
+        if (listed_.size() == max_listed)
+            break;
+        listed_.push_back(std::move(folder));
+    }
 }
 
 std::uint64_t UnreadableFolders::count() const

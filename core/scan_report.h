@@ -5,34 +5,41 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-// Running counts of the direct child being measured: its regular files and their bytes so
-// far. The walk adds to them once per folder it lists (and every few thousand files within a
-// large one), never per file, so a reader sees them grow in steps. Any thread may read them
-// while the scan writes them.
+// Regular files counted so far beneath one direct child, and their bytes. The walk adds to
+// them once per folder it lists (and every few thousand files within a large one), never per
+// file, so a reader sees them grow in steps; any thread may read them meanwhile.
+struct RunningCount {
+    std::atomic<std::uint64_t> files{0};
+    std::atomic<std::uint64_t> bytes{0};
+    void add(std::uint64_t more_files, std::uint64_t more_bytes)
+    {
+        files.fetch_add(more_files, std::memory_order_relaxed);
+        bytes.fetch_add(more_bytes, std::memory_order_relaxed);
+    }
+};
+
+// The direct child a scan is waiting for: the first in listing order not yet reported, which
+// several threads may be measuring along with the children after it, and its running counts.
+// Any thread may read it while the scan writes it.
 class ScanActivity {
 public:
-    // The name of the direct child being measured (bytes), empty before the first.
+    // The child's name (bytes), empty before the first.
     std::string child() const;
-    std::uint64_t files() const { return files_.load(std::memory_order_relaxed); }
-    std::uint64_t bytes() const { return bytes_.load(std::memory_order_relaxed); }
+    std::uint64_t files() const;
+    std::uint64_t bytes() const;
 
-    // Written by the scan: a new direct child, with counts back at zero, and counts to add.
-    void begin_child(const std::string &name);
-    void add(std::uint64_t files, std::uint64_t bytes)
-    {
-        files_.fetch_add(files, std::memory_order_relaxed);
-        bytes_.fetch_add(bytes, std::memory_order_relaxed);
-    }
+    // Written by the scan: the child now waited for, and the counts the walk keeps for it.
+    void follow(const std::string &name, std::shared_ptr<const RunningCount> counts);
 
 private:
     mutable std::mutex mutex_;
     std::string child_;
-    std::atomic<std::uint64_t> files_{0};
-    std::atomic<std::uint64_t> bytes_{0};
+    std::shared_ptr<const RunningCount> counts_;
 };
 
 // A folder that could not be read, and why, in the system's words.
@@ -50,6 +57,8 @@ public:
 
     // `error` is the errno of the failure.
     void add(std::string path, int error);
+    // Another record's folders, after this one's.
+    void merge(std::uint64_t count, std::vector<UnreadableFolder> listed);
     std::uint64_t count() const;
     std::vector<UnreadableFolder> listed() const;
 
@@ -83,7 +92,7 @@ struct ScanOptions {
     bool one_file_system = false;
     // A stop leaves out the folder being measured at the time, whose total is partial.
     bool leave_out_partial = false;
-    // Counts to keep up to date while walking, and where to report; either may be null.
+    // What to keep up to date while walking, and where to report; either may be null.
     ScanActivity *activity = nullptr;
     ScanReport *report = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <system_error>
 #include <utility>
 
@@ -204,73 +205,140 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
 
     const double total = entries.empty() ? 1.0 : static_cast<double>(entries.size());
     const std::string prefix = path.ends_with('/') ? path : path + '/';
-    // Its threads wait between children and are joined when the walk ends.
     UnreadableFolders unreadable;
-    std::optional<walk::Walker> walker(std::in_place,
-                                       walk::Options{.max_depth = default_max_depth,
-                                                     .stop = stopped,
-                                                     .one_file_system = options.one_file_system,
-                                                     .activity = options.activity,
-                                                     .unreadable = &unreadable},
-                                       walk::scan_threads());
     // Without a limit the items go straight into `results`, in listing order until the sort.
     std::optional<LargestItems> largest;
     if (options.keep_largest > 0)
         largest.emplace(options.keep_largest);
-    std::size_t handled = 0;
-    for (const walk::Entry &entry : entries) {
-        if (stopped.stop_requested() || report.qualifying >= max_results)
-            break;
-        ++handled;
-        std::uint64_t size = 0;
-        const char *type = nullptr;
-        walk::FileSpace space;
-        DiskUsage disk;
-        switch (walk::probe(root.get(), entry.name.c_str(), entry.type, size, &space)) {
-        case walk::Kind::file:
-            type = "file";
-            disk.allocated = space.allocated;
-            if (space.links > 1)
-                disk.linked = {{space.device, space.inode, space.links, 1, space.allocated}};
-            else
-                disk.unshared = space.allocated;
-            break;
-        case walk::Kind::folder:
-            type = "folder";
-            if (options.activity)
-                options.activity->begin_child(entry.name);
-            size = walker->measure_child(root.get(), entry.name.c_str(), 0, &disk);
-            if (options.leave_out_partial && stopped.stop_requested()) {
-                report.stopped = true;
-                type = nullptr;
+    std::size_t reported = 0;
+    {
+        // The walk ends on the scan's stop, and also once the children still measured can no
+        // longer be reported (the cap is reached, or a callback threw).
+        std::stop_source walk_stop;
+        const std::stop_callback forward(stopped, [&walk_stop] { walk_stop.request_stop(); });
+        // Every child folder is measured by one pool at once: the calling thread lists each
+        // one's own entries in turn while the pool measures the sub-folders of all of them.
+        // The children are still reported one by one in listing order, each once it and every
+        // child before it are done, so the results, the cap and the progress calls are those
+        // of a walk that measures one child after another.
+        walk::Walker walker({.max_depth = default_max_depth,
+                             .stop = walk_stop.get_token(),
+                             .one_file_system = options.one_file_system},
+                            walk::scan_threads(), walk::scan_warm_threads());
+        // Destroyed before the walker, whose destructor waits for every measurement begun.
+        struct DropOnExit {
+            std::stop_source &source;
+            ~DropOnExit() { source.request_stop(); }
+        } drop{walk_stop};
+
+        // Handled and not reported yet, in listing order.
+        struct Handled {
+            const walk::Entry *entry = nullptr;
+            const char *type = nullptr; // "file", "folder", or null for an entry that is skipped
+            std::uint64_t size = 0;
+            DiskUsage disk;
+            std::optional<std::size_t> measurement; // a folder being measured
+            std::shared_ptr<RunningCount> counts;   // its running counts, when asked for
+        };
+        std::deque<Handled> waiting;
+        // Once the cap is reached, or a child was cut short by a stop, no child after it is
+        // reported: a walk of one child at a time would not have handled it.
+        bool closed = false;
+
+        const auto report_ready = [&](bool wait) {
+            while (!closed && !waiting.empty()) {
+                if (report.qualifying >= max_results) {
+                    closed = true;
+                    walk_stop.request_stop();
+                    break;
+                }
+                Handled &next = waiting.front();
+                if (next.measurement) {
+                    auto outcome =
+                        wait ? walker.wait(*next.measurement) : walker.ended(*next.measurement);
+                    if (!outcome)
+                        break;
+                    next.size = outcome->total;
+                    next.disk = std::move(outcome->disk);
+                    unreadable.merge(outcome->unreadable_count, std::move(outcome->unreadable));
+                    if (outcome->cut) {
+                        closed = true;
+                        if (options.leave_out_partial) {
+                            report.stopped = true;
+                            next.type = nullptr;
+                        }
+                    }
+                }
+                ++reported;
+                const walk::Entry &entry = *next.entry;
+                std::string entry_path = prefix + entry.name;
+                if (next.type && at_least(next.size, min_size_bytes)) {
+                    ++report.qualifying;
+                    if (!largest || largest->takes(next.size)) {
+                        // Examined only once kept: a removal acts on nothing the scan did not
+                        // record.
+                        clearloft::Examined examined;
+                        if (clearloft::examine(root.get(), entry.name.c_str(), examined) != 0)
+                            examined = {};
+                        ScanItem item{entry_path,
+                                      entry.name,
+                                      next.size,
+                                      next.type,
+                                      format_size(next.size),
+                                      std::move(next.disk),
+                                      examined.identity};
+                        if (largest)
+                            largest->add(std::move(item));
+                        else
+                            results.push_back(std::move(item));
+                    }
+                }
+                waiting.pop_front();
+                if (progress_callback)
+                    progress_callback(
+                        entry_path, std::min(static_cast<double>(reported) / total * 100.0, 99.0));
+                if (options.activity && !waiting.empty() && waiting.front().counts)
+                    options.activity->follow(waiting.front().entry->name, waiting.front().counts);
             }
-            break;
-        case walk::Kind::other:
-            break;
-        }
-        std::string entry_path = prefix + entry.name;
-        if (type && at_least(size, min_size_bytes)) {
-            ++report.qualifying;
-            if (!largest || largest->takes(size)) {
-                // Examined only once kept: a removal acts on nothing the scan did not record.
-                clearloft::Examined examined;
-                if (clearloft::examine(root.get(), entry.name.c_str(), examined) != 0)
-                    examined = {};
-                ScanItem item{entry_path,      entry.name,       size, type, format_size(size),
-                              std::move(disk), examined.identity};
-                if (largest)
-                    largest->add(std::move(item));
+        };
+
+        for (const walk::Entry &entry : entries) {
+            if (closed || stopped.stop_requested())
+                break;
+            Handled handled;
+            handled.entry = &entry;
+            walk::FileSpace space;
+            switch (walk::probe(root.get(), entry.name.c_str(), entry.type, handled.size, &space)) {
+            case walk::Kind::file:
+                handled.type = "file";
+                handled.disk.allocated = space.allocated;
+                if (space.links > 1)
+                    handled.disk.linked = {
+                        {space.device, space.inode, space.links, 1, space.allocated}};
                 else
-                    results.push_back(std::move(item));
+                    handled.disk.unshared = space.allocated;
+                break;
+            case walk::Kind::folder:
+                handled.type = "folder";
+                if (options.activity) {
+                    handled.counts = std::make_shared<RunningCount>();
+                    // Files are reported as soon as they are met, so nothing waits before it.
+                    if (waiting.empty())
+                        options.activity->follow(entry.name, handled.counts);
+                }
+                handled.measurement =
+                    walker.begin_child(root.get(), entry.name.c_str(), 0, handled.counts);
+                break;
+            case walk::Kind::other:
+                break;
             }
+            waiting.push_back(std::move(handled));
+            report_ready(false);
         }
-        if (progress_callback)
-            progress_callback(entry_path,
-                              std::min(static_cast<double>(handled) / total * 100.0, 99.0));
+        report_ready(true);
+        if (reported < entries.size() && stopped.stop_requested())
+            report.stopped = true;
     }
-    if (handled < entries.size() && stopped.stop_requested())
-        report.stopped = true;
-    walker.reset();
     is_scanning.store(false);
     report.unreadable_count = unreadable.count();
     report.unreadable = unreadable.listed();

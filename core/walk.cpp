@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -82,11 +83,15 @@ Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size
 
 namespace {
 
+struct Root;
+
 // A folder being measured. Its total is reduced into its parent once its own listing and
 // every sub-folder handed out from it have ended; `pending` counts those.
 struct Folder {
-    explicit Folder(Folder *up) : parent(up) {}
+    Folder(Folder *up, Root *measured) : parent(up), root(measured) {}
+    explicit Folder(Folder *up) : parent(up), root(up->root) {}
     Folder *const parent; // null for the folder a measurement was asked for
+    Root *const root;     // the folder a measurement was asked for, which this one lies in
     std::atomic<std::uint64_t> total{0};
     std::atomic<std::uint64_t> unshared{0}; // allocated bytes of single-link files, as total
     std::atomic<std::uint32_t> pending{1};
@@ -95,6 +100,22 @@ struct Folder {
     bool failed = false;
     // Set before the folder is listed; read by whoever enters its sub-folders.
     Place place;
+    // The stop request ended the listing of this folder, or of one below it, early.
+    std::atomic<bool> cut{false};
+};
+
+// A folder whose measurement the caller asked for, kept until its outcome is read so that it
+// can be read after its last sub-folder was counted, on whichever thread.
+struct Root : Folder {
+    explicit Root(std::shared_ptr<RunningCount> running)
+        : Folder(nullptr, this), counts(std::move(running))
+    {
+    }
+    // Met beneath it, from any thread.
+    LinkTally linked;
+    UnreadableFolders unreadable;
+    const std::shared_ptr<RunningCount> counts; // may be null
+    bool ended = false;                         // under the pool's mutex
 };
 
 // A sub-folder, already open, waiting for a thread or listed at once.
@@ -107,10 +128,11 @@ struct Task {
 } // namespace
 
 struct Walker::Pool {
-    Pool(Options walk_options, unsigned helper_count)
+    Pool(Options walk_options, unsigned helper_count, unsigned warm_threads)
         : options(std::move(walk_options)), helpers_wanted(helper_count),
           waiting_limit(helper_count == 0 ? 0
-                                          : waiting_limit_for(helper_count + 1, options.max_depth))
+                                          : waiting_limit_for(helper_count + 1, options.max_depth)),
+          allowed(warm_threads == 0 ? helper_count + 1 : std::min(warm_threads, helper_count + 1))
     {
     }
 
@@ -131,10 +153,11 @@ struct Walker::Pool {
     bool stopped() const { return options.stop.stop_requested(); }
 
     // The one place where the walk enters a folder: nothing when stopped, at the depth
-    // limit, when `name` is not a folder that can be opened (recorded as unreadable), or when
-    // it lies on a file system not to enter. `parent` is where the folder holding it lies;
-    // `place` receives where it lies itself.
-    Fd enter(int parent_fd, const char *name, int depth, const Place &parent, Place &place) const
+    // limit, when `name` is not a folder that can be opened (recorded in `unreadable`), or
+    // when it lies on a file system not to enter. `parent` is where the folder holding it
+    // lies; `place` receives where it lies itself.
+    Fd enter(int parent_fd, const char *name, int depth, const Place &parent, Place &place,
+             UnreadableFolders &unreadable) const
     {
         if (stopped() || depth >= options.max_depth)
             return Fd();
@@ -142,8 +165,8 @@ struct Walker::Pool {
         if (!fd) {
             const int failure = errno;
             // Swapped for a link or a file since it was listed: no folder was left unread.
-            if (options.unreadable && failure != ENOTDIR && failure != ELOOP)
-                options.unreadable->add(path_of(parent_fd, name), failure);
+            if (failure != ENOTDIR && failure != ELOOP)
+                unreadable.add(path_of(parent_fd, name), failure);
             return Fd();
         }
         if (!place_of(fd.get(), options.one_file_system, place))
@@ -179,22 +202,28 @@ struct Walker::Pool {
 
     private:
         void sub_folder(Folder &parent, int parent_fd, const char *name, int depth);
+        // Opens the gate to every thread once this thread has had to read from the disk.
+        void watch_disk();
 
         Pool &pool_;
         std::size_t level_ = 0;
         std::vector<std::unique_ptr<char[]>> buffers_;
+        unsigned listed_ = 0;
+        std::uint64_t blocks_read_ = platform::blocks_read();
     };
 
-    // A measurement's apparent bytes and its single-link files' allocated bytes.
-    struct Measured {
-        std::uint64_t bytes;
-        std::uint64_t unshared;
-    };
-    // `place` is where `dir_fd` lies, when the caller knows.
-    std::optional<Measured> measure(int dir_fd, int depth,
-                                    std::optional<Place> place = std::nullopt);
+    // Lists `dir_fd` (nothing when negative: a folder not entered) on the calling thread and
+    // returns the number of its Root; sub-folders handed out are measured meanwhile or after.
+    // `place` is where `dir_fd` lies.
+    std::size_t begin(int dir_fd, int depth, const Place &place,
+                      std::shared_ptr<RunningCount> counts);
+    Root &root(std::size_t id) { return roots[id - first_root]; }
+    // The outcome of measurement `id` once ended. Read once: it takes the root's record, and
+    // drops the roots read, which are at the front.
+    Walker::Outcome outcome(std::size_t id);
     void start_helpers();
-    void helper_loop();
+    void helper_loop(unsigned index);
+    void open_gate();
     bool try_hand_out(const Task &task);
     // Runs waiting tasks until `done` holds, sleeping on `wake` while there are none and
     // counted in `idle` meanwhile; `lock` is held on entry and on return.
@@ -206,8 +235,6 @@ struct Walker::Pool {
     void close();
 
     const Options options;
-    // The multi-link files met by the current measurement, from any thread.
-    LinkTally linked;
     const unsigned helpers_wanted;
     const std::size_t waiting_limit; // 0: every folder is listed by the thread that meets it
 
@@ -215,7 +242,11 @@ struct Walker::Pool {
     // Helpers sleep on one, the measuring caller on the other, so that the end of a
     // measurement wakes the caller alone.
     std::condition_variable helper_wake; // a task was handed out, or closing
-    std::condition_variable caller_wake; // a task was handed out, or the measurement ended
+    std::condition_variable caller_wake; // a task was handed out, or a measurement ended
+    // Helpers past the number `allowed` (the caller counted) sleep here until the gate opens.
+    std::condition_variable gate_wake;
+    unsigned allowed;
+    std::atomic<bool> gate_open{false};
     std::size_t idle_helpers = 0;
     std::size_t idle_caller = 0;
     // Waiting tasks, oldest first: the oldest are the nearest the top of the tree, and so
@@ -223,8 +254,12 @@ struct Walker::Pool {
     std::array<Task, max_waiting> waiting{};
     std::size_t first = 0;
     std::size_t count = 0;
-    bool measured = false; // the current measurement's folder has been reduced
     bool closing = false;
+    // The measurements whose outcome is not read yet, in the order begun; only the caller
+    // adds to it and reads from it. The first is number `first_root`.
+    std::deque<Root> roots;
+    std::size_t first_root = 0;
+    std::size_t begun = 0;
     std::exception_ptr error;
     std::vector<std::thread> helpers;
     std::unique_ptr<Lister> caller_lister;
@@ -250,15 +285,15 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
     // running counts; a long listing passes its counts on every so many files as well.
     struct Counted {
         Folder &folder;
-        ScanActivity *const activity;
+        RunningCount *const running;
         std::uint64_t total = 0;
         std::uint64_t unshared = 0;
         std::uint64_t files = 0;  // not passed on yet
         std::uint64_t passed = 0; // of total
         void pass_on()
         {
-            if (activity)
-                activity->add(files, total - passed);
+            if (running)
+                running->add(files, total - passed);
             files = 0;
             passed = total;
         }
@@ -269,7 +304,7 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
             if (files > 0)
                 pass_on();
         }
-    } counted{folder, pool_.options.activity};
+    } counted{folder, folder.root->counts.get()};
     constexpr std::uint64_t files_per_pass = 4096;
 
     const char *name = nullptr;
@@ -283,22 +318,23 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
         case Step::failed: {
             const int error = errno ? errno : EIO;
             folder.failed = true;
-            if (pool_.options.unreadable)
-                pool_.options.unreadable->add(path_of(dir_fd, nullptr), error);
+            folder.root->unreadable.add(path_of(dir_fd, nullptr), error);
             return;
         }
         }
         if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
             hook(depth);
-        if (pool_.stopped())
+        if (pool_.stopped()) {
+            folder.cut.store(true, std::memory_order_relaxed);
             return;
+        }
         std::uint64_t size = 0;
         FileSpace space;
         switch (probe(dir_fd, name, type, size, &space)) {
         case Kind::file:
             counted.total += size;
             if (space.links > 1) [[unlikely]]
-                pool_.linked.add(space.device, space.inode, space.links, space.allocated);
+                folder.root->linked.add(space.device, space.inode, space.links, space.allocated);
             else
                 counted.unshared += space.allocated;
             if (++counted.files == files_per_pass)
@@ -316,9 +352,12 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
 void Walker::Pool::Lister::sub_folder(Folder &parent, int parent_fd, const char *name, int depth)
 {
     Place place;
-    Fd fd = pool_.enter(parent_fd, name, depth, parent.place, place);
-    if (!fd)
+    Fd fd = pool_.enter(parent_fd, name, depth, parent.place, place, parent.root->unreadable);
+    if (!fd) {
+        if (pool_.stopped())
+            parent.cut.store(true, std::memory_order_relaxed);
         return;
+    }
     auto folder = std::make_unique<Folder>(&parent);
     folder->place = place;
     // The parent is still being listed, so its count cannot reach zero meanwhile.
@@ -346,8 +385,35 @@ void Walker::Pool::Lister::run(Task task)
         }
     } finish{pool_, task};
     // Checked again: the walk may have been stopped while the folder waited.
-    if (!pool_.stopped())
-        list(*task.folder, task.fd, task.depth);
+    if (pool_.stopped()) {
+        task.folder->cut.store(true, std::memory_order_relaxed);
+        return;
+    }
+    list(*task.folder, task.fd, task.depth);
+    watch_disk();
+}
+
+void Walker::Pool::Lister::watch_disk()
+{
+    // A look every few folders: a cold walk reads from the disk from its first folders on,
+    // and a warm one should not pay a system call per folder to find out that it does not.
+    if (pool_.gate_open.load(std::memory_order_relaxed) || ++listed_ % 4 != 0)
+        return;
+    const std::uint64_t blocks = platform::blocks_read();
+    if (blocks != blocks_read_)
+        pool_.open_gate();
+    blocks_read_ = blocks;
+}
+
+void Walker::Pool::open_gate()
+{
+    if (gate_open.exchange(true, std::memory_order_relaxed))
+        return;
+    {
+        const std::lock_guard lock(mutex);
+        allowed = helpers_wanted + 1;
+    }
+    gate_wake.notify_all();
 }
 
 bool Walker::Pool::try_hand_out(const Task &task)
@@ -397,10 +463,10 @@ void Walker::Pool::finish(Folder *folder)
     while (folder->pending.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         Folder *const parent = folder->parent;
         if (!parent) {
-            // Notified under the lock: once the caller sees `measured`, it may destroy the
-            // pool, so nothing of it is touched after the unlock.
+            // Notified under the lock: once the caller sees `ended`, it may destroy the pool,
+            // so nothing of it is touched after the unlock.
             const std::lock_guard lock(mutex);
-            measured = true;
+            folder->root->ended = true;
             caller_wake.notify_one();
             return;
         }
@@ -408,7 +474,11 @@ void Walker::Pool::finish(Folder *folder)
         const std::uint64_t total = failed ? 0 : folder->total.load(std::memory_order_relaxed);
         const std::uint64_t unshared =
             failed ? 0 : folder->unshared.load(std::memory_order_relaxed);
+        const bool cut = folder->cut.load(std::memory_order_relaxed);
         delete folder;
+        // Seen by whoever ends the parent: the count below orders it.
+        if (cut)
+            parent->cut.store(true, std::memory_order_relaxed);
         parent->total.fetch_add(total, std::memory_order_relaxed);
         parent->unshared.fetch_add(unshared, std::memory_order_relaxed);
         folder = parent;
@@ -422,10 +492,14 @@ void Walker::Pool::keep_error(std::exception_ptr caught)
         error = std::move(caught);
 }
 
-void Walker::Pool::helper_loop()
+void Walker::Pool::helper_loop(unsigned index)
 {
     Lister lister(*this);
     std::unique_lock lock(mutex);
+    // Past the gate, a helper sleeps apart from the others, so that handing out a folder
+    // never wakes one that may not take it. Closing, every helper helps to empty the queue.
+    while (index + 1 >= allowed && !closing)
+        gate_wake.wait(lock);
     work_until(lock, lister, helper_wake, idle_helpers, [this] { return closing && count == 0; });
 }
 
@@ -434,7 +508,7 @@ void Walker::Pool::start_helpers()
     helpers.reserve(helpers_wanted);
     for (unsigned i = 0; i < helpers_wanted; ++i) {
         try {
-            helpers.emplace_back([this] { helper_loop(); });
+            helpers.emplace_back([this, i] { helper_loop(i); });
         } catch (const std::system_error &) {
             break; // fewer threads: the caller and those started do the work
         }
@@ -448,42 +522,69 @@ void Walker::Pool::close()
         closing = true;
     }
     helper_wake.notify_all();
+    gate_wake.notify_all();
     for (std::thread &helper : helpers)
         helper.join();
+    // Without helpers (none could be started), folders handed out and not waited for are
+    // still in the queue; their descriptors and counts must be let go.
+    if (caller_lister) {
+        std::unique_lock lock(mutex);
+        work_until(lock, *caller_lister, caller_wake, idle_caller, [this] { return count == 0; });
+    }
 }
 
-std::optional<Walker::Pool::Measured> Walker::Pool::measure(int dir_fd, int depth,
-                                                            std::optional<Place> place)
+std::size_t Walker::Pool::begin(int dir_fd, int depth, const Place &place,
+                                std::shared_ptr<RunningCount> counts)
 {
     if (!caller_lister) {
         caller_lister = std::make_unique<Lister>(*this);
         start_helpers();
     }
-    {
-        const std::lock_guard lock(mutex);
-        measured = false;
+    Root &measured = roots.emplace_back(std::move(counts));
+    measured.place = place;
+    if (dir_fd < 0) {
+        measured.cut.store(stopped(), std::memory_order_relaxed);
+    } else {
+        try {
+            caller_lister->list(measured, dir_fd, depth);
+        } catch (...) {
+            keep_error(std::current_exception());
+        }
     }
-    Folder folder(nullptr);
-    folder.place = place ? *place : place_of_open(dir_fd);
-    try {
-        caller_lister->list(folder, dir_fd, depth);
-    } catch (...) {
-        keep_error(std::current_exception());
-    }
-    finish(&folder);
-
-    std::unique_lock lock(mutex);
-    work_until(lock, *caller_lister, caller_wake, idle_caller, [this] { return measured; });
-    if (error)
-        std::rethrow_exception(std::exchange(error, nullptr));
-    if (folder.failed)
-        return std::nullopt;
-    return Measured{folder.total.load(std::memory_order_relaxed),
-                    folder.unshared.load(std::memory_order_relaxed)};
+    finish(&measured);
+    return begun++;
 }
 
-Walker::Walker(Options options, unsigned threads)
-    : pool_(std::make_unique<Pool>(std::move(options), threads > 1 ? threads - 1 : 0))
+Walker::Outcome Walker::Pool::outcome(std::size_t id)
+{
+    if (error)
+        std::rethrow_exception(std::exchange(error, nullptr));
+    Root &measured = root(id);
+    Outcome out;
+    out.cut = measured.cut.load(std::memory_order_relaxed);
+    out.unreadable_count = measured.unreadable.count();
+    out.unreadable = measured.unreadable.listed();
+    // No thread of the walk reads this root's tree any more: its record is the caller's.
+    std::vector<LinkedFile> linked = measured.linked.take();
+    out.failed = measured.failed;
+    if (!measured.failed) {
+        out.total = measured.total.load(std::memory_order_relaxed);
+        out.disk.unshared = measured.unshared.load(std::memory_order_relaxed);
+        out.disk.allocated = out.disk.unshared;
+        for (const LinkedFile &file : linked)
+            out.disk.allocated += file.allocated;
+        out.disk.linked = std::move(linked);
+    }
+    // Outcomes are read in the order begun, so the roots read are those at the front.
+    while (!roots.empty() && id >= first_root) {
+        roots.pop_front();
+        ++first_root;
+    }
+    return out;
+}
+
+Walker::Walker(Options options, unsigned threads, unsigned warm_threads)
+    : pool_(std::make_unique<Pool>(std::move(options), threads > 1 ? threads - 1 : 0, warm_threads))
 {
 }
 
@@ -491,65 +592,92 @@ Walker::~Walker() { pool_->close(); }
 
 std::optional<std::uint64_t> Walker::measure(int dir_fd, int depth)
 {
-    const auto measured = pool_->measure(dir_fd, depth);
-    pool_->linked.take();
-    if (!measured)
+    const Outcome outcome =
+        wait(pool_->begin(dir_fd, depth, pool_->place_of_open(dir_fd), nullptr));
+    if (outcome.failed)
         return std::nullopt;
-    return measured->bytes;
+    return outcome.total;
 }
 
 std::uint64_t Walker::measure_child(int parent_fd, const char *name, int depth, DiskUsage *disk)
 {
+    Outcome outcome = wait(begin_child(parent_fd, name, depth));
     if (disk)
-        *disk = {};
+        *disk = std::move(outcome.disk);
+    return outcome.total;
+}
+
+std::size_t Walker::begin_child(int parent_fd, const char *name, int depth,
+                                std::shared_ptr<RunningCount> counts)
+{
     Place place;
-    const Fd folder = pool_->enter(parent_fd, name, depth, pool_->place_of_open(parent_fd), place);
-    if (!folder)
-        return 0;
-    const auto measured = pool_->measure(folder.get(), depth, place);
-    // No thread of the walk reads the tree any more: the tally is the caller's alone.
-    std::vector<LinkedFile> linked = pool_->linked.take();
-    if (!measured)
-        return 0;
-    if (disk) {
-        disk->unshared = measured->unshared;
-        disk->allocated = measured->unshared;
-        for (const LinkedFile &file : linked)
-            disk->allocated += file.allocated;
-        disk->linked = std::move(linked);
-    }
-    return measured->bytes;
+    UnreadableFolders unreadable;
+    const Fd folder =
+        pool_->enter(parent_fd, name, depth, pool_->place_of_open(parent_fd), place, unreadable);
+    const std::size_t id =
+        pool_->begin(folder ? folder.get() : -1, depth, place, std::move(counts));
+    if (!folder && unreadable.count() > 0)
+        pool_->root(id).unreadable.merge(unreadable.count(), unreadable.listed());
+    return id;
+}
+
+std::optional<Walker::Outcome> Walker::ended(std::size_t id)
+{
+    Pool &pool = *pool_;
+    const std::lock_guard lock(pool.mutex);
+    if (!pool.root(id).ended && !pool.error)
+        return std::nullopt;
+    return pool.outcome(id);
+}
+
+Walker::Outcome Walker::wait(std::size_t id)
+{
+    Pool &pool = *pool_;
+    Root &measured = pool.root(id);
+    std::unique_lock lock(pool.mutex);
+    pool.work_until(lock, *pool.caller_lister, pool.caller_wake, pool.idle_caller,
+                    [&measured] { return measured.ended; });
+    return pool.outcome(id);
 }
 
 namespace {
 
-// Three per core. With a warm cache the walk is bound by the processor, and threads beyond
-// the cores cost a little in switching (on two cores: 2 threads 0.66 x one thread's time,
-// 6 threads 0.68 x); with a cold cache they keep the disk busy while others wait on it
-// (2 threads 0.66 x, 6 threads 0.54 x, no better beyond).
-unsigned default_threads()
+// Sixteen threads (one per core where there are more), of which three per core take folders
+// while the cache serves the walk. THREAD-SWEEP
+unsigned cores() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned default_threads() { return std::min(max_threads, std::max(16u, cores())); }
+
+std::optional<unsigned> setting_of(const char *setting)
 {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::min(max_threads, 3 * cores);
+    if (!setting)
+        return std::nullopt;
+    unsigned value = 0;
+    const char *end = setting + std::strlen(setting);
+    const auto [ptr, ec] = std::from_chars(setting, end, value);
+    if (ec == std::errc() && ptr == end && value >= 1 && value <= max_threads)
+        return value;
+    return std::nullopt;
 }
 
 } // namespace
 
 unsigned scan_threads_from(const char *setting)
 {
-    if (setting) {
-        unsigned value = 0;
-        const char *end = setting + std::strlen(setting);
-        const auto [ptr, ec] = std::from_chars(setting, end, value);
-        if (ec == std::errc() && ptr == end && value >= 1 && value <= max_threads)
-            return value;
-    }
-    return default_threads();
+    return setting_of(setting).value_or(default_threads());
 }
-
 unsigned scan_threads()
 {
     static const unsigned threads = scan_threads_from(std::getenv("CLEARLOFT_SCAN_THREADS"));
+    return threads;
+}
+
+unsigned scan_warm_threads()
+{
+    // Never fewer than two, so that a thread takes the sub-folders that the caller hands out
+    // while it lists the children's own entries.
+    static const unsigned threads = setting_of(std::getenv("CLEARLOFT_SCAN_THREADS"))
+        ? scan_threads()
+        : std::min(scan_threads(), std::max(2u, 3 * cores()));
     return threads;
 }
 

@@ -66,11 +66,6 @@ struct Options {
     // Folders on another mounted file system than their parent's (bind mounts included) are
     // not entered. Folders on a kernel file system (on_kernel_file_system) never are.
     bool one_file_system = false;
-    // Given, they receive the files counted as the walk goes, once per listing (and every
-    // few thousand files within a long one), and every folder that could not be opened or
-    // listed. Both are shared by every thread of the walk.
-    ScanActivity *activity = nullptr;
-    UnreadableFolders *unreadable = nullptr;
     // Further rules of a walk belong here, so that they reach every thread of it through
     // the one value.
 };
@@ -86,8 +81,12 @@ struct Options {
 // that is the sequential walk, depth first, in listing order.
 //
 // The helpers start at the first measurement and are joined by the destructor; between
-// measurements they sleep. A measurement returns only when every folder it handed out has
-// been counted, so no thread still reads the tree, or its descriptors, after it returns.
+// measurements they sleep. Measurements may overlap (begin_child): the calling thread lists
+// one folder's own entries and goes on to the next while the pool still measures the
+// sub-folders of the earlier ones, so no thread idles at the end of each. A measurement has
+// ended only when every folder it handed out has been counted, and the destructor returns
+// only when every measurement has ended, so no thread still reads the tree, or its
+// descriptors, after that.
 //
 // Open descriptors stay bounded: a folder waiting for a thread is held open (opened by the
 // thread that met it, relative to its parent), and at most `max_waiting` wait, fewer when
@@ -95,6 +94,9 @@ struct Options {
 // below the one it took. So with the default depth limit of 10 a walk holds at most
 // max_waiting + 10 x threads descriptors, besides the caller's own. (The portable listing,
 // built where getdents64 is not, reads through readdir on a duplicate: one more per level.)
+// A measurement begun holds no descriptor of its own once begin_child returns, and its
+// record (totals, multi-link files met, the first unreadable folders) is dropped once its
+// outcome has been read.
 //
 // The pool is a queue under one mutex, not a task library: a task is a whole folder, tens of
 // system calls, so the queue is never what the walk waits on, and every hand-over between
@@ -104,16 +106,19 @@ public:
     static constexpr std::size_t buffer_size = 32 * 1024;
     static constexpr std::size_t max_waiting = 256;
 
-    // `threads` counts the calling thread: threads - 1 helpers are started.
-    explicit Walker(Options options, unsigned threads = 1);
+    // `threads` counts the calling thread: threads - 1 helpers are started. Of them, only
+    // `warm_threads` (all when 0 or more) take folders until a thread of the walk has had to
+    // wait for the disk; from then on all do, so that a cold disk has many reads to serve at
+    // once while a warm cache, which keeps the processor busy, is read by fewer.
+    explicit Walker(Options options, unsigned threads = 1, unsigned warm_threads = 0);
     ~Walker();
     Walker(const Walker &) = delete;
     Walker &operator=(const Walker &) = delete;
 
     // Total bytes of the regular files in the open folder `dir_fd`, which lies at `depth`,
     // and in its sub-folders above the depth limit. Nothing when the listing fails after it
-    // was opened: that folder's partial total is dropped. Measurements follow one another:
-    // one at a time, from one thread.
+    // was opened: that folder's partial total is dropped. Measurements are made from one
+    // thread, the walk's caller; measure() returns when its own folder is measured.
     std::optional<std::uint64_t> measure(int dir_fd, int depth);
 
     // Measures the folder `name` inside `parent_fd` at `depth`: 0 when stopped, at or below
@@ -123,6 +128,40 @@ public:
     // every multi-link file met with the number of its names met, whichever thread met them.
     std::uint64_t measure_child(int parent_fd, const char *name, int depth,
                                 DiskUsage *disk = nullptr);
+
+    // How a measurement begun with begin_child() ended: its total and space on disk as
+    // measure_child gives them; whether the stop request cut it short, so that they count
+    // only what was reached before; and the folders beneath it that could not be opened or
+    // listed, in the order met.
+    struct Outcome {
+        std::uint64_t total = 0;
+        bool failed = false; // its own listing failed part-way, so its total is 0
+        DiskUsage disk;
+        bool cut = false;
+        std::uint64_t unreadable_count = 0;
+        std::vector<UnreadableFolder> unreadable; // the first UnreadableFolders::max_listed
+    };
+
+    // Begins measuring the folder `name` inside `parent_fd` at `depth` and returns without
+    // waiting for its sub-folders: its own entries are listed on the calling thread before it
+    // returns, the sub-folders it hands to the pool may be measured after. So the pool works
+    // on many measurements at once, with no pause between them. `counts`, when given,
+    // receives its files and bytes as they are counted (once per folder listed, and every few
+    // thousand files within a long listing). Returns the measurement's number for ended() and
+    // wait(), counting from 0 in the order begun (measure() counts too). A measurement begun
+    // and never waited for is ended by the destructor: ask the walk to stop first, or the
+    // destructor waits for it to be measured in full.
+    std::size_t begin_child(int parent_fd, const char *name, int depth,
+                            std::shared_ptr<RunningCount> counts = nullptr);
+
+    // The outcome of measurement `id` if it has ended, without waiting; once given, it is
+    // not given again, and a measurement's outcome is asked for only after those of every
+    // measurement begun before it. Both rethrow what a thread of the walk threw.
+    std::optional<Outcome> ended(std::size_t id);
+
+    // The outcome of measurement `id` once it has ended; meanwhile the calling thread
+    // measures waiting folders of any measurement.
+    Outcome wait(std::size_t id);
 
 private:
     struct Pool;
@@ -138,6 +177,10 @@ unsigned scan_threads_from(const char *setting);
 
 // scan_threads_from(CLEARLOFT_SCAN_THREADS), read once per process.
 unsigned scan_threads();
+
+// The threads of scan_threads() that take folders while the cache serves the walk: three per
+// core, or all of them when CLEARLOFT_SCAN_THREADS sets the count.
+unsigned scan_warm_threads();
 
 // Test seam: when set, called on the walking thread before each entry of a measured folder,
 // with that folder's depth, so a test can act at a known point of a walk. Null in use.

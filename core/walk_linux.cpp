@@ -3,6 +3,7 @@
 #include "core/walk_linux.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -40,6 +41,14 @@ bool stat_entry(int dir_fd, const char *name, EntryStat &st)
         }
     }
     return fstatat_entry(dir_fd, name, st);
+}
+
+std::uint64_t blocks_read()
+{
+    rusage usage{};
+    if (::getrusage(RUSAGE_THREAD, &usage) != 0)
+        return 0;
+    return static_cast<std::uint64_t>(usage.ru_inblock);
 }
 
 } // namespace walk::platform

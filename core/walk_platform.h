@@ -41,6 +41,10 @@ bool stat_entry(int dir_fd, const char *name, EntryStat &st);
 // stat_entry through fstatat, which every POSIX system has.
 bool fstatat_entry(int dir_fd, const char *name, EntryStat &st);
 
+// Blocks this thread has read from a disk so far (where the system counts them per thread,
+// otherwise those of the process): a rise means the walk waits for the disk.
+std::uint64_t blocks_read();
+
 // For DirStream::next: hands out an entry read from the listing, unless it is "." or "..".
 inline bool hand_out(const char *d_name, unsigned char d_type, const char *&name,
                      unsigned char &type)

@@ -221,6 +221,9 @@ private slots:
     void scan_threads_setting_data();
     void scan_threads_setting();
     void scanned_path_is_a_link_to_a_folder();
+    void children_ending_out_of_order_data();
+    void children_ending_out_of_order();
+    void scan_of_many_children_keeps_descriptors_bounded();
 };
 
 void TestScanner::constructor_sets_threshold_in_bytes()
@@ -1124,6 +1127,143 @@ void TestScanner::scanned_path_is_a_link_to_a_folder()
              QStringList({line("big", "file", 2 * MiB), line("sub", "folder", MiB)}));
     QCOMPARE(items[0].path, root + "/link/big");
     QCOMPARE(items[1].path, root + "/link/sub");
+}
+
+void TestScanner::children_ending_out_of_order_data()
+{
+    // Four child folders; the one at position `held` in listing order has a sub-folder, held
+    // at its first entry until every child's own entries have been listed, so the children
+    // after it end first. Own files by position: 2 MiB, 512 KiB, 5 MiB, 4 MiB; the sub-folder
+    // adds 1 MiB.
+    QTest::addColumn<int>("held");
+    QTest::addColumn<bool>("stop"); // the scan is stopped while the child is held
+    QTest::addColumn<int>("max_results");
+    QTest::addColumn<double>("min_size_mb");
+    QTest::addColumn<QList<int>>("reported"); // positions given a progress call, in order
+    QTest::addColumn<QList<int>>("kept");     // positions among the items
+    QTest::newRow("reported in listing order")
+        << 0 << false << 9 << 1.0 << QList<int>{0, 1, 2, 3} << QList<int>{0, 2, 3};
+    QTest::newRow("cap counts in listing order, not in order of ending")
+        << 0 << false << 2 << 1.0 << QList<int>{0, 1, 2} << QList<int>{0, 2};
+    QTest::newRow("stop while the first child is measured")
+        << 0 << true << 9 << 0.0 << QList<int>{0} << QList<int>{0};
+    QTest::newRow("stop while the second child is measured")
+        << 1 << true << 9 << 0.0 << QList<int>{0, 1} << QList<int>{0, 1};
+}
+
+void TestScanner::children_ending_out_of_order()
+{
+    QFETCH(int, held);
+    QFETCH(bool, stop);
+    QFETCH(int, max_results);
+    QFETCH(double, min_size_mb);
+    QFETCH(QList<int>, reported);
+    QFETCH(QList<int>, kept);
+    if (walk::scan_threads() == 1)
+        QSKIP("one thread measures one child after another: none can end out of order");
+
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    for (const char *name : {"a", "b", "c", "d"})
+        QVERIFY(make_dir(root + '/' + name));
+    const auto order = listing_order(root);
+    const std::uint64_t own[] = {2 * MiB, MiB / 2, 5 * MiB, 4 * MiB};
+    std::uint64_t full[4];
+    for (int p = 0; p < 4; ++p) {
+        QVERIFY(make_sparse_file(root + '/' + order[p] + "/own", own[p]));
+        full[p] = own[p];
+    }
+    QVERIFY(make_dir(root + '/' + order[held] + "/sub"));
+    QVERIFY(make_sparse_file(root + '/' + order[held] + "/sub/inside", MiB));
+    full[held] += MiB;
+
+    FileScanner scanner(0);
+    constexpr int own_entries = 4 + 1; // a file in each child, and the sub-folder
+    std::atomic<int> listed{0};
+    std::atomic<bool> holding{false}, all_listed_while_held{false};
+    const WalkHook watch([&](int depth) {
+        if (depth == 0) {
+            ++listed;
+            return;
+        }
+        // Depth 1 is the sub-folder's single entry.
+        holding = true;
+        const auto give_up = std::chrono::steady_clock::now() + patience;
+        while (listed.load() < own_entries && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        all_listed_while_held = listed.load() == own_entries;
+        if (stop)
+            scanner.stop_scan();
+        holding = false;
+    });
+    QList<int> calls;
+    bool called_early = false;
+    const auto items = scanner.scan_directory(
+        root,
+        [&](const std::string &path, double) {
+            if (path.empty())
+                return;
+            const int p = int(std::find(order.begin(), order.end(), path.substr(root.size() + 1)) -
+                              order.begin());
+            calls << p;
+            // No child is reported before the held one has ended.
+            called_early = called_early || (p >= held && holding.load());
+        },
+        std::size_t(max_results), min_size_mb);
+
+    QVERIFY(all_listed_while_held.load());
+    QVERIFY(!called_early);
+    QCOMPARE(calls, reported);
+    QCOMPARE(int(items.size()), int(kept.size()));
+    for (const ScanItem &item : items) {
+        const int p = int(std::find(order.begin(), order.end(), item.name) - order.begin());
+        QVERIFY2(kept.contains(p), item.name.c_str());
+        if (stop && p == held)
+            QVERIFY(item.size <= own[p]); // cut short: the sub-folder is not counted
+        else
+            QCOMPARE(item.size, full[p]);
+    }
+}
+
+void TestScanner::scan_of_many_children_keeps_descriptors_bounded()
+{
+    // More child folders, each with sub-folders, than the walk's bound on open descriptors:
+    // however far the listing of children runs ahead of the pool, no child keeps one open
+    // until the end, and none is left open, nor any thread running, after the scan.
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    std::uint64_t expected = 0;
+    constexpr int children = 600;
+    for (int i = 0; i < children; ++i) {
+        const std::string child = root + "/c" + std::to_string(i);
+        QVERIFY(make_dir(child));
+        expected += make_tree(child, {2, 2, 1}, 0);
+    }
+    const int descriptors = count_entries("/proc/self/fd");
+    const int thread_count = count_entries("/proc/self/task");
+    std::atomic<int> most_descriptors{0};
+    std::vector<ScanItem> items;
+    {
+        const WalkHook watch([&](int) {
+            const int open = count_entries("/proc/self/fd");
+            int most = most_descriptors.load();
+            while (open > most && !most_descriptors.compare_exchange_weak(most, open)) {}
+        });
+        FileScanner scanner(0);
+        items = scanner.scan_directory(root, {}, SIZE_MAX);
+    }
+    std::uint64_t total = 0;
+    for (const ScanItem &item : items)
+        total += item.size;
+    QCOMPARE(items.size(), std::size_t(children));
+    QCOMPARE(total, expected);
+    QCOMPARE(count_entries("/proc/self/fd"), descriptors);
+    QCOMPARE(count_entries("/proc/self/task"), thread_count);
+    // The scanned folder, the walk's bound, and one per thread reading /proc/self/fd.
+    const int bound = 1 + int(walk::Walker::max_waiting) +
+        int(walk::scan_threads()) * (FileScanner::default_max_depth + 1);
+    QVERIFY2(most_descriptors.load() - descriptors <= bound,
+             qPrintable(QString::number(most_descriptors.load() - descriptors)));
 }
 
 QTEST_GUILESS_MAIN(TestScanner)
