@@ -1137,24 +1137,28 @@ void TestScanner::children_ending_out_of_order_data()
     // adds 1 MiB.
     QTest::addColumn<int>("held");
     QTest::addColumn<bool>("stop"); // the scan is stopped while the child is held
+    QTest::addColumn<bool>("leave_out"); // the child cut short by the stop is left out
     QTest::addColumn<int>("max_results");
     QTest::addColumn<double>("min_size_mb");
     QTest::addColumn<QList<int>>("reported"); // positions given a progress call, in order
     QTest::addColumn<QList<int>>("kept");     // positions among the items
     QTest::newRow("reported in listing order")
-        << 0 << false << 9 << 1.0 << QList<int>{0, 1, 2, 3} << QList<int>{0, 2, 3};
+        << 0 << false << false << 9 << 1.0 << QList<int>{0, 1, 2, 3} << QList<int>{0, 2, 3};
     QTest::newRow("cap counts in listing order, not in order of ending")
-        << 0 << false << 2 << 1.0 << QList<int>{0, 1, 2} << QList<int>{0, 2};
+        << 0 << false << false << 2 << 1.0 << QList<int>{0, 1, 2} << QList<int>{0, 2};
     QTest::newRow("stop while the first child is measured")
-        << 0 << true << 9 << 0.0 << QList<int>{0} << QList<int>{0};
+        << 0 << true << false << 9 << 0.0 << QList<int>{0} << QList<int>{0};
     QTest::newRow("stop while the second child is measured")
-        << 1 << true << 9 << 0.0 << QList<int>{0, 1} << QList<int>{0, 1};
+        << 1 << true << false << 9 << 0.0 << QList<int>{0, 1} << QList<int>{0, 1};
+    QTest::newRow("stop while the second child is measured, cut child left out")
+        << 1 << true << true << 9 << 0.0 << QList<int>{0, 1} << QList<int>{0};
 }
 
 void TestScanner::children_ending_out_of_order()
 {
     QFETCH(int, held);
     QFETCH(bool, stop);
+    QFETCH(bool, leave_out);
     QFETCH(int, max_results);
     QFETCH(double, min_size_mb);
     QFETCH(QList<int>, reported);
@@ -1196,6 +1200,10 @@ void TestScanner::children_ending_out_of_order()
             scanner.stop_scan();
         holding = false;
     });
+    ScanReport report;
+    ScanOptions options;
+    options.leave_out_partial = leave_out;
+    options.report = &report;
     QList<int> calls;
     bool called_early = false;
     const auto items = scanner.scan_directory(
@@ -1209,9 +1217,11 @@ void TestScanner::children_ending_out_of_order()
             // No child is reported before the held one has ended.
             called_early = called_early || (p >= held && holding.load());
         },
-        std::size_t(max_results), min_size_mb);
+        std::size_t(max_results), min_size_mb, {}, options);
 
     QVERIFY(all_listed_while_held.load());
+    // The cap ends the walk of the children after it too, but that is not a stop.
+    QCOMPARE(report.stopped, stop);
     QVERIFY(!called_early);
     QCOMPARE(calls, reported);
     QCOMPARE(int(items.size()), int(kept.size()));
