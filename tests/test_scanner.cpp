@@ -1136,7 +1136,7 @@ void TestScanner::children_ending_out_of_order_data()
     // after it end first. Own files by position: 2 MiB, 512 KiB, 5 MiB, 4 MiB; the sub-folder
     // adds 1 MiB.
     QTest::addColumn<int>("held");
-    QTest::addColumn<bool>("stop"); // the scan is stopped while the child is held
+    QTest::addColumn<bool>("stop");      // the scan is stopped while the child is held
     QTest::addColumn<bool>("leave_out"); // the child cut short by the stop is left out
     QTest::addColumn<int>("max_results");
     QTest::addColumn<double>("min_size_mb");
