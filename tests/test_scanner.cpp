@@ -989,12 +989,23 @@ void TestScanner::stop_during_parallel_walk()
     {
         const WalkHook watch([&](int) {
             ++entries;
-            if (stop.stop_requested())
+            if (stop.stop_requested()) {
                 ++after_stop;
-            else if (std::this_thread::get_id() != caller && entries.load() > 50 &&
-                     !held.exchange(true)) {
-                reached.release();
-                resume.acquire();
+                return;
+            }
+            if (entries.load() <= 50)
+                return;
+            if (std::this_thread::get_id() != caller) {
+                if (!held.exchange(true)) {
+                    reached.release();
+                    resume.acquire();
+                }
+            } else {
+                // On a busy machine the caller could otherwise list everything itself before
+                // a helper woke: it leaves the waiting folders to them until one is held.
+                const auto give_up = std::chrono::steady_clock::now() + patience;
+                while (!held.load() && std::chrono::steady_clock::now() < give_up)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
         std::thread stopper([&] {
