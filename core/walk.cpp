@@ -118,11 +118,78 @@ struct Root : Folder {
     bool ended = false;                         // under the pool's mutex
 };
 
-// A sub-folder, already open, waiting for a thread or listed at once.
+// Entries of a long listing left to another thread to count, which are files or of unknown
+// kind, so that a folder of a million files is not counted by one thread alone: their names one
+// after another, each ended by a NUL, and their kinds as the listing gives them.
+struct Batch {
+    static constexpr std::size_t entries = 512;
+    std::string names;
+    std::vector<unsigned char> types;
+    void add(const char *name, unsigned char type)
+    {
+        names.append(name);
+        names.push_back('\0');
+        types.push_back(type);
+    }
+    bool full() const { return types.size() == entries; }
+    void clear()
+    {
+        names.clear();
+        types.clear();
+    }
+};
+
+// A sub-folder, already open, waiting for a thread or listed at once; or, with a batch, a
+// folder whose listing goes on elsewhere, open again for the batch's entries alone.
 struct Task {
-    Folder *folder;
-    int fd;
-    int depth;
+    Folder *folder = nullptr;
+    int fd = -1;
+    int depth = 0;
+    std::unique_ptr<Batch> batch;
+};
+
+// What a listing or a batch counted. Whatever way it ends, that joins the folder's totals and
+// the running counts; a long listing passes its counts on every so many files as well.
+class Counted {
+public:
+    explicit Counted(Folder &folder) : folder_(folder), running_(folder.root->counts.get()) {}
+    Counted(const Counted &) = delete;
+    Counted &operator=(const Counted &) = delete;
+    ~Counted()
+    {
+        folder_.total.fetch_add(total_, std::memory_order_relaxed);
+        folder_.unshared.fetch_add(unshared_, std::memory_order_relaxed);
+        if (files_ > 0)
+            pass_on();
+    }
+
+    void file(std::uint64_t size, const FileSpace &space)
+    {
+        total_ += size;
+        if (space.links > 1) [[unlikely]]
+            folder_.root->linked.add(space.device, space.inode, space.links, space.allocated);
+        else
+            unshared_ += space.allocated;
+        if (++files_ == files_per_pass)
+            pass_on();
+    }
+
+private:
+    static constexpr std::uint64_t files_per_pass = 4096;
+    void pass_on()
+    {
+        if (running_)
+            running_->add(files_, total_ - passed_);
+        files_ = 0;
+        passed_ = total_;
+    }
+
+    Folder &folder_;
+    RunningCount *const running_;
+    std::uint64_t total_ = 0;
+    std::uint64_t unshared_ = 0;
+    std::uint64_t files_ = 0;  // not passed on yet
+    std::uint64_t passed_ = 0; // of total_
 };
 
 } // namespace
@@ -197,10 +264,20 @@ struct Walker::Pool {
         // Lists `dir_fd`: its files go to folder.total, its sub-folders are handed out or,
         // when no thread may take them, listed here and now.
         void list(Folder &folder, int dir_fd, int depth);
-        // Lists the task's folder, closes it, and lets go of its count.
+        // Lists the task's folder, or counts its batch, closes it, and lets go of its count.
         void run(Task task);
 
     private:
+        // Counts one entry of `folder`, open as `dir_fd`: a file joins `counted`, a
+        // sub-folder is entered. False once the walk is stopped.
+        bool entry(Folder &folder, int dir_fd, const char *name, unsigned char type, int depth,
+                   Counted &counted);
+        bool count_batch(Folder &folder, int dir_fd, const Batch &batch, int depth,
+                         Counted &counted);
+        // Hands the batch to the pool, or counts it here when no thread may take it; it
+        // comes back empty.
+        void pass_batch(Folder &folder, int dir_fd, std::unique_ptr<Batch> &batch, int depth,
+                        Counted &counted);
         void sub_folder(Folder &parent, int parent_fd, const char *name, int depth);
         // Opens the gate to every thread once this thread has had to read from the disk.
         void watch_disk();
@@ -224,7 +301,8 @@ struct Walker::Pool {
     void start_helpers();
     void helper_loop(unsigned index);
     void open_gate();
-    bool try_hand_out(const Task &task);
+    // Queues the task, taking it, unless the queue is full.
+    bool try_hand_out(Task &task);
     // Runs waiting tasks until `done` holds, sleeping on `wake` while there are none and
     // counted in `idle` meanwhile; `lock` is held on entry and on return.
     template <typename Done>
@@ -281,31 +359,12 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
         ~LevelScope() { --level; }
     } scope(level_);
 
-    // Whatever way the listing ends, what it counted joins the folder's totals and the
-    // running counts; a long listing passes its counts on every so many files as well.
-    struct Counted {
-        Folder &folder;
-        RunningCount *const running;
-        std::uint64_t total = 0;
-        std::uint64_t unshared = 0;
-        std::uint64_t files = 0;  // not passed on yet
-        std::uint64_t passed = 0; // of total
-        void pass_on()
-        {
-            if (running)
-                running->add(files, total - passed);
-            files = 0;
-            passed = total;
-        }
-        ~Counted()
-        {
-            folder.total.fetch_add(total, std::memory_order_relaxed);
-            folder.unshared.fetch_add(unshared, std::memory_order_relaxed);
-            if (files > 0)
-                pass_on();
-        }
-    } counted{folder, folder.root->counts.get()};
-    constexpr std::uint64_t files_per_pass = 4096;
+    Counted counted(folder);
+    // Past the first entries of a listing, files are counted in batches, which idle threads may
+    // take, while this thread reads on.
+    constexpr std::size_t entries_alone = 1024;
+    std::size_t seen = 0;
+    std::unique_ptr<Batch> batch;
 
     const char *name = nullptr;
     unsigned char type = DT_UNKNOWN;
@@ -314,6 +373,8 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
         case Step::entry:
             break;
         case Step::end:
+            if (batch)
+                count_batch(folder, dir_fd, *batch, depth, counted);
             return;
         case Step::failed: {
             const int error = errno ? errno : EIO;
@@ -322,31 +383,77 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
             return;
         }
         }
-        if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
-            hook(depth);
-        if (pool_.stopped()) {
-            folder.cut.store(true, std::memory_order_relaxed);
+        if (seen < entries_alone || pool_.waiting_limit == 0 ||
+            (type != DT_REG && type != DT_UNKNOWN)) {
+            ++seen;
+            if (!entry(folder, dir_fd, name, type, depth, counted))
+                return;
+            continue;
+        }
+        if (!batch)
+            batch = std::make_unique<Batch>();
+        batch->add(name, type);
+        if (batch->full())
+            pass_batch(folder, dir_fd, batch, depth, counted);
+    }
+}
+
+bool Walker::Pool::Lister::entry(Folder &folder, int dir_fd, const char *name, unsigned char type,
+                                 int depth, Counted &counted)
+{
+    if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
+        hook(depth);
+    if (pool_.stopped()) {
+        folder.cut.store(true, std::memory_order_relaxed);
+        return false;
+    }
+    std::uint64_t size = 0;
+    FileSpace space;
+    switch (probe(dir_fd, name, type, size, &space)) {
+    case Kind::file:
+        counted.file(size, space);
+        break;
+    case Kind::folder:
+        sub_folder(folder, dir_fd, name, depth + 1);
+        break;
+    case Kind::other:
+        break;
+    }
+    return true;
+}
+
+bool Walker::Pool::Lister::count_batch(Folder &folder, int dir_fd, const Batch &batch, int depth,
+                                       Counted &counted)
+{
+    const char *name = batch.names.data();
+    for (const unsigned char type : batch.types) {
+        if (!entry(folder, dir_fd, name, type, depth, counted))
+            return false;
+        name += std::strlen(name) + 1;
+    }
+    return true;
+}
+
+void Walker::Pool::Lister::pass_batch(Folder &folder, int dir_fd, std::unique_ptr<Batch> &batch,
+                                      int depth, Counted &counted)
+{
+    // A descriptor of its own, so that the listing may end and close before the batch is
+    // counted; it counts as a waiting folder's does.
+    Fd again(::fcntl(dir_fd, F_DUPFD_CLOEXEC, 0));
+    if (again) {
+        // This listing holds a count of the folder, so it cannot reach zero meanwhile.
+        folder.pending.fetch_add(1, std::memory_order_relaxed);
+        Task task{&folder, again.get(), depth, std::move(batch)};
+        if (pool_.try_hand_out(task)) {
+            again.release(); // now the task's
+            batch = std::make_unique<Batch>();
             return;
         }
-        std::uint64_t size = 0;
-        FileSpace space;
-        switch (probe(dir_fd, name, type, size, &space)) {
-        case Kind::file:
-            counted.total += size;
-            if (space.links > 1) [[unlikely]]
-                folder.root->linked.add(space.device, space.inode, space.links, space.allocated);
-            else
-                counted.unshared += space.allocated;
-            if (++counted.files == files_per_pass)
-                counted.pass_on();
-            break;
-        case Kind::folder:
-            sub_folder(folder, dir_fd, name, depth + 1);
-            break;
-        case Kind::other:
-            break;
-        }
+        folder.pending.fetch_sub(1, std::memory_order_relaxed);
+        batch = std::move(task.batch);
     }
+    count_batch(folder, dir_fd, *batch, depth, counted);
+    batch->clear();
 }
 
 void Walker::Pool::Lister::sub_folder(Folder &parent, int parent_fd, const char *name, int depth)
@@ -362,13 +469,15 @@ void Walker::Pool::Lister::sub_folder(Folder &parent, int parent_fd, const char 
     folder->place = place;
     // The parent is still being listed, so its count cannot reach zero meanwhile.
     parent.pending.fetch_add(1, std::memory_order_relaxed);
-    const Task task{folder.get(), fd.get(), depth};
+    Task task{folder.get(), fd.get(), depth, nullptr};
     if (pool_.try_hand_out(task)) {
         folder.release(); // now the task's
         fd.release();
         return;
     }
-    run({folder.release(), fd.release(), depth});
+    folder.release();
+    fd.release();
+    run(std::move(task));
 }
 
 void Walker::Pool::Lister::run(Task task)
@@ -389,7 +498,12 @@ void Walker::Pool::Lister::run(Task task)
         task.folder->cut.store(true, std::memory_order_relaxed);
         return;
     }
-    list(*task.folder, task.fd, task.depth);
+    if (task.batch) {
+        Counted counted(*task.folder);
+        count_batch(*task.folder, task.fd, *task.batch, task.depth, counted);
+    } else {
+        list(*task.folder, task.fd, task.depth);
+    }
     watch_disk();
 }
 
@@ -416,14 +530,14 @@ void Walker::Pool::open_gate()
     gate_wake.notify_all();
 }
 
-bool Walker::Pool::try_hand_out(const Task &task)
+bool Walker::Pool::try_hand_out(Task &task)
 {
     if (waiting_limit == 0)
         return false;
     std::unique_lock lock(mutex);
     if (count == waiting_limit)
         return false;
-    waiting[(first + count) % waiting.size()] = task;
+    waiting[(first + count) % waiting.size()] = std::move(task);
     ++count;
     std::condition_variable *const wake = idle_helpers > 0 ? &helper_wake
         : idle_caller > 0                                  ? &caller_wake
@@ -445,12 +559,12 @@ void Walker::Pool::work_until(std::unique_lock<std::mutex> &lock, Lister &lister
             --idle;
             continue;
         }
-        const Task task = waiting[first];
+        Task task = std::move(waiting[first]);
         first = (first + 1) % waiting.size();
         --count;
         lock.unlock();
         try {
-            lister.run(task);
+            lister.run(std::move(task));
         } catch (...) {
             keep_error(std::current_exception());
         }

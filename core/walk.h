@@ -74,10 +74,12 @@ struct Options {
 //
 // There is one listing loop and one place where a sub-folder is entered, whatever the number
 // of threads. A sub-folder met while listing is handed to an idle thread of a pool when one
-// may take it; otherwise the thread that met it lists it at once, inside its own listing. A
-// folder's total is its own files plus its sub-folders' totals, added up the tree as each
-// one ends, so it comes out the same, to the byte, whichever thread listed what, failures
-// part-way included. With one thread nothing is ever handed out and no thread is started:
+// may take it; otherwise the thread that met it lists it at once, inside its own listing.
+// Past the first thousand entries of a listing, its files are handed out the same way in
+// batches of a few hundred, so that one huge folder is counted by every thread. A folder's
+// total is its own files plus its sub-folders' totals, added up the tree as each one ends,
+// so it comes out the same, to the byte, whichever thread counted what, failures part-way
+// included. With one thread nothing is ever handed out and no thread is started:
 // that is the sequential walk, depth first, in listing order.
 //
 // The helpers start at the first measurement and are joined by the destructor; between
@@ -89,9 +91,9 @@ struct Options {
 // descriptors, after that.
 //
 // Open descriptors stay bounded: a folder waiting for a thread is held open (opened by the
-// thread that met it, relative to its parent), and at most `max_waiting` wait, fewer when
-// the process's descriptor limit is low. Each thread holds at most one listing per level
-// below the one it took. So with the default depth limit of 10 a walk holds at most
+// thread that met it, relative to its parent; a batch holds a duplicate of its folder's),
+// and at most `max_waiting` wait, fewer when the process's descriptor limit is low. Each
+// thread holds at most one listing per level below the one it took. So with the default depth limit of 10 a walk holds at most
 // max_waiting + 10 x threads descriptors, besides the caller's own. (The portable listing,
 // built where getdents64 is not, reads through readdir on a duplicate: one more per level.)
 // A measurement begun holds no descriptor of its own once begin_child returns, and its

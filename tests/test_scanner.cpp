@@ -853,9 +853,12 @@ void TestScanner::parallel_walk_data()
         QTest::newRow("wide, " + n + " threads") << threads << 1 << 400 << 1 << 0;
         QTest::newRow("deeper than the limit, " + n + " threads") << threads << 13 << 1 << 3 << 0;
         QTest::newRow("bushy, " + n + " threads") << threads << 4 << 5 << 2 << 0;
+        // Listings long enough that their files are counted in batches by several threads.
+        QTest::newRow("long listings, " + n + " threads") << threads << 1 << 2 << 3000 << 0;
     }
     // Fewer descriptors allowed than folders could wait: none may fail to open.
     QTest::newRow("wide, few descriptors allowed") << 8 << 2 << 40 << 1 << 64;
+    QTest::newRow("long listings, few descriptors allowed") << 8 << 1 << 2 << 3000 << 64;
 }
 
 void TestScanner::parallel_walk()
