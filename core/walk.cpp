@@ -289,11 +289,8 @@ struct Walker::Pool {
         std::uint64_t blocks_read_ = platform::blocks_read();
     };
 
-    // Lists `dir_fd` (nothing when negative: a folder not entered) on the calling thread and
-    // returns the number of its Root; sub-folders handed out are measured meanwhile or after.
-    // `place` is where `dir_fd` lies.
-    std::size_t begin(int dir_fd, int depth, const Place &place,
-                      std::shared_ptr<RunningCount> counts);
+    // A new measurement's Root, numbered `begun` - 1; its count stands for its own listing.
+    Root &new_root(const Place &place, std::shared_ptr<RunningCount> counts);
     Root &root(std::size_t id) { return roots[id - first_root]; }
     // The outcome of measurement `id` once ended. Read once: it takes the root's record, and
     // drops the roots read, which are at the front.
@@ -402,7 +399,7 @@ bool Walker::Pool::Lister::entry(Folder &folder, int dir_fd, const char *name, u
                                  int depth, Counted &counted)
 {
     if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
-        hook(depth);
+        hook(dir_fd, depth);
     if (pool_.stopped()) {
         folder.cut.store(true, std::memory_order_relaxed);
         return false;
@@ -647,8 +644,7 @@ void Walker::Pool::close()
     }
 }
 
-std::size_t Walker::Pool::begin(int dir_fd, int depth, const Place &place,
-                                std::shared_ptr<RunningCount> counts)
+Root &Walker::Pool::new_root(const Place &place, std::shared_ptr<RunningCount> counts)
 {
     if (!caller_lister) {
         caller_lister = std::make_unique<Lister>(*this);
@@ -656,17 +652,8 @@ std::size_t Walker::Pool::begin(int dir_fd, int depth, const Place &place,
     }
     Root &measured = roots.emplace_back(std::move(counts));
     measured.place = place;
-    if (dir_fd < 0) {
-        measured.cut.store(stopped(), std::memory_order_relaxed);
-    } else {
-        try {
-            caller_lister->list(measured, dir_fd, depth);
-        } catch (...) {
-            keep_error(std::current_exception());
-        }
-    }
-    finish(&measured);
-    return begun++;
+    ++begun;
+    return measured;
 }
 
 Walker::Outcome Walker::Pool::outcome(std::size_t id)
@@ -706,8 +693,15 @@ Walker::~Walker() { pool_->close(); }
 
 std::optional<std::uint64_t> Walker::measure(int dir_fd, int depth)
 {
-    const Outcome outcome =
-        wait(pool_->begin(dir_fd, depth, pool_->place_of_open(dir_fd), nullptr));
+    Pool &pool = *pool_;
+    Root &measured = pool.new_root(pool.place_of_open(dir_fd), nullptr);
+    try {
+        pool.caller_lister->list(measured, dir_fd, depth);
+    } catch (...) {
+        pool.keep_error(std::current_exception());
+    }
+    pool.finish(&measured);
+    const Outcome outcome = wait(pool.begun - 1);
     if (outcome.failed)
         return std::nullopt;
     return outcome.total;
@@ -724,14 +718,29 @@ std::uint64_t Walker::measure_child(int parent_fd, const char *name, int depth, 
 std::size_t Walker::begin_child(int parent_fd, const char *name, int depth,
                                 std::shared_ptr<RunningCount> counts)
 {
+    Pool &pool = *pool_;
     Place place;
     UnreadableFolders unreadable;
-    const Fd folder =
-        pool_->enter(parent_fd, name, depth, pool_->place_of_open(parent_fd), place, unreadable);
-    const std::size_t id =
-        pool_->begin(folder ? folder.get() : -1, depth, place, std::move(counts));
-    if (!folder && unreadable.count() > 0)
-        pool_->root(id).unreadable.merge(unreadable.count(), unreadable.listed());
+    Fd folder =
+        pool.enter(parent_fd, name, depth, pool.place_of_open(parent_fd), place, unreadable);
+    Root &measured = pool.new_root(place, std::move(counts));
+    const std::size_t id = pool.begun - 1;
+    if (!folder) {
+        measured.cut.store(pool.stopped(), std::memory_order_relaxed);
+        measured.unreadable.merge(unreadable.count(), unreadable.listed());
+        pool.finish(&measured);
+        return id;
+    }
+    // Handed out like any folder, so that every thread lists children's own entries, and the
+    // calling thread does not become the one every other waits on.
+    Task task{&measured, folder.release(), depth, nullptr};
+    if (!pool.try_hand_out(task)) {
+        try {
+            pool.caller_lister->run(std::move(task));
+        } catch (...) {
+            pool.keep_error(std::current_exception());
+        }
+    }
     return id;
 }
 

@@ -83,9 +83,9 @@ struct Options {
 // that is the sequential walk, depth first, in listing order.
 //
 // The helpers start at the first measurement and are joined by the destructor; between
-// measurements they sleep. Measurements may overlap (begin_child): the calling thread lists
-// one folder's own entries and goes on to the next while the pool still measures the
-// sub-folders of the earlier ones, so no thread idles at the end of each. A measurement has
+// measurements they sleep. Measurements may overlap (begin_child): the calling thread opens
+// one folder, hands it to the pool like a sub-folder, and goes on to the next while the pool
+// still measures the earlier ones, so no thread idles at the end of each. A measurement has
 // ended only when every folder it handed out has been counted, and the destructor returns
 // only when every measurement has ended, so no thread still reads the tree, or its
 // descriptors, after that.
@@ -93,12 +93,12 @@ struct Options {
 // Open descriptors stay bounded: a folder waiting for a thread is held open (opened by the
 // thread that met it, relative to its parent; a batch holds a duplicate of its folder's),
 // and at most `max_waiting` wait, fewer when the process's descriptor limit is low. Each
-// thread holds at most one listing per level below the one it took. So with the default depth limit of 10 a walk holds at most
-// max_waiting + 10 x threads descriptors, besides the caller's own. (The portable listing,
-// built where getdents64 is not, reads through readdir on a duplicate: one more per level.)
-// A measurement begun holds no descriptor of its own once begin_child returns, and its
-// record (totals, multi-link files met, the first unreadable folders) is dropped once its
-// outcome has been read.
+// thread holds at most one listing per level below the one it took. So with the default
+// depth limit of 10 a walk holds at most max_waiting + 10 x threads descriptors, besides the
+// caller's own. (The portable listing, built where getdents64 is not, reads through readdir
+// on a duplicate: one more per level.) A measurement begun is such a waiting folder until a
+// thread takes it, and its record (totals, multi-link files met, the first unreadable
+// folders) is dropped once its outcome has been read.
 //
 // The pool is a queue under one mutex, not a task library: a task is a whole folder, tens of
 // system calls, so the queue is never what the walk waits on, and every hand-over between
@@ -145,8 +145,8 @@ public:
     };
 
     // Begins measuring the folder `name` inside `parent_fd` at `depth` and returns without
-    // waiting for its sub-folders: its own entries are listed on the calling thread before it
-    // returns, the sub-folders it hands to the pool may be measured after. So the pool works
+    // waiting for it: it is opened and handed to the pool, or listed on the calling thread
+    // when no thread may take it, and its sub-folders may be measured after. So the pool works
     // on many measurements at once, with no pause between them. `counts`, when given,
     // receives its files and bytes as they are counted (once per folder listed, and every few
     // thousand files within a long listing). Returns the measurement's number for ended() and
@@ -185,8 +185,9 @@ unsigned scan_threads();
 unsigned scan_warm_threads();
 
 // Test seam: when set, called on the walking thread before each entry of a measured folder,
-// with that folder's depth, so a test can act at a known point of a walk. Null in use.
-using EntryHook = void (*)(int depth);
+// with that folder's open descriptor and depth, so a test can act at a known point of a walk.
+// Null in use.
+using EntryHook = void (*)(int dir_fd, int depth);
 inline std::atomic<EntryHook> entry_hook{nullptr};
 
 } // namespace walk

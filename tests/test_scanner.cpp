@@ -641,7 +641,8 @@ void TestScanner::stop_mid_folder_data()
 void TestScanner::stop_mid_folder()
 {
     // Three folders of five 1 MiB files; the walk is stopped before the third file of the
-    // first folder it measures.
+    // first folder in listing order. The folders after it, which other threads may have
+    // measured meanwhile, are not reported.
     QFETCH(bool, through_token);
     QTemporaryDir dir;
     const std::string root = dir.path().toStdString();
@@ -654,7 +655,7 @@ void TestScanner::stop_mid_folder()
 
     FileScanner scanner(1);
     std::stop_source source;
-    WalkHook hold(WalkHook::Hold{.at = 3});
+    WalkHook hold(WalkHook::Hold{.at = 3, .folder = root + '/' + first});
     bool stopped = false;
     std::thread stopper([&] {
         if (!hold.wait_until_reached(patience))
@@ -672,7 +673,7 @@ void TestScanner::stop_mid_folder()
     stopper.join();
 
     QVERIFY(stopped);
-    QCOMPARE(hold.seen(), 3); // nothing more was measured
+    QCOMPARE(hold.seen(), 3); // nothing more of it was measured
     QCOMPARE(summary(items), QStringList({line(first, "folder", 2 * MiB)}));
     QCOMPARE(paths(progress.calls),
              QByteArrayList({QByteArray::fromStdString(root + '/' + first), ""}));
@@ -910,7 +911,8 @@ void TestScanner::parallel_walk()
         QCOMPARE(walker.measure(rewound(), 0), std::optional(expected));
         QCOMPARE(count_entries("/proc/self/fd"), descriptors);
     }
-    QCOMPARE(count_entries("/proc/self/task"), thread_count);
+    // A joined thread leaves /proc a moment after the join returns.
+    QTRY_COMPARE(count_entries("/proc/self/task"), thread_count);
     QCOMPARE(most_threads.load(), thread_count + threads - 1);
     // The bound the walker promises, plus one per thread reading /proc/self/fd.
     const int waiting = threads > 1 ? int(walk::Walker::max_waiting) : 0;
@@ -1029,7 +1031,8 @@ void TestScanner::stop_during_parallel_walk()
     QVERIFY2(after_stop.load() <= int(threads) * FileScanner::default_max_depth,
              qPrintable(QString::number(after_stop.load())));
     QCOMPARE(count_entries("/proc/self/fd"), descriptors);
-    QCOMPARE(count_entries("/proc/self/task"), thread_count);
+    // A joined thread leaves /proc a moment after the join returns.
+    QTRY_COMPARE(count_entries("/proc/self/task"), thread_count);
 }
 
 void TestScanner::hard_links_count_once_per_name()
@@ -1282,7 +1285,8 @@ void TestScanner::scan_of_many_children_keeps_descriptors_bounded()
     QCOMPARE(items.size(), std::size_t(children));
     QCOMPARE(total, expected);
     QCOMPARE(count_entries("/proc/self/fd"), descriptors);
-    QCOMPARE(count_entries("/proc/self/task"), thread_count);
+    // A joined thread leaves /proc a moment after the join returns.
+    QTRY_COMPARE(count_entries("/proc/self/task"), thread_count);
     // The scanned folder, the walk's bound, and one per thread reading /proc/self/fd.
     const int bound = 1 + int(walk::Walker::max_waiting) +
         int(walk::scan_threads()) * (FileScanner::default_max_depth + 1);

@@ -25,6 +25,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/walk.h"
@@ -150,18 +151,25 @@ inline int exec_this_program()
 class WalkHook {
 public:
     using Action = std::function<void(int depth)>;
-    // Holds the walking thread before the `at`-th entry met in folders at `depth`, counted
-    // over every thread, until resume(), until `until` returns true (checked every few
-    // milliseconds), or until the WalkHook ends.
+    // Holds the walking thread before the `at`-th entry met in folders at `depth` (only in
+    // `folder`, when given), counted over every thread, until resume(), until `until` returns
+    // true (checked every few milliseconds), or until the WalkHook ends.
     struct Hold {
         int at = 1;
         int depth = 0;
         std::function<bool()> until = {};
+        std::string folder = {};
     };
 
     // Calls `action` before every entry.
     explicit WalkHook(Action action) : action_(std::move(action)) { install(); }
-    explicit WalkHook(Hold hold) : hold_(std::move(hold)) { install(); }
+    explicit WalkHook(Hold hold) : hold_(std::move(hold))
+    {
+        struct stat st {};
+        if (!hold_.folder.empty() && ::stat(hold_.folder.c_str(), &st) == 0)
+            folder_ = {st.st_dev, st.st_ino};
+        install();
+    }
     ~WalkHook()
     {
         walk::entry_hook.store(nullptr);
@@ -192,7 +200,8 @@ public:
         changed_.notify_all();
     }
 
-    // Entries met so far in folders at the hold's depth (every entry, for a watch).
+    // Entries met so far in folders at the hold's depth, and in its folder when it names one
+    // (every entry, for a watch).
     int seen() const { return seen_.load(); }
 
 private:
@@ -202,15 +211,23 @@ private:
         walk::entry_hook.store(&hook);
     }
 
-    static void hook(int depth)
+    static void hook(int dir_fd, int depth)
     {
         ++active_;
         if (WalkHook *self = current_.load())
-            self->on_entry(depth);
+            self->on_entry(dir_fd, depth);
         --active_;
     }
 
-    void on_entry(int depth)
+    bool in_folder(int dir_fd) const
+    {
+        if (hold_.folder.empty())
+            return true;
+        struct stat st {};
+        return ::fstat(dir_fd, &st) == 0 && std::pair(st.st_dev, st.st_ino) == folder_;
+    }
+
+    void on_entry(int dir_fd, int depth)
     {
         if (action_) {
             if (seen_++ == 0)
@@ -218,7 +235,7 @@ private:
             action_(depth);
             return;
         }
-        if (depth != hold_.depth || ++seen_ != hold_.at)
+        if (depth != hold_.depth || !in_folder(dir_fd) || ++seen_ != hold_.at)
             return;
         mark_reached();
         std::unique_lock lock(mutex_);
@@ -238,6 +255,7 @@ private:
 
     Action action_;
     Hold hold_;
+    std::pair<dev_t, ino_t> folder_{};
     std::atomic<int> seen_{0};
     std::mutex mutex_;
     std::condition_variable changed_;
