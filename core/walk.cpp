@@ -228,13 +228,21 @@ struct Walker::Pool {
     {
         if (stopped() || depth >= options.max_depth)
             return Fd();
-        Fd fd(::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        bool same_mount = false;
+        Fd fd(platform::open_folder(parent_fd, name, same_mount));
         if (!fd) {
             const int failure = errno;
             // Swapped for a link or a file since it was listed: no folder was left unread.
             if (failure != ENOTDIR && failure != ELOOP)
                 unreadable.add(path_of(parent_fd, name), failure);
             return Fd();
+        }
+        // On one mount, a folder lies on its parent's file system. Not so for one file
+        // system's parts of their own devices (btrfs subvolumes), which `du -x` leaves out
+        // too; so when staying on one file system, every folder's device is looked at.
+        if (same_mount && !options.one_file_system) {
+            place = parent;
+            return fd;
         }
         if (!place_of(fd.get(), options.one_file_system, place))
             place = parent;

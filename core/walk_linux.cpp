@@ -3,7 +3,9 @@
 #include "core/walk_linux.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -41,6 +43,31 @@ bool stat_entry(int dir_fd, const char *name, EntryStat &st)
         }
     }
     return fstatat_entry(dir_fd, name, st);
+}
+
+int open_folder(int dir_fd, const char *name, bool &same_mount)
+{
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    // openat2 refuses to cross into another mount, so a folder it opens lies where its parent
+    // does, which spares the walk a stat per folder; one it refuses is opened again the
+    // common way, to be looked at. Kernels or sandboxes without it get openat alone.
+    static std::atomic<bool> openat2_refused{false};
+    same_mount = false;
+    if (!openat2_refused.load(std::memory_order_relaxed)) {
+        open_how how{};
+        how.flags = flags;
+        how.resolve = RESOLVE_NO_XDEV;
+        const long fd = ::syscall(SYS_openat2, dir_fd, name, &how, sizeof how);
+        if (fd >= 0) {
+            same_mount = true;
+            return static_cast<int>(fd);
+        }
+        if (errno == ENOSYS)
+            openat2_refused.store(true, std::memory_order_relaxed);
+        else if (errno != EXDEV && errno != EPERM)
+            return -1;
+    }
+    return ::openat(dir_fd, name, flags);
 }
 
 std::uint64_t blocks_read()

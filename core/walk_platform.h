@@ -41,6 +41,12 @@ bool stat_entry(int dir_fd, const char *name, EntryStat &st);
 // stat_entry through fstatat, which every POSIX system has.
 bool fstatat_entry(int dir_fd, const char *name, EntryStat &st);
 
+// Opens the folder `name` inside `dir_fd`, read-only, never through a link (O_DIRECTORY |
+// O_NOFOLLOW | O_CLOEXEC); -1 and errno when it cannot. `same_mount` is set only when the
+// system has confirmed on the way that the folder lies on the same mount as `dir_fd`, so that
+// no stat is needed to tell where it lies.
+int open_folder(int dir_fd, const char *name, bool &same_mount);
+
 // Blocks this thread has read from a disk so far (where the system counts them per thread,
 // otherwise those of the process): a rise means the walk waits for the disk.
 std::uint64_t blocks_read();

@@ -2,6 +2,7 @@
 
 #include "core/walk_posix.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 
 namespace walk::platform {
@@ -9,6 +10,12 @@ namespace walk::platform {
 bool stat_entry(int dir_fd, const char *name, EntryStat &st)
 {
     return fstatat_entry(dir_fd, name, st);
+}
+
+int open_folder(int dir_fd, const char *name, bool &same_mount)
+{
+    same_mount = false;
+    return ::openat(dir_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 std::uint64_t blocks_read()
