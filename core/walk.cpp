@@ -774,7 +774,13 @@ Walker::Outcome Walker::wait(std::size_t id)
 namespace {
 
 // Sixteen threads (one per core where there are more), of which three per core take folders
-// while the cache serves the walk. THREAD-SWEEP
+// while the cache serves the walk. On two cores (bench/run.sh --threads, medians of interleaved
+// runs, times as a fraction of du's): warm, every count from 4 to 8 came within noise of the
+// others on most shapes (a tree of 220,000 entries: 2 threads 0.48, 4 to 8 0.44, 16 0.45, 32
+// 0.47), but on 5,000 small children 16 threads took 0.66 and 32 0.74 against 0.52 to 0.54 for
+// 4 to 8, the threads beyond the cores only taking turns. With the page cache dropped, more
+// threads kept paying (4 threads 0.60, 8 0.55, 32 0.51), as a disk serves more reads at once
+// the more it is given.
 unsigned cores() { return std::max(1u, std::thread::hardware_concurrency()); }
 unsigned default_threads() { return std::min(max_threads, std::max(16u, cores())); }
 
