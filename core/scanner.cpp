@@ -216,9 +216,9 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
         // longer be reported (the cap is reached, or a callback threw).
         std::stop_source walk_stop;
         const std::stop_callback forward(stopped, [&walk_stop] { walk_stop.request_stop(); });
-        // Every child folder is measured by one pool at once: the calling thread lists each
-        // one's own entries in turn while the pool measures the sub-folders of all of them.
-        // The children are still reported one by one in listing order, each once it and every
+        // Every child folder is measured by one pool at once: the calling thread opens each in
+        // turn and hands it to the pool, which measures all of them together. The children
+        // are still reported one by one in listing order, each once it and every
         // child before it are done, so the results, the cap and the progress calls are those
         // of a walk that measures one child after another.
         walk::Walker walker({.max_depth = default_max_depth,
@@ -245,6 +245,31 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
         // reported: a walk of one child at a time would not have handled it.
         bool closed = false;
 
+        // Counts a handled child that qualifies, and keeps it.
+        const auto keep = [&](const std::string &entry_path, Handled &handled) {
+            if (!handled.type || !at_least(handled.size, min_size_bytes))
+                return;
+            ++report.qualifying;
+            if (largest && !largest->takes(handled.size))
+                return;
+            const walk::Entry &entry = *handled.entry;
+            // Examined only once kept: a removal acts on nothing the scan did not record.
+            clearloft::Examined examined;
+            if (clearloft::examine(root.get(), entry.name.c_str(), examined) != 0)
+                examined = {};
+            ScanItem item{entry_path,
+                          entry.name,
+                          handled.size,
+                          handled.type,
+                          format_size(handled.size),
+                          std::move(handled.disk),
+                          examined.identity};
+            if (largest)
+                largest->add(std::move(item));
+            else
+                results.push_back(std::move(item));
+        };
+
         const auto report_ready = [&](bool wait) {
             while (!closed && !waiting.empty()) {
                 if (report.qualifying >= max_results) {
@@ -270,29 +295,8 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                     }
                 }
                 ++reported;
-                const walk::Entry &entry = *next.entry;
-                std::string entry_path = prefix + entry.name;
-                if (next.type && at_least(next.size, min_size_bytes)) {
-                    ++report.qualifying;
-                    if (!largest || largest->takes(next.size)) {
-                        // Examined only once kept: a removal acts on nothing the scan did not
-                        // record.
-                        clearloft::Examined examined;
-                        if (clearloft::examine(root.get(), entry.name.c_str(), examined) != 0)
-                            examined = {};
-                        ScanItem item{entry_path,
-                                      entry.name,
-                                      next.size,
-                                      next.type,
-                                      format_size(next.size),
-                                      std::move(next.disk),
-                                      examined.identity};
-                        if (largest)
-                            largest->add(std::move(item));
-                        else
-                            results.push_back(std::move(item));
-                    }
-                }
+                const std::string entry_path = prefix + next.entry->name;
+                keep(entry_path, next);
                 waiting.pop_front();
                 if (progress_callback)
                     progress_callback(

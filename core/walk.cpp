@@ -297,8 +297,9 @@ struct Walker::Pool {
         std::uint64_t blocks_read_ = platform::blocks_read();
     };
 
-    // A new measurement's Root, numbered `begun` - 1; its count stands for its own listing.
-    Root &new_root(const Place &place, std::shared_ptr<RunningCount> counts);
+    // Adds a measurement's Root and returns its number; its count stands for its own
+    // listing.
+    std::size_t new_root(const Place &place, std::shared_ptr<RunningCount> counts);
     Root &root(std::size_t id) { return roots[id - first_root]; }
     // The outcome of measurement `id` once ended. Read once: it takes the root's record, and
     // drops the roots read, which are at the front.
@@ -342,7 +343,6 @@ struct Walker::Pool {
     // adds to it and reads from it. The first is number `first_root`.
     std::deque<Root> roots;
     std::size_t first_root = 0;
-    std::size_t begun = 0;
     std::exception_ptr error;
     std::vector<std::thread> helpers;
     std::unique_ptr<Lister> caller_lister;
@@ -652,16 +652,14 @@ void Walker::Pool::close()
     }
 }
 
-Root &Walker::Pool::new_root(const Place &place, std::shared_ptr<RunningCount> counts)
+std::size_t Walker::Pool::new_root(const Place &place, std::shared_ptr<RunningCount> counts)
 {
     if (!caller_lister) {
         caller_lister = std::make_unique<Lister>(*this);
         start_helpers();
     }
-    Root &measured = roots.emplace_back(std::move(counts));
-    measured.place = place;
-    ++begun;
-    return measured;
+    roots.emplace_back(std::move(counts)).place = place;
+    return first_root + roots.size() - 1;
 }
 
 Walker::Outcome Walker::Pool::outcome(std::size_t id)
@@ -702,14 +700,15 @@ Walker::~Walker() { pool_->close(); }
 std::optional<std::uint64_t> Walker::measure(int dir_fd, int depth)
 {
     Pool &pool = *pool_;
-    Root &measured = pool.new_root(pool.place_of_open(dir_fd), nullptr);
+    const std::size_t id = pool.new_root(pool.place_of_open(dir_fd), nullptr);
+    Root &measured = pool.root(id);
     try {
         pool.caller_lister->list(measured, dir_fd, depth);
     } catch (...) {
         pool.keep_error(std::current_exception());
     }
     pool.finish(&measured);
-    const Outcome outcome = wait(pool.begun - 1);
+    const Outcome outcome = wait(id);
     if (outcome.failed)
         return std::nullopt;
     return outcome.total;
@@ -731,8 +730,8 @@ std::size_t Walker::begin_child(int parent_fd, const char *name, int depth,
     UnreadableFolders unreadable;
     Fd folder =
         pool.enter(parent_fd, name, depth, pool.place_of_open(parent_fd), place, unreadable);
-    Root &measured = pool.new_root(place, std::move(counts));
-    const std::size_t id = pool.begun - 1;
+    const std::size_t id = pool.new_root(place, std::move(counts));
+    Root &measured = pool.root(id);
     if (!folder) {
         measured.cut.store(pool.stopped(), std::memory_order_relaxed);
         measured.unreadable.merge(unreadable.count(), unreadable.listed());
