@@ -218,9 +218,9 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
         const std::stop_callback forward(stopped, [&walk_stop] { walk_stop.request_stop(); });
         // Every child folder is measured by one pool at once: the calling thread opens each in
         // turn and hands it to the pool, which measures all of them together. The children
-        // are still reported one by one in listing order, each once it and every
-        // child before it are done, so the results, the cap and the progress calls are those
-        // of a walk that measures one child after another.
+        // are still reported one by one in listing order, each once it and every child before
+        // it are done, so the results, the cap and the progress calls are those of a walk
+        // that measures one child after another.
         walk::Walker walker({.max_depth = default_max_depth,
                              .stop = walk_stop.get_token(),
                              .one_file_system = options.one_file_system},
