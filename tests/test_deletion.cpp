@@ -186,6 +186,14 @@ QStringList rows_of(const MainWindow &window)
     return rows;
 }
 
+// One row per way of removing: "to_trash" false for Delete Selected, true for Move to Trash.
+void removal_action_rows()
+{
+    QTest::addColumn<bool>("to_trash");
+    QTest::newRow("Delete Selected") << false;
+    QTest::newRow("Move to Trash") << true;
+}
+
 } // namespace
 
 class TestDeletion : public QObject {
@@ -607,12 +615,7 @@ void TestDeletion::failure_during_deletion()
     QVERIFY(window.delete_button->isEnabled());
 }
 
-void TestDeletion::swapped_folder_is_refused_data()
-{
-    QTest::addColumn<bool>("to_trash");
-    QTest::newRow("Delete Selected") << false;
-    QTest::newRow("Move to Trash") << true;
-}
+void TestDeletion::swapped_folder_is_refused_data() { removal_action_rows(); }
 
 // Root scans a folder that another user can write; that user puts a link to a folder of
 // root's in its place. Nothing there may be touched, and the boxes say why.
@@ -833,12 +836,7 @@ void TestDeletion::keys()
     QCOMPARE(window.results_table->rowCount(), 2);
 }
 
-void TestDeletion::stop_after_the_current_item_data()
-{
-    QTest::addColumn<bool>("to_trash");
-    QTest::newRow("Delete Selected") << false;
-    QTest::newRow("Move to Trash") << true;
-}
+void TestDeletion::stop_after_the_current_item_data() { removal_action_rows(); }
 
 // The work runs on a worker thread: held inside its first item, the window still paints and
 // the progress dialog shows where it is. Stop ends it after that item; the rest is untouched,
