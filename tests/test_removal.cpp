@@ -445,11 +445,11 @@ private slots:
             << true << QByteArray("sub-folder swapped for a link") << sub_changed
             << QByteArrayList{"proj/big", "proj/notes"}
             << QByteArrayList{"proj/ssh", "proj/ssh.old/key"} << QByteArrayList{"big", "notes"};
-        QTest::newRow("trash: file gone is a failure")
-            << true << QByteArray("file gone")
-            << QByteArrayList{"proj/big: ok", "proj/ssh: ok",
-                              "proj/notes: No such file or directory"}
-            << QByteArrayList{"proj/big", "proj/ssh"} << none << QByteArrayList{"big", "ssh/key"};
+        QTest::newRow("trash: file gone counts as moved")
+            << true << QByteArray("file gone") << all_ok << QByteArrayList{"proj/big", "proj/ssh"}
+            << none << QByteArrayList{"big", "ssh/key"};
+        QTest::newRow("trash: folder gone counts as moved")
+            << true << QByteArray("folder gone") << all_ok << none << none << none;
     }
 
     // Root scans a folder that another user can write; that user changes it before the
@@ -496,26 +496,31 @@ private slots:
     {
         QTest::addColumn<QByteArray>("api");
         QTest::addColumn<QByteArray>("item");
-        QTest::addColumn<QByteArray>("reason");   // empty: succeeded
-        QTest::addColumn<bool>("taken");          // the item left proj.old
-        QTest::addColumn<QByteArray>("in_trash"); // where it went
+        QTest::addColumn<bool>("at_rename");      // swapped right before the trash's rename
+        QTest::addColumn<QByteArray>("in_trash"); // where it went, {trash}: the home trash
 
         const QByteArray none;
         QTest::newRow("remove_items: file")
-            << QByteArray("items") << QByteArray("notes") << none << true << none;
+            << QByteArray("items") << QByteArray("notes") << false << none;
         QTest::newRow("remove_items: folder")
-            << QByteArray("items") << QByteArray("ssh") << none << true << none;
+            << QByteArray("items") << QByteArray("ssh") << false << none;
         QTest::newRow("remove_scanned: file")
-            << QByteArray("scanned") << QByteArray("notes") << none << true << none;
+            << QByteArray("scanned") << QByteArray("notes") << false << none;
         QTest::newRow("remove_scanned: folder")
-            << QByteArray("scanned") << QByteArray("ssh") << none << true << none;
-        // GIO takes a path, which is checked once more right before it is handed over.
+            << QByteArray("scanned") << QByteArray("ssh") << false << none;
         QTest::newRow("trash_scanned, freedesktop: file")
-            << QByteArray("freedesktop") << QByteArray("notes")
-            << QByteArray("its folder changed since the scan") << false << none;
-        // The home trash moves the entry through the folder's descriptor.
+            << QByteArray("freedesktop") << QByteArray("notes") << false
+            << QByteArray("{trash}/notes");
+        // After the trash folder is open and the .trashinfo written, the rename still takes
+        // the entry of the folder that was checked.
+        QTest::newRow("trash_scanned, freedesktop, at the rename: file")
+            << QByteArray("freedesktop") << QByteArray("notes") << true
+            << QByteArray("{trash}/notes");
+        QTest::newRow("trash_scanned, freedesktop, at the rename: folder")
+            << QByteArray("freedesktop") << QByteArray("ssh") << true
+            << QByteArray("{trash}/ssh/key");
         QTest::newRow("trash_scanned, home trash: folder")
-            << QByteArray("home") << QByteArray("ssh") << none << true
+            << QByteArray("home") << QByteArray("ssh") << false
             << QByteArray("home/.Trash/ssh/key");
     }
 
@@ -525,8 +530,7 @@ private slots:
     {
         QFETCH(QByteArray, api);
         QFETCH(QByteArray, item);
-        QFETCH(QByteArray, reason);
-        QFETCH(bool, taken);
+        QFETCH(bool, at_rename);
         QFETCH(QByteArray, in_trash);
 
         const QByteArray dir = case_dir();
@@ -534,10 +538,14 @@ private slots:
         const QByteArray proj = dir + "/proj";
         const Scan scanned = scan(proj);
         bool swapped = false;
-        seams::before_acting = [&](int, const char *) {
+        const auto swap = [&](int, const char *) {
             swapped = swapped || change_project("folder swapped for a link", dir);
         };
-        Finally reset{[] { seams::before_acting = nullptr; }};
+        (at_rename ? seams::before_trash_rename : seams::before_acting) = swap;
+        Finally reset{[] {
+            seams::before_acting = nullptr;
+            seams::before_trash_rename = nullptr;
+        }};
 
         StdoutCapture out;
         std::vector<RemovalOutcome> result;
@@ -559,13 +567,19 @@ private slots:
         }
         QCOMPARE(out.lines(), QByteArrayList{});
         QVERIFY(swapped);
-        QCOMPARE(summary(result, dir),
-                 QByteArrayList{"proj/" + item + ": " + (reason.isEmpty() ? "ok" : reason)});
-        QCOMPARE(exists(dir + "/proj.old/" + item), !taken);
-        QVERIFY(exists(dir + "/etc/" + item));
-        if (!in_trash.isEmpty())
-            QCOMPARE(read_file(dir + '/' + in_trash), QByteArray("proj").repeated(75));
-        QCOMPARE(names_in(trash_files()), QByteArrayList{});
+        QCOMPARE(summary(result, dir), QByteArrayList{"proj/" + item + ": ok"});
+        QVERIFY(!exists(dir + "/proj.old/" + item));
+        QCOMPARE(read_file(dir + "/etc/big") + read_file(dir + "/etc/ssh/key") +
+                     read_file(dir + "/etc/notes"),
+                 QByteArray("etc").repeated(250 + 75 + 50));
+        if (!in_trash.isEmpty()) {
+            const QByteArray where = in_trash.startsWith("{trash}")
+                ? trash_files() + in_trash.mid(8)
+                : dir + '/' + in_trash;
+            QCOMPARE(read_file(where), QByteArray("proj").repeated(item == "ssh" ? 75 : 50));
+        }
+        if (!in_trash.startsWith("{trash}"))
+            QCOMPARE(names_in(trash_files()), QByteArrayList{});
     }
 
     void stop_and_progress_data()
