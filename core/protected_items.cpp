@@ -57,7 +57,8 @@ bool is_top_level_stand_in(const std::string &path)
 
 } // namespace
 
-// Every path the lists name, once, each with the first package (in name order) that lists it.
+// Every path the lists name, once, each with the first package (in name order) that lists it,
+// or base-files (Debian's layout of the hierarchy) where that is one of them.
 // The lists' text is kept whole and the paths are found through an open-addressing table of
 // their places in it: a few large buffers rather than a node and a string for each of some
 // 150,000 paths.
@@ -101,6 +102,10 @@ struct ProtectedItems::Table {
         return slot ? &paths[slot - 1] : nullptr;
     }
 
+    // The package that lays out the file-system hierarchy, which a folder that many packages
+    // list ("/usr", "/etc") is named after; none where no such list was read.
+    std::uint32_t base_package = std::uint32_t(-1);
+
     // Indexes every line of `text` from `from` to `to` that names a path, for `package`.
     void add_lines(std::size_t from, std::size_t to, std::uint32_t package)
     {
@@ -122,8 +127,11 @@ struct ProtectedItems::Table {
                 grow();
             entry.hash = std::hash<std::string_view>{}(line);
             std::uint32_t &slot = slots[probe(line, entry.hash)];
-            if (slot != 0)
+            if (slot != 0) {
+                if (package == base_package)
+                    paths[slot - 1].package = package;
                 continue;
+            }
             paths.push_back(entry);
             slot = std::uint32_t(paths.size());
         }
@@ -166,6 +174,8 @@ ProtectedItems ProtectedItems::load(const std::string &dpkg_info)
         lists.pop_back();
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const auto package = std::uint32_t(table->packages.size());
+        if (lists[i].first == "base-files")
+            table->base_package = package;
         table->packages.push_back(std::move(lists[i].first));
         table->add_lines(lists[i].second,
                          i + 1 < lists.size() ? lists[i + 1].second : table->text.size(), package);

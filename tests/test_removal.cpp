@@ -1087,9 +1087,11 @@ private slots:
             << false << QByteArray("//") << QByteArray("the root folder")
             << QByteArray("the root folder");
         QTest::newRow("a folder many packages list: the first by name")
-            << true << QByteArray("/usr") << package("apt") << installed;
+            << true << QByteArray("/usr/bin") << package("apt") << installed;
+        QTest::newRow("a folder many packages list: base-files first")
+            << true << QByteArray("/usr") << package("base-files") << installed;
         QTest::newRow("spelt with a slash and a dot more")
-            << true << QByteArray("//usr/./") << package("apt") << installed;
+            << true << QByteArray("//usr/./") << package("base-files") << installed;
         QTest::newRow("a file one package lists")
             << true << QByteArray("/usr/bin/ls") << package("coreutils") << installed;
         QTest::newRow("a package's own folder of the apt cache")
@@ -1132,10 +1134,12 @@ private slots:
         const QByteArray info = dir + "/info";
         QVERIFY(test_support::make_dir(info.toStdString()));
         if (with_lists)
-            QVERIFY(write_file(info + "/coreutils.list", "/.\n/usr\n/usr/bin\n/usr/bin/ls\n") &&
-                    write_file(info + "/apt.list", "/.\n/usr\n/var/cache/apt/archives\n") &&
-                    write_file(info + "/libc6:amd64.list", "/lib/x86_64-linux-gnu/libc.so.6") &&
-                    write_file(info + "/apt.md5sums", "/usr/bin/made-by-hand\n"));
+            QVERIFY(
+                write_file(info + "/coreutils.list", "/.\n/usr\n/usr/bin\n/usr/bin/ls\n") &&
+                write_file(info + "/apt.list", "/.\n/usr\n/usr/bin\n/var/cache/apt/archives\n") &&
+                write_file(info + "/base-files.list", "/.\n/usr\n") &&
+                write_file(info + "/libc6:amd64.list", "/lib/x86_64-linux-gnu/libc.so.6") &&
+                write_file(info + "/apt.md5sums", "/usr/bin/made-by-hand\n"));
         ProtectedItems::set_places({info.toStdString(), home_.toStdString()});
         Finally reset{[] { ProtectedItems::set_places({}); }};
 
