@@ -26,6 +26,8 @@ RecycleBin recycle_bin_facility; // empty: none
 
 Outcome failure(int err) { return {false, std::strerror(err)}; }
 
+} // namespace
+
 std::string home_folder()
 {
     if (const char *home = std::getenv("HOME"); home && *home)
@@ -38,6 +40,8 @@ std::string home_folder()
         return found->pw_dir;
     return {};
 }
+
+namespace {
 
 // "report.pdf" -> "report 2.pdf"; a leading dot is part of the name, not an extension.
 std::string numbered_name(const std::string &name, unsigned number)
@@ -111,6 +115,22 @@ bool leads_to(const std::string &path, const std::string &folder, int dir_fd, co
 } // namespace
 
 Platform built_platform() { return platform_part::native(); }
+
+std::string home_trash_folder(const std::string &home)
+{
+    switch (platform()) {
+    case Platform::macos:
+        return home + "/.Trash";
+    case Platform::windows:
+        return {};
+    case Platform::freedesktop:
+        break;
+    }
+    const char *data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home && data_home[0] == '/')
+        return std::string(data_home) + "/Trash";
+    return home + "/.local/share/Trash";
+}
 
 Platform platform() { return current_platform.load(); }
 

@@ -30,6 +30,15 @@ using RecycleBin = std::function<Outcome(const std::string &path)>;
 // The platform this program was built for.
 Platform built_platform();
 
+// The user's home folder: $HOME, else the user database's entry for this user; empty when
+// neither says.
+std::string home_folder();
+
+// The trash folder of platform() that lies in `home`: ~/.Trash on macOS, else the
+// freedesktop.org home trash, $XDG_DATA_HOME/Trash ($XDG_DATA_HOME when it is an absolute
+// path, else `home`/.local/share). Empty for the Recycle Bin, which has no folder of its own.
+std::string home_trash_folder(const std::string &home);
+
 // The platform whose trash `move` uses: built_platform() unless switched.
 Platform platform();
 void set_platform(Platform platform);
