@@ -1,3 +1,6 @@
+#include "core/file_systems.h"
+#include "core/mount_table.h"
+#include "core/protected_items.h"
 #include "core/removal_internal.h"
 #include "core/scanner.h"
 #include "core/trash.h"
@@ -261,15 +264,13 @@ void write_line(const std::string &line) { std::cout << line << '\n' << std::flu
 class ScannedItems {
 public:
     ScannedItems(const ScannedFolder &folder, RemovalAction action)
-        : folder_(folder), action_(action)
+        : folder_(folder), action_(action), protected_(ProtectedItems::load())
     {
         folder_fd_.reset(::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!folder_fd_) {
             const int err = errno;
             // Gone with everything in it: nothing of it is left to remove.
-            if (err == ENOENT)
-                refusal_ = action == RemovalAction::remove ? "" : std::strerror(err);
-            else
+            if (err != ENOENT)
                 refusal_ = err == ENOTDIR ? folder_changed_since_scan : std::strerror(err);
             return;
         }
@@ -281,6 +282,13 @@ public:
         else
             place_ = seen.place;
         opened_ = refusal_.empty() && folder_fd_;
+        if (!opened_)
+            return;
+        // The folder as the system names it now: a package list may name an item under
+        // another spelling of the path scanned (a link above it, "/lib" for "/usr/lib").
+        folder_real_ = walk::path_of(folder_fd_.get(), nullptr);
+        if (action == RemovalAction::trash)
+            mounts_ = read_mount_table();
     }
 
     std::vector<RemovalOutcome> run(const std::vector<ScanItem> &items,
@@ -293,12 +301,25 @@ public:
                 break;
             if (control.progress)
                 control.progress(outcomes.size(), items.size(), item.path);
-            outcomes.push_back({item.path, opened_ ? handle(item) : refusal_});
+            std::string reason = protection(item);
+            if (reason.empty())
+                reason = opened_ ? handle(item) : refusal_;
+            outcomes.push_back({item.path, std::move(reason)});
         }
         return outcomes;
     }
 
 private:
+    // Why the item is never to be removed, or nothing.
+    std::string protection(const ScanItem &item) const
+    {
+        if (std::string reason = protected_.reason(item.path); !reason.empty())
+            return reason;
+        if (folder_real_.empty() || item.name.empty() || item.name.find('/') != std::string::npos)
+            return {};
+        return protected_.reason(folder_real_ + (folder_real_ == "/" ? "" : "/") + item.name);
+    }
+
     std::string handle(const ScanItem &item)
     {
         const std::string prefix = folder_.path.ends_with('/') ? folder_.path : folder_.path + '/';
@@ -307,11 +328,8 @@ private:
             return "not an item of the scanned folder";
         const char *name = item.name.c_str();
         Examined seen;
-        if (const int err = examine(folder_fd_.get(), name, seen)) {
-            if (err == ENOENT && action_ == RemovalAction::remove)
-                return {};
-            return std::strerror(err);
-        }
+        if (const int err = examine(folder_fd_.get(), name, seen))
+            return err == ENOENT ? std::string() : std::strerror(err); // gone: nothing to do
         if (seen.identity != item.identity || item.identity.kind == FileKind::other)
             return changed_since_scan;
         if (crosses_mount(seen.place, place_))
@@ -351,9 +369,17 @@ private:
     {
         if (seams::before_acting)
             seams::before_acting(folder_fd_.get(), item.name.c_str());
-        const trash::Outcome outcome = trash::move_entry(folder_fd_.get(), item.name, item.path);
+        const trash::Outcome outcome =
+            trash::move_entry(folder_fd_.get(), item.name, item.path, mounts_);
         if (outcome.redirected)
             return folder_changed_since_scan;
+        if (outcome.mount_point)
+            return describe({0, outcome.mount_point}, item.path);
+        struct stat st {};
+        if (!outcome.moved &&
+            ::fstatat(folder_fd_.get(), item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
+            errno == ENOENT)
+            return {}; // gone meanwhile: nothing of it is left to move
         if (!outcome.moved)
             return outcome.error.empty() ? std::string("Unknown error") : outcome.error;
         return {};
@@ -363,6 +389,9 @@ private:
     const RemovalAction action_;
     UniqueFd folder_fd_;
     MountPlace place_;
+    const ProtectedItems protected_;
+    std::string folder_real_;
+    MountTable mounts_;
     bool opened_ = false;
     std::string refusal_; // for every item when the folder cannot be used
 };
@@ -404,10 +433,11 @@ RemovalTally FileScanner::move_to_trash(const std::vector<std::string> &paths)
     outcomes.reserve(paths.size());
     for (const std::string &path : paths) {
         const clearloft::trash::Outcome outcome = clearloft::trash::move(path);
-        outcomes.push_back({path,
-                            outcome.moved               ? ""
-                                : outcome.error.empty() ? "Unknown error"
-                                                        : outcome.error});
+        std::string reason = outcome.moved ? ""
+            : outcome.mount_point   ? clearloft::removal::describe({0, outcome.mount_point}, path)
+            : outcome.error.empty() ? "Unknown error"
+                                    : outcome.error;
+        outcomes.push_back({path, std::move(reason)});
     }
     return report(outcomes, RemovalAction::trash);
 }

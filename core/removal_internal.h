@@ -62,6 +62,10 @@ inline std::size_t max_open_folders = 64;
 // Called once an item has been found to be what it should be, right before it is removed or
 // moved, with its folder's descriptor and its name. Unset in the program.
 inline std::function<void(int folder_fd, const char *name)> before_acting;
+// Called by the freedesktop.org Trash right before it renames an item into a trash folder,
+// once the trash folder is open and the item's .trashinfo written, with the item's folder's
+// descriptor and its name. Unset in the program.
+inline std::function<void(int folder_fd, const char *name)> before_trash_rename;
 } // namespace seams
 
 } // namespace clearloft::removal

@@ -1,5 +1,6 @@
 #include "core/trash.h"
 
+#include "core/file_systems.h"
 #include "core/removal_internal.h"
 #include "core/trash_platform.h"
 
@@ -14,10 +15,15 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace clearloft::trash {
 namespace {
+
+struct FreeDeleter {
+    void operator()(char *p) const noexcept { std::free(p); }
+};
 
 std::atomic<Platform> current_platform{platform_part::native()};
 
@@ -75,25 +81,52 @@ Outcome rename_into_home_trash(int from_dir, const char *from, const std::string
     return failure(EEXIST);
 }
 
-struct FreeDeleter {
-    void operator()(char *p) const noexcept { std::free(p); }
-};
-
-// GIO folds "." and ".." out of a path as text, while the system resolves ".." after
-// following the link before it. Resolving the folder part first makes both name the same
-// item. `folder` receives the resolved folder part.
-int resolve_for_gio(const std::string &path, std::string &resolved, std::string &folder)
+// The folder that holds what `path` names, as the system resolves it: "link/../x" is the x
+// beside the link's target. `name` receives the entry's name in it.
+int open_folder_part(const std::string &path, UniqueFd &folder, std::string &name)
 {
-    const removal::PathParts parts = removal::split_path(path);
-    const bool whole = !removal::is_removable_name(path, parts.name);
-    const std::unique_ptr<char, FreeDeleter> real(
-        ::realpath(whole ? path.c_str() : parts.parent.c_str(), nullptr));
-    if (!real)
+    removal::PathParts parts = removal::split_path(path);
+    if (!removal::is_removable_name(path, parts.name)) {
+        const std::unique_ptr<char, FreeDeleter> real(::realpath(path.c_str(), nullptr));
+        if (!real)
+            return errno;
+        parts = removal::split_path(real.get());
+        if (!removal::is_removable_name(real.get(), parts.name))
+            return EINVAL;
+    }
+    folder.reset(::open(parts.parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
         return errno;
-    folder = resolved = real.get();
-    if (!whole)
-        resolved += (resolved == "/" ? "" : "/") + parts.name;
+    name = std::move(parts.name);
     return 0;
+}
+
+// A refusal of an entry that is a mount point or holds one, or nothing.
+std::optional<Outcome> refuse_mounts(int dir_fd, const std::string &name, const MountTable &mounts)
+{
+    Examined item, folder;
+    if (const int err = examine(dir_fd, name.c_str(), item))
+        return failure(err);
+    if (const int err = examine(dir_fd, "", folder))
+        return failure(err);
+    if (crosses_mount(item.place, folder.place))
+        return Outcome{false, {}, false, std::string()};
+    if (item.identity.kind != FileKind::folder)
+        return std::nullopt;
+    if (mounts.error != 0)
+        return Outcome{
+            false, "the mount table cannot be read: " + std::string(std::strerror(mounts.error))};
+    if (mounts.mounts.empty())
+        return std::nullopt;
+    // The folder's path as the kernel names its descriptor, which is how the mount table
+    // names mount points: the item's own path is never resolved.
+    const std::string folder_path = walk::path_of(dir_fd, nullptr);
+    if (folder_path.empty() || folder_path.front() != '/')
+        return Outcome{false, "the folder's place among the mounts cannot be told"};
+    const std::string item_path = folder_path + (folder_path == "/" ? "" : "/") + name;
+    if (std::optional<std::string> below = mounts.below(item_path))
+        return Outcome{false, {}, false, std::move(below)};
+    return std::nullopt;
 }
 
 bool same_object(const struct stat &a, const struct stat &b)
@@ -126,10 +159,7 @@ std::string home_trash_folder(const std::string &home)
     case Platform::freedesktop:
         break;
     }
-    const char *data_home = std::getenv("XDG_DATA_HOME");
-    if (data_home && data_home[0] == '/')
-        return std::string(data_home) + "/Trash";
-    return home + "/.local/share/Trash";
+    return platform_part::freedesktop_home_trash(home);
 }
 
 Platform platform() { return current_platform.load(); }
@@ -155,24 +185,24 @@ Outcome move(const std::string &path)
     return move_to_freedesktop_trash(path);
 }
 
-Outcome move_entry(int dir_fd, const std::string &name, const std::string &path)
+Outcome move_entry(int dir_fd, const std::string &name, const std::string &path,
+                   const MountTable &mounts)
 {
-    const Platform target = platform();
-    if (target == Platform::macos)
-        return rename_into_home_trash(dir_fd, name.c_str(), name);
-    if (path.find('\0') != std::string::npos)
+    if (name.find('\0') != std::string::npos || path.find('\0') != std::string::npos)
         return failure(EINVAL);
-    if (target == Platform::windows) {
+    if (std::optional<Outcome> refused = refuse_mounts(dir_fd, name, mounts))
+        return *refused;
+    switch (platform()) {
+    case Platform::macos:
+        return rename_into_home_trash(dir_fd, name.c_str(), name);
+    case Platform::windows:
         if (!leads_to(path, removal::split_path(path).parent, dir_fd, name.c_str()))
             return {false, {}, true};
         return move_to_recycle_bin(path);
+    case Platform::freedesktop:
+        break;
     }
-    std::string resolved, folder;
-    if (const int err = resolve_for_gio(path, resolved, folder))
-        return err == ENOENT || err == ENOTDIR ? Outcome{false, {}, true} : failure(err);
-    if (!leads_to(resolved, folder, dir_fd, name.c_str()))
-        return {false, {}, true};
-    return platform_part::desktop_trash(resolved);
+    return platform_part::desktop_trash(dir_fd, name, mounts);
 }
 
 Outcome move_to_home_trash(const std::string &path)
@@ -203,10 +233,22 @@ Outcome move_to_freedesktop_trash(const std::string &path)
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0)
         return failure(errno);
-    std::string resolved, folder;
-    if (const int err = resolve_for_gio(path, resolved, folder))
+    UniqueFd folder;
+    std::string name;
+    if (const int err = open_folder_part(path, folder, name))
         return failure(err);
-    return platform_part::desktop_trash(resolved);
+    const MountTable mounts = read_mount_table();
+    if (std::optional<Outcome> refused = refuse_mounts(folder.get(), name, mounts))
+        return *refused;
+    return platform_part::desktop_trash(folder.get(), name, mounts);
+}
+
+std::string platform_part::freedesktop_home_trash(const std::string &home)
+{
+    const char *data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home && data_home[0] == '/')
+        return std::string(data_home) + "/Trash";
+    return home + "/.local/share/Trash";
 }
 
 } // namespace clearloft::trash

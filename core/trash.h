@@ -7,14 +7,17 @@
 // it was.
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "core/mount_table.h"
 
 namespace clearloft::trash {
 
 enum class Platform {
     macos,       // ~/.Trash
     windows,     // the Recycle Bin
-    freedesktop, // the freedesktop.org Trash, through GIO
+    freedesktop, // the freedesktop.org Trash
 };
 
 struct Outcome {
@@ -22,6 +25,9 @@ struct Outcome {
     std::string error; // why not, in the system's words; empty when moved
     // The path no longer led to the entry that was to move, so nothing was handed over.
     bool redirected = false;
+    // Another mount lies at or below the item, here relative to it ("" when the item is a
+    // mount point): nothing moved, as a move would carry the live mount into the trash.
+    std::optional<std::string> mount_point = {};
 };
 
 // Moves one file or folder to the Recycle Bin, or says why not.
@@ -51,12 +57,15 @@ void set_recycle_bin(RecycleBin recycle_bin);
 Outcome move(const std::string &path);
 
 // Moves the entry `name` of the open folder `dir_fd` into the trash of platform(), so that
-// no swap of a folder above it can redirect the move. `path` names the same entry, for the
-// trashes that take only a path (the freedesktop.org Trash, the Recycle Bin): it is checked
-// to lead to that very entry, and through a folder that is `dir_fd`, right before it is
-// handed over; otherwise nothing moves and the outcome says `redirected`. The instant between
-// that check and the move is not covered. The home trash moves the entry by the descriptor.
-Outcome move_entry(int dir_fd, const std::string &name, const std::string &path);
+// no swap of a folder above it can redirect the move. An entry that is a mount point or holds
+// one anywhere beneath it (by `mounts`, read once for many moves) is refused. `path` names the
+// same entry, for the Recycle Bin, which takes only a path: it is checked to lead to that very
+// entry, and through a folder that is `dir_fd`, right before it is handed over; otherwise
+// nothing moves and the outcome says `redirected`. The instant between that check and the
+// move is not covered. The home trash and the freedesktop.org Trash move the entry by the
+// descriptor and never resolve `path`.
+Outcome move_entry(int dir_fd, const std::string &name, const std::string &path,
+                   const MountTable &mounts);
 
 // Renames the item into .Trash in the home folder ($HOME, else the user database entry),
 // under its own name or, when the trash already holds that name, the first free one of
@@ -68,11 +77,18 @@ Outcome move_to_home_trash(const std::string &path);
 // Hands the path, untouched, to the Recycle Bin facility: one path per request.
 Outcome move_to_recycle_bin(const std::string &path);
 
-// Moves the item, a link as a link, into the freedesktop.org Trash: the home trash under
-// $XDG_DATA_HOME, or the trash folder of the item's own volume. A path that does not exist
-// fails, and so does every path where the program was built without that trash. The path
-// names what the system resolves it to: "link/../x" is the x beside the link's target, not a
-// sibling of the link.
+// Moves the item, a link as a link, into the freedesktop.org Trash, as that specification
+// says, with nothing but renames: the item's own entry is renamed into the trash folder's
+// files/ after its .trashinfo (the original path, percent-encoded byte for byte, and the local
+// time of deletion) was made in info/, without replacing anything in either. The trash is the
+// home trash (home_trash_folder(home_folder()), made mode 700 where missing) when the item
+// lies on its file system, else the top folder of the item's mount: its .Trash/$uid when
+// .Trash is a real folder with the sticky bit, else its .Trash-$uid (made mode 700 where
+// missing; refused when it is a link, not a folder, or another user's). A rename that would
+// cross mounts goes to the top folder's trash; nothing is ever copied. A path that does not
+// exist fails, and so does every path where the program was built without that trash. The
+// path names what the system resolves it to: "link/../x" is the x beside the link's target,
+// not a sibling of the link.
 Outcome move_to_freedesktop_trash(const std::string &path);
 
 } // namespace clearloft::trash

@@ -12,7 +12,7 @@ int rename_no_replace(int from_dir, const char *from, int to_dir, const char *to
     return ::renameatx_np(from_dir, from, to_dir, to, RENAME_EXCL);
 }
 
-Outcome desktop_trash(const std::string &)
+Outcome desktop_trash(int, const std::string &, const MountTable &)
 {
     return {false, "The freedesktop.org Trash is not available on this system"};
 }

@@ -13,7 +13,11 @@ Platform native();
 // Returns 0 or -1 with errno set (ENOSYS where the system has no such rename).
 int rename_no_replace(int from_dir, const char *from, int to_dir, const char *to);
 
-// Hands the absolute, resolved `path` to the freedesktop.org Trash.
-Outcome desktop_trash(const std::string &path);
+// Moves the entry `name` of the open folder `dir_fd` into the freedesktop.org Trash, as
+// move_to_freedesktop_trash says, finding the top folder of its mount in `mounts`.
+Outcome desktop_trash(int dir_fd, const std::string &name, const MountTable &mounts);
+
+// $XDG_DATA_HOME/Trash, or `home`/.local/share/Trash.
+std::string freedesktop_home_trash(const std::string &home);
 
 } // namespace clearloft::trash::platform_part

@@ -13,7 +13,7 @@ int rename_no_replace(int, const char *, int, const char *)
     return -1;
 }
 
-Outcome desktop_trash(const std::string &)
+Outcome desktop_trash(int, const std::string &, const MountTable &)
 {
     return {false, "The freedesktop.org Trash is not available on this system"};
 }

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "core/protected_items.h"
 #include "core/removal_internal.h"
 #include "core/scanner.h"
 #include "core/trash.h"
@@ -171,6 +172,48 @@ bool change_project(const QByteArray &change, const QByteArray &dir)
         return std::filesystem::remove_all(proj.toStdString(), error) > 0;
     }
     return false;
+}
+
+// What a scan of `folder` would have listed for `names`, read without a walk: for a child
+// process, where a walk's threads cannot start.
+Scan by_hand(const QByteArray &folder, const QByteArrayList &names)
+{
+    Scan scanned;
+    scanned.folder.path = folder.toStdString();
+    const clearloft::UniqueFd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    clearloft::Examined seen;
+    if (!fd || clearloft::examine(fd.get(), "", seen) != 0)
+        return scanned;
+    scanned.folder.identity = seen.identity;
+    for (const QByteArray &name : names) {
+        if (clearloft::examine(fd.get(), name.constData(), seen) != 0)
+            continue;
+        ScanItem item;
+        item.path = (folder + '/' + name).toStdString();
+        item.name = name.toStdString();
+        item.type = seen.identity.kind == FileKind::folder ? "folder" : "file";
+        item.identity = seen.identity;
+        scanned.items.push_back(item);
+    }
+    return scanned;
+}
+
+// Runs the desktop's own trash tool, `gio trash ARGS`, on a private session bus (its trash://
+// lives in a daemon), with this test's XDG_DATA_HOME. Empty `error` when it ran and succeeded.
+QByteArray desktop_trash_tool(const QStringList &args, QByteArray &error)
+{
+    QProcess gio;
+    gio.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    gio.start(QStringLiteral("dbus-run-session"),
+              QStringList{QStringLiteral("--"), QStringLiteral("gio"), QStringLiteral("trash")} +
+                  args);
+    if (!gio.waitForStarted() || !gio.waitForFinished(60000)) {
+        error = "dbus-run-session and gio cannot run: " + gio.errorString().toUtf8();
+        return {};
+    }
+    if (gio.exitStatus() != QProcess::NormalExit || gio.exitCode() != 0)
+        error = "gio trash failed: " + gio.readAllStandardError();
+    return gio.readAllStandardOutput();
 }
 
 // Runs `check` in a child process with a mount namespace of its own, so that whatever it
@@ -445,11 +488,11 @@ private slots:
             << true << QByteArray("sub-folder swapped for a link") << sub_changed
             << QByteArrayList{"proj/big", "proj/notes"}
             << QByteArrayList{"proj/ssh", "proj/ssh.old/key"} << QByteArrayList{"big", "notes"};
-        QTest::newRow("trash: file gone is a failure")
-            << true << QByteArray("file gone")
-            << QByteArrayList{"proj/big: ok", "proj/ssh: ok",
-                              "proj/notes: No such file or directory"}
-            << QByteArrayList{"proj/big", "proj/ssh"} << none << QByteArrayList{"big", "ssh/key"};
+        QTest::newRow("trash: file gone counts as moved")
+            << true << QByteArray("file gone") << all_ok << QByteArrayList{"proj/big", "proj/ssh"}
+            << none << QByteArrayList{"big", "ssh/key"};
+        QTest::newRow("trash: folder gone counts as moved")
+            << true << QByteArray("folder gone") << all_ok << none << none << none;
     }
 
     // Root scans a folder that another user can write; that user changes it before the
@@ -496,26 +539,31 @@ private slots:
     {
         QTest::addColumn<QByteArray>("api");
         QTest::addColumn<QByteArray>("item");
-        QTest::addColumn<QByteArray>("reason");   // empty: succeeded
-        QTest::addColumn<bool>("taken");          // the item left proj.old
-        QTest::addColumn<QByteArray>("in_trash"); // where it went
+        QTest::addColumn<bool>("at_rename");      // swapped right before the trash's rename
+        QTest::addColumn<QByteArray>("in_trash"); // where it went, {trash}: the home trash
 
         const QByteArray none;
         QTest::newRow("remove_items: file")
-            << QByteArray("items") << QByteArray("notes") << none << true << none;
+            << QByteArray("items") << QByteArray("notes") << false << none;
         QTest::newRow("remove_items: folder")
-            << QByteArray("items") << QByteArray("ssh") << none << true << none;
+            << QByteArray("items") << QByteArray("ssh") << false << none;
         QTest::newRow("remove_scanned: file")
-            << QByteArray("scanned") << QByteArray("notes") << none << true << none;
+            << QByteArray("scanned") << QByteArray("notes") << false << none;
         QTest::newRow("remove_scanned: folder")
-            << QByteArray("scanned") << QByteArray("ssh") << none << true << none;
-        // GIO takes a path, which is checked once more right before it is handed over.
+            << QByteArray("scanned") << QByteArray("ssh") << false << none;
         QTest::newRow("trash_scanned, freedesktop: file")
-            << QByteArray("freedesktop") << QByteArray("notes")
-            << QByteArray("its folder changed since the scan") << false << none;
-        // The home trash moves the entry through the folder's descriptor.
+            << QByteArray("freedesktop") << QByteArray("notes") << false
+            << QByteArray("{trash}/notes");
+        // After the trash folder is open and the .trashinfo written, the rename still takes
+        // the entry of the folder that was checked.
+        QTest::newRow("trash_scanned, freedesktop, at the rename: file")
+            << QByteArray("freedesktop") << QByteArray("notes") << true
+            << QByteArray("{trash}/notes");
+        QTest::newRow("trash_scanned, freedesktop, at the rename: folder")
+            << QByteArray("freedesktop") << QByteArray("ssh") << true
+            << QByteArray("{trash}/ssh/key");
         QTest::newRow("trash_scanned, home trash: folder")
-            << QByteArray("home") << QByteArray("ssh") << none << true
+            << QByteArray("home") << QByteArray("ssh") << false
             << QByteArray("home/.Trash/ssh/key");
     }
 
@@ -525,8 +573,7 @@ private slots:
     {
         QFETCH(QByteArray, api);
         QFETCH(QByteArray, item);
-        QFETCH(QByteArray, reason);
-        QFETCH(bool, taken);
+        QFETCH(bool, at_rename);
         QFETCH(QByteArray, in_trash);
 
         const QByteArray dir = case_dir();
@@ -534,10 +581,14 @@ private slots:
         const QByteArray proj = dir + "/proj";
         const Scan scanned = scan(proj);
         bool swapped = false;
-        seams::before_acting = [&](int, const char *) {
+        const auto swap = [&](int, const char *) {
             swapped = swapped || change_project("folder swapped for a link", dir);
         };
-        Finally reset{[] { seams::before_acting = nullptr; }};
+        (at_rename ? seams::before_trash_rename : seams::before_acting) = swap;
+        Finally reset{[] {
+            seams::before_acting = nullptr;
+            seams::before_trash_rename = nullptr;
+        }};
 
         StdoutCapture out;
         std::vector<RemovalOutcome> result;
@@ -559,13 +610,19 @@ private slots:
         }
         QCOMPARE(out.lines(), QByteArrayList{});
         QVERIFY(swapped);
-        QCOMPARE(summary(result, dir),
-                 QByteArrayList{"proj/" + item + ": " + (reason.isEmpty() ? "ok" : reason)});
-        QCOMPARE(exists(dir + "/proj.old/" + item), !taken);
-        QVERIFY(exists(dir + "/etc/" + item));
-        if (!in_trash.isEmpty())
-            QCOMPARE(read_file(dir + '/' + in_trash), QByteArray("proj").repeated(75));
-        QCOMPARE(names_in(trash_files()), QByteArrayList{});
+        QCOMPARE(summary(result, dir), QByteArrayList{"proj/" + item + ": ok"});
+        QVERIFY(!exists(dir + "/proj.old/" + item));
+        QCOMPARE(read_file(dir + "/etc/big") + read_file(dir + "/etc/ssh/key") +
+                     read_file(dir + "/etc/notes"),
+                 QByteArray("etc").repeated(250 + 75 + 50));
+        if (!in_trash.isEmpty()) {
+            const QByteArray where = in_trash.startsWith("{trash}")
+                ? trash_files() + in_trash.mid(8)
+                : dir + '/' + in_trash;
+            QCOMPARE(read_file(where), QByteArray("proj").repeated(item == "ssh" ? 75 : 50));
+        }
+        if (!in_trash.startsWith("{trash}"))
+            QCOMPARE(names_in(trash_files()), QByteArrayList{});
     }
 
     void stop_and_progress_data()
@@ -746,6 +803,396 @@ private slots:
             QSKIP("mounting is not allowed here: " + skip);
         QVERIFY2(report.isEmpty(), report.constData());
         QCOMPARE(names_in(trash_files()), QByteArrayList{});
+    }
+
+    // What Clearloft puts in the trash, the desktop's own tool lists and puts back, to the
+    // byte: a file, a folder, a name with a space and a "%", and a name that is not UTF-8.
+    void desktop_tools_list_and_restore()
+    {
+        const QByteArray dir = case_dir();
+        QVERIFY(write_file(dir + "/report.txt", "report") &&
+                test_support::make_dir((dir + "/photos").toStdString()) &&
+                test_support::make_dir((dir + "/photos/2024").toStdString()) &&
+                write_file(dir + "/photos/2024/a.jpg", "jpeg") &&
+                write_file(dir + '/' + latin1_name, "latin1") &&
+                write_file(dir + "/100% sure", "percent"));
+        const Scan scanned = scan(dir);
+        QCOMPARE(scanned.items.size(), std::size_t(4));
+        trash::set_platform(trash::Platform::freedesktop);
+        for (const RemovalOutcome &outcome :
+             FileScanner::trash_scanned(scanned.folder, scanned.items))
+            QVERIFY2(outcome.succeeded(), outcome.reason.c_str());
+        QCOMPARE(names_in(dir), QByteArrayList{});
+        const QByteArray latin1_info =
+            read_file(data_home_ + "/Trash/info/" + latin1_name + ".trashinfo");
+        QVERIFY2(latin1_info.contains("\nPath=" + dir + "/caf%E9\n"), latin1_info.constData());
+        QVERIFY(read_file(data_home_ + "/Trash/info/100% sure.trashinfo")
+                    .contains("\nPath=" + dir + "/100%25%20sure\n"));
+
+        QByteArray error;
+        const QByteArray listed = desktop_trash_tool({QStringLiteral("--list")}, error);
+        if (error.startsWith("dbus-run-session"))
+            QSKIP(error.constData());
+        QVERIFY2(error.isEmpty(), error.constData());
+        QStringList uris;
+        QByteArrayList originals;
+        for (const QByteArray &line : listed.trimmed().split('\n')) {
+            const QByteArrayList fields = line.split('\t');
+            QCOMPARE(fields.size(), 2);
+            uris << QString::fromUtf8(fields[0]);
+            originals << fields[1];
+        }
+        std::sort(uris.begin(), uris.end());
+        QCOMPARE(uris,
+                 (QStringList{QStringLiteral("trash:///100%25%20sure"),
+                              QStringLiteral("trash:///caf%E9"), QStringLiteral("trash:///photos"),
+                              QStringLiteral("trash:///report.txt")}));
+        for (const QByteArray name : {"100% sure", "photos", "report.txt"})
+            QVERIFY2(originals.contains(dir + '/' + name), listed.constData());
+
+        desktop_trash_tool(QStringList{QStringLiteral("--restore")} + uris, error);
+        QVERIFY2(error.isEmpty(), error.constData());
+        QCOMPARE(read_file(dir + "/report.txt"), QByteArray("report"));
+        QCOMPARE(read_file(dir + "/photos/2024/a.jpg"), QByteArray("jpeg"));
+        QCOMPARE(read_file(dir + "/100% sure"), QByteArray("percent"));
+        QCOMPARE(names_in(trash_files()), QByteArrayList{});
+
+        // gio (GLib 2.74) puts a name that is not UTF-8 back under its escaped display form
+        // ("caf\xe9"), whoever trashed it: the entry it restores must be the one it makes of
+        // its own trashing of the same file, and the day it restores the bytes, so will ours.
+        QByteArrayList restored = names_in(dir);
+        restored.removeAll("100% sure");
+        restored.removeAll("photos");
+        restored.removeAll("report.txt");
+        QCOMPARE(restored.size(), 1);
+        QCOMPARE(read_file(dir + '/' + restored.first()), QByteArray("latin1"));
+        QVERIFY(::unlink((dir + '/' + restored.first()).constData()) == 0 &&
+                write_file(dir + '/' + latin1_name, "latin1"));
+        // A name that is not UTF-8 cannot pass through QProcess's arguments: the shell finds it.
+        QProcess own;
+        own.start(QStringLiteral("sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec gio trash \"$0\"/caf?"),
+                   QFile::decodeName(dir)});
+        QVERIFY(own.waitForFinished() && own.exitCode() == 0);
+        const QByteArray own_info =
+            read_file(data_home_ + "/Trash/info/" + latin1_name + ".trashinfo");
+        QCOMPARE(own_info.left(own_info.indexOf("DeletionDate=")),
+                 latin1_info.left(latin1_info.indexOf("DeletionDate=")));
+        desktop_trash_tool({QStringLiteral("--restore"), QStringLiteral("trash:///caf%E9")}, error);
+        QVERIFY2(error.isEmpty(), error.constData());
+        QVERIFY(exists(dir + '/' + restored.first()));
+    }
+
+    void top_folder_trash_data()
+    {
+        QTest::addColumn<QByteArray>("mount");   // tmpfs, or a bind mount of this file system
+        QTest::addColumn<QByteArray>("prepare"); // what the top folder holds before
+        QTest::addColumn<QByteArray>("reason");  // empty: moved; {top} the mount point
+        QTest::addColumn<QByteArray>("landed");  // where the item went, below the top folder
+
+        const QByteArray tmpfs("tmpfs"), none;
+        QTest::newRow("no trash yet: .Trash-0 is made")
+            << tmpfs << QByteArray("nothing") << none << QByteArray(".Trash-0");
+        QTest::newRow("shared .Trash with the sticky bit")
+            << tmpfs << QByteArray(".Trash sticky") << none << QByteArray(".Trash/0");
+        QTest::newRow("shared .Trash without the sticky bit is passed over")
+            << tmpfs << QByteArray(".Trash plain") << none << QByteArray(".Trash-0");
+        QTest::newRow("shared .Trash that is a link is passed over")
+            << tmpfs << QByteArray(".Trash link") << none << QByteArray(".Trash-0");
+        QTest::newRow("refused: .Trash-0 is a link")
+            << tmpfs << QByteArray(".Trash-0 link")
+            << QByteArray("the trash folder {top}/.Trash-0 is a symbolic link") << none;
+        QTest::newRow("refused: .Trash-0 is a file")
+            << tmpfs << QByteArray(".Trash-0 file")
+            << QByteArray("the trash folder {top}/.Trash-0 is not a folder") << none;
+        QTest::newRow("refused: .Trash-0 is another user's")
+            << tmpfs << QByteArray(".Trash-0 other user")
+            << QByteArray("the trash folder {top}/.Trash-0 belongs to another user") << none;
+        QTest::newRow("refused: .Trash-0/files is a link")
+            << tmpfs << QByteArray(".Trash-0/files link")
+            << QByteArray("the trash folder {top}/.Trash-0/files is a symbolic link") << none;
+        // The home trash lies on the same file system, but a rename cannot cross mounts.
+        QTest::newRow("bind mount of the home trash's file system")
+            << QByteArray("bind") << QByteArray("nothing") << none << QByteArray(".Trash-0");
+    }
+
+    // An item on another mount than the home trash goes to its mount's top folder's trash,
+    // each level of which is checked; mounts are made in a child with its own mount namespace.
+    void top_folder_trash()
+    {
+        QFETCH(QByteArray, mount);
+        QFETCH(QByteArray, prepare);
+        QFETCH(QByteArray, reason);
+        QFETCH(QByteArray, landed);
+
+        const QByteArray dir = case_dir();
+        const QByteArray top = dir + "/top";
+        QVERIFY(test_support::make_dir(top.toStdString()) &&
+                test_support::make_dir((dir + "/bound").toStdString()) &&
+                test_support::make_dir((dir + "/elsewhere").toStdString()));
+        trash::set_platform(trash::Platform::freedesktop);
+
+        QByteArray skip;
+        const QByteArray report = in_own_mount_namespace(
+            [&]() -> QByteArray {
+                const int rc = mount == "bind"
+                    ? ::mount((dir + "/bound").constData(), top.constData(), nullptr, MS_BIND,
+                              nullptr)
+                    : ::mount("none", top.constData(), "tmpfs", 0, nullptr);
+                if (rc != 0)
+                    return "SKIP:" + QByteArray(std::strerror(errno));
+                const QByteArray sticky = dir + "/elsewhere";
+                bool ready = test_support::make_dir((top + "/folder").toStdString()) &&
+                    write_file(top + "/folder/item", "item");
+                if (prepare == ".Trash sticky" || prepare == ".Trash plain")
+                    ready = ready && ::mkdir((top + "/.Trash").constData(), 0777) == 0 &&
+                        ::chmod((top + "/.Trash").constData(),
+                                prepare == ".Trash sticky" ? 01777 : 0777) == 0;
+                else if (prepare == ".Trash link")
+                    ready = ready && ::chmod(sticky.constData(), 01777) == 0 &&
+                        ::symlink(sticky.constData(), (top + "/.Trash").constData()) == 0;
+                else if (prepare == ".Trash-0 link")
+                    ready = ready &&
+                        ::symlink(sticky.constData(), (top + "/.Trash-0").constData()) == 0;
+                else if (prepare == ".Trash-0 file")
+                    ready = ready && write_file(top + "/.Trash-0", "file");
+                else if (prepare == ".Trash-0 other user")
+                    ready = ready && ::mkdir((top + "/.Trash-0").constData(), 0700) == 0 &&
+                        ::chown((top + "/.Trash-0").constData(), 65534, 65534) == 0;
+                else if (prepare == ".Trash-0/files link")
+                    ready = ready && ::mkdir((top + "/.Trash-0").constData(), 0700) == 0 &&
+                        ::symlink(sticky.constData(), (top + "/.Trash-0/files").constData()) == 0;
+                if (!ready)
+                    return "cannot prepare the top folder";
+                const Scan scanned = by_hand(top + "/folder", {"item"});
+                const std::vector<RemovalOutcome> result =
+                    FileScanner::trash_scanned(scanned.folder, scanned.items);
+
+                QByteArray errors;
+                const QByteArray expected = "folder/item: " +
+                    (reason.isEmpty() ? QByteArray("ok")
+                                      : QByteArray(reason).replace("{top}", top));
+                if (summary(result, top) != QByteArrayList{expected})
+                    errors += "expected " + expected + ", got " + summary(result, top).join(" | ");
+                if (reason.isEmpty()) {
+                    const QByteArray info = read_file(top + '/' + landed + "/info/item.trashinfo");
+                    if (read_file(top + '/' + landed + "/files/item") != "item")
+                        errors += "\nnot in " + landed;
+                    if (!QRegularExpression(
+                             "^\\[Trash Info\\]\nPath=folder/item\n"
+                             "DeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n$")
+                             .match(QString::fromLatin1(info))
+                             .hasMatch())
+                        errors += "\ntrash info: " + info;
+                    struct stat st {};
+                    if (::lstat((top + '/' + landed).constData(), &st) != 0 ||
+                        (st.st_mode & 07777) != 0700)
+                        errors += "\nnot mode 700: " + landed;
+                } else if (read_file(top + "/folder/item") != "item") {
+                    errors += "\nthe item moved";
+                }
+                if (!names_in(sticky).isEmpty() && prepare != ".Trash link")
+                    errors += "\nsomething went through the link";
+                if (!names_in(trash_files()).isEmpty())
+                    errors += "\nin the home trash";
+                return errors;
+            },
+            skip);
+        if (!skip.isEmpty())
+            QSKIP("mounting is not allowed here: " + skip);
+        QVERIFY2(report.isEmpty(), report.constData());
+    }
+
+    void trash_refuses_items_holding_mounts_data()
+    {
+        QTest::addColumn<bool>("by_path"); // move_to_trash, else trash_scanned
+        QTest::newRow("trash_scanned") << false;
+        QTest::newRow("move_to_trash") << true;
+    }
+
+    // A folder holding a tmpfs and a bind mount of an outside folder: moving it would carry both
+    // live mounts into the trash, and emptying the trash would then empty the outside folder.
+    void trash_refuses_items_holding_mounts()
+    {
+        QFETCH(bool, by_path);
+        const QByteArray dir = case_dir();
+        const QByteArray tree = dir + "/tree";
+        QVERIFY(test_support::make_dir(tree.toStdString()) && write_file(tree + "/a", "a") &&
+                test_support::make_dir((tree + "/cache").toStdString()) &&
+                test_support::make_dir((tree + "/deep").toStdString()) &&
+                test_support::make_dir((tree + "/deep/link").toStdString()) &&
+                test_support::make_dir((dir + "/outside").toStdString()) &&
+                write_file(dir + "/outside/keep", "keep"));
+        trash::set_platform(trash::Platform::freedesktop);
+        const Scan scanned = scan(dir);
+
+        QByteArray skip;
+        const QByteArray report = in_own_mount_namespace(
+            [&]() -> QByteArray {
+                if (::mount("none", (tree + "/cache").constData(), "tmpfs", 0, nullptr) != 0 ||
+                    ::mount((dir + "/outside").constData(), (tree + "/deep/link").constData(),
+                            nullptr, MS_BIND, nullptr) != 0)
+                    return "SKIP:" + QByteArray(std::strerror(errno));
+                if (!write_file(tree + "/cache/data", "data"))
+                    return "cannot write on the tmpfs";
+                QByteArrayList got;
+                if (by_path) {
+                    StdoutCapture out;
+                    FileScanner().move_to_trash({tree.toStdString()});
+                    got = out.lines();
+                } else {
+                    got = summary(
+                        FileScanner::trash_scanned(scanned.folder, only(scanned.items, "tree")),
+                        dir);
+                }
+                const QByteArray expected = by_path
+                    ? "Error moving " + tree + " to trash: another file system is mounted at " +
+                        tree + "/cache"
+                    : "tree: another file system is mounted at " + tree + "/cache";
+                QByteArray errors;
+                if (got != QByteArrayList{expected})
+                    errors += "expected " + expected + "\n     got " + got.join(" | ") + '\n';
+                for (const QByteArray &path :
+                     {tree + "/a", tree + "/cache/data", tree + "/deep/link/keep"})
+                    if (!exists(path))
+                        errors += "gone: " + path + '\n';
+                if (!names_in(trash_files()).isEmpty())
+                    errors += "something is in the trash\n";
+                return errors;
+            },
+            skip);
+        if (!skip.isEmpty())
+            QSKIP("mounting is not allowed here: " + skip);
+        QVERIFY2(report.isEmpty(), report.constData());
+        QCOMPARE(read_file(dir + "/outside/keep"), QByteArray("keep"));
+    }
+
+    void protected_items_data()
+    {
+        QTest::addColumn<bool>("with_lists");
+        QTest::addColumn<QByteArray>("path"); // {home}, {trash}: the fixture's
+        QTest::addColumn<QByteArray>("reason");
+        QTest::addColumn<QByteArray>("group");
+
+        const QByteArray none;
+        const auto package = [](const char *name) {
+            return "part of the installed package " + QByteArray(name) +
+                "; remove it with the package manager";
+        };
+        const QByteArray installed("part of an installed package");
+        const QByteArray top_level("a top-level folder of the system");
+        QTest::newRow("the root folder") << true << QByteArray("/") << QByteArray("the root folder")
+                                         << QByteArray("the root folder");
+        QTest::newRow("the root folder, no lists")
+            << false << QByteArray("//") << QByteArray("the root folder")
+            << QByteArray("the root folder");
+        QTest::newRow("a folder many packages list: the first by name")
+            << true << QByteArray("/usr") << package("apt") << installed;
+        QTest::newRow("spelt with a slash and a dot more")
+            << true << QByteArray("//usr/./") << package("apt") << installed;
+        QTest::newRow("a file one package lists")
+            << true << QByteArray("/usr/bin/ls") << package("coreutils") << installed;
+        QTest::newRow("a package's own folder of the apt cache")
+            << true << QByteArray("/var/cache/apt/archives") << package("apt") << installed;
+        QTest::newRow("an old .deb in it is removable")
+            << true << QByteArray("/var/cache/apt/archives/old_1.0_amd64.deb") << none << none;
+        QTest::newRow("a file no list names in a listed folder is removable")
+            << true << QByteArray("/usr/bin/made-by-hand") << none << none;
+        QTest::newRow("a name that only begins like a listed one")
+            << true << QByteArray("/usr/bin/lsx") << none << none;
+        QTest::newRow("listed under /lib, reached under /usr/lib")
+            << true << QByteArray("/usr/lib/x86_64-linux-gnu/libc.so.6") << package("libc6:amd64")
+            << installed;
+        QTest::newRow("your home folder")
+            << true << QByteArray("{home}") << QByteArray("your home folder")
+            << QByteArray("your home folder");
+        QTest::newRow("inside your home folder")
+            << true << QByteArray("{home}/old") << none << none;
+        QTest::newRow("the trash folder")
+            << true << QByteArray("{trash}") << QByteArray("the trash folder")
+            << QByteArray("the trash folder");
+        QTest::newRow("no lists: a top-level folder stands in")
+            << false << QByteArray("/usr") << top_level << top_level;
+        QTest::newRow("no lists: /lib64 stands in")
+            << false << QByteArray("/lib64") << top_level << top_level;
+        QTest::newRow("no lists: below a top-level folder")
+            << false << QByteArray("/usr/bin") << none << none;
+        QTest::newRow("no lists: a top-level folder not in the hierarchy")
+            << false << QByteArray("/data") << none << none;
+    }
+
+    void protected_items()
+    {
+        QFETCH(bool, with_lists);
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, reason);
+        QFETCH(QByteArray, group);
+
+        const QByteArray dir = case_dir();
+        const QByteArray info = dir + "/info";
+        QVERIFY(test_support::make_dir(info.toStdString()));
+        if (with_lists)
+            QVERIFY(write_file(info + "/coreutils.list", "/.\n/usr\n/usr/bin\n/usr/bin/ls\n") &&
+                    write_file(info + "/apt.list", "/.\n/usr\n/var/cache/apt/archives\n") &&
+                    write_file(info + "/libc6:amd64.list", "/lib/x86_64-linux-gnu/libc.so.6") &&
+                    write_file(info + "/apt.md5sums", "/usr/bin/made-by-hand\n"));
+        ProtectedItems::set_places({info.toStdString(), home_.toStdString()});
+        Finally reset{[] { ProtectedItems::set_places({}); }};
+
+        const ProtectedItems items = ProtectedItems::load();
+        path.replace("{home}", home_).replace("{trash}", data_home_ + "/Trash");
+        QCOMPARE(QByteArray::fromStdString(items.reason(path.toStdString())), reason);
+        QCOMPARE(QByteArray::fromStdString(ProtectedItems::group_of(reason.toStdString())), group);
+    }
+
+    void protected_items_are_refused_data()
+    {
+        QTest::addColumn<bool>("to_trash");
+        QTest::newRow("remove_scanned") << false;
+        QTest::newRow("trash_scanned") << true;
+    }
+
+    // A package's folder and file, and the home folder, ticked with others: refused with their
+    // reason, nothing of them touched, the rest removed.
+    void protected_items_are_refused()
+    {
+        QFETCH(bool, to_trash);
+        const QByteArray info = case_dir();
+        const QByteArray dir = case_dir();
+        const QByteArray home = dir + "/home";
+        QVERIFY(test_support::make_dir(home.toStdString()) && write_file(home + "/notes", "n") &&
+                test_support::make_dir((dir + "/tool").toStdString()) &&
+                write_file(dir + "/tool/config", "config") &&
+                write_file(dir + "/tool/log", "log") && write_file(dir + "/tool.conf", "conf") &&
+                write_file(dir + "/junk", "junk") &&
+                write_file(info + "/tool.list",
+                           dir + "/tool\n" + dir + "/tool/config\n" + dir + "/tool.conf\n"));
+        ProtectedItems::set_places({info.toStdString(), home.toStdString()});
+        Finally reset{[] { ProtectedItems::set_places({}); }};
+        trash::set_platform(trash::Platform::freedesktop);
+
+        const QByteArray package_reason =
+            ": part of the installed package tool; remove it with the package manager";
+        const Scan scanned = scan(dir);
+        const auto run = [&](const Scan &s) {
+            return summary(to_trash ? FileScanner::trash_scanned(s.folder, s.items)
+                                    : FileScanner::remove_scanned(s.folder, s.items),
+                           dir);
+        };
+        QByteArrayList got = run(scanned);
+        std::sort(got.begin(), got.end());
+        QCOMPARE(got,
+                 (QByteArrayList{"home: your home folder", "junk: ok", "tool.conf" + package_reason,
+                                 "tool" + package_reason}));
+        QCOMPARE(names_in(dir), (QByteArrayList{"home", "tool", "tool.conf"}));
+        QCOMPARE(names_in(dir + "/tool"), (QByteArrayList{"config", "log"}));
+        QCOMPARE(read_file(home + "/notes"), QByteArray("n"));
+
+        // Inside the package's folder, what its list does not name goes.
+        got = run(scan(dir + "/tool"));
+        std::sort(got.begin(), got.end());
+        QCOMPARE(got, (QByteArrayList{"tool/config" + package_reason, "tool/log: ok"}));
+        QCOMPARE(names_in(dir + "/tool"), QByteArrayList{"config"});
     }
 
     // Runs without root, which ignores permission bits.

@@ -1,0 +1,8 @@
+// Systems without a mount table the core reads: an empty one.
+#include "core/mount_table.h"
+
+namespace clearloft {
+
+MountTable read_mount_table() { return {}; }
+
+} // namespace clearloft
