@@ -94,6 +94,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // No one waits for the results once the window is gone.
     if (scan_thread)
         scan_thread->request_stop();
+    if (removal_flow_.running())
+        removal_flow_.abandon();
     QMainWindow::closeEvent(event);
 }
 
@@ -102,13 +104,26 @@ bool MainWindow::scan_ended_within(int timeout_ms)
     return !scan_thread || scan_thread->wait(QDeadlineTimer(timeout_ms));
 }
 
+bool MainWindow::removal_ended_within(int timeout_ms)
+{
+    return removal_flow_.ended_within(timeout_ms);
+}
+
+const std::string *MainWindow::mount_point_type(const std::string &path) const
+{
+    const auto found = mount_points_.find(path);
+    return found == mount_points_.end() ? nullptr : &found->second;
+}
+
 int run_window(QApplication &app, MainWindow &window)
 {
     const int code = app.exec();
     // The window is gone and the walk was asked to stop. A walk that does not end is blocked
     // in a system call no stop request reaches; waiting for it would keep a process nobody
     // can see, so end it here, its threads with it.
-    if (!window.scan_ended_within(2000)) {
+    const QDeadlineTimer deadline(2000);
+    if (!window.scan_ended_within(int(deadline.remainingTime())) ||
+        !window.removal_ended_within(int(deadline.remainingTime()))) {
         std::fflush(nullptr);
         std::_Exit(code);
     }
@@ -129,17 +144,15 @@ void MainWindow::init_ui()
     add_results(rows);
     add_status_row(rows);
 
-    // As on every desktop: Delete moves to the trash, Shift+Delete deletes for good. A key
-    // does what its button does, and nothing while the button is disabled.
-    const auto press = [this](QKeyCombination keys, QPushButton *target) {
+    // As on every desktop: Delete moves to the trash, Shift+Delete deletes for good. A key acts
+    // on the ticked rows, or when none is ticked on the highlighted ones: what the user sees.
+    const auto press = [this](QKeyCombination keys, RemovalFlow::Entry entry) {
         auto *shortcut = new QShortcut(QKeySequence(keys), this);
-        connect(shortcut, &QShortcut::activated, target, [target] {
-            if (target->isEnabled())
-                target->click();
-        });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, entry] { removal_flow_.run_on_keys(entry); });
     };
-    press(QKeyCombination(Qt::Key_Delete), trash_button);
-    press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete), delete_button);
+    press(QKeyCombination(Qt::Key_Delete), RemovalFlow::Entry::trash_selected);
+    press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete), RemovalFlow::Entry::delete_selected);
 }
 
 void MainWindow::add_header_row(QBoxLayout *rows)
@@ -375,9 +388,20 @@ void MainWindow::enter_row(int row)
 {
     const int index = results::row_item(*results_table, row);
     const QTableWidgetItem *type = results_table->item(row, results::type_column);
-    if (index < 0 || !type || type->text() != QStringLiteral("FOLDER"))
+    if (index < 0 || std::size_t(index) >= shown_items_.size() || !type ||
+        type->text() != QStringLiteral("FOLDER"))
         return;
-    scan_folder(row_path(row));
+    // Reached from the folder scanned, never through a link: as root over a folder others can
+    // write, the row may lead somewhere else by now.
+    const ScanItem &item = shown_items_[std::size_t(index)];
+    clearloft::UniqueFd opened = FileScanner::open_scanned_folder(results_folder, item);
+    if (!opened) {
+        notices_->add(tr("%1 changed since the scan").arg(display_name(item.name)));
+        return;
+    }
+    folder_->show(item.path, std::make_shared<const clearloft::UniqueFd>(std::move(opened)));
+    update_up_button();
+    start_scan();
 }
 
 void MainWindow::toggle_row_tick(int row)
@@ -462,8 +486,9 @@ void MainWindow::start_scan()
         return;
     }
     const std::string path = folder_->folder();
+    std::shared_ptr<const clearloft::UniqueFd> opened = folder_->opened();
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!opened && !std::filesystem::exists(path, error)) {
         QMessageBox::warning(this, QStringLiteral("Error"),
                              QStringLiteral("Path does not exist: %1").arg(path_text));
         return;
@@ -482,6 +507,7 @@ void MainWindow::start_scan()
     // to wind down.
     scan_thread = std::make_unique<ScannerThread>(scanner, path, min_size);
     scan_thread->one_file_system = one_filesystem_checkbox->isChecked();
+    scan_thread->folder = std::move(opened);
     connect(scan_thread.get(), &ScannerThread::progress, this, &MainWindow::update_progress);
     connect(scan_thread.get(), &ScannerThread::finished, this, &MainWindow::scan_finished);
     scan_thread->start();
@@ -512,6 +538,18 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
         connect(box, &QCheckBox::stateChanged, this,
                 [this, row](int state) { on_item_checked(row, state); });
     });
+    mount_points_.clear();
+    if (scan_thread) {
+        for (const auto &[path, type] : scan_thread->report.mount_points) {
+            mount_points_.emplace(path, type);
+            const int row = results::row_of_path(*results_table, path);
+            if (QTableWidgetItem *cell =
+                    row >= 0 ? results_table->item(row, results::type_column) : nullptr)
+                cell->setToolTip(tr("mount point: %1")
+                                     .arg(type.empty() ? tr("unknown file system")
+                                                       : QString::fromStdString(type)));
+        }
+    }
     // After Up, the folder just left is where the keyboard goes on from.
     const int left = results::row_of_path(*results_table, folder_->left);
     if (left >= 0) {
@@ -526,6 +564,7 @@ void MainWindow::clear_results()
 {
     results_table->setRowCount(0);
     shown_items_.clear();
+    mount_points_.clear();
     selected_items.clear();
     selection_size_label->clear();
     {
@@ -579,8 +618,11 @@ void MainWindow::update_selected_items()
         selected_items.push_back(row_path(row));
         const int index = results::row_item(*results_table, row);
         if (index >= 0 && std::size_t(index) < shown_items_.size()) {
-            size += shown_items_[std::size_t(index)].size;
-            disk.push_back(&shown_items_[std::size_t(index)].disk);
+            const ScanItem &item = shown_items_[std::size_t(index)];
+            size += item.size;
+            // Removing a mount point frees nothing: the removal refuses it.
+            if (!mount_point_type(item.path))
+                disk.push_back(&item.disk);
         }
     }
     set_removal_enabled(!selected_items.empty());
@@ -599,7 +641,7 @@ std::uint64_t MainWindow::frees_on_disk_of(const std::vector<std::string> &paths
     const std::unordered_set<std::string> wanted(paths.begin(), paths.end());
     std::vector<const DiskUsage *> disk;
     for (const ScanItem &item : shown_items_)
-        if (wanted.contains(item.path))
+        if (wanted.contains(item.path) && !mount_point_type(item.path))
             disk.push_back(&item.disk);
     return frees_on_disk(disk);
 }

@@ -34,6 +34,8 @@ void Notices::show_scan(const ScanReport &report, std::size_t shown, const QStri
 
 void Notices::add(const QString &notice, const QStringList &details)
 {
+    if (notices_.contains(notice))
+        return;
     notices_ << notice;
     details_ << details;
     draw();

@@ -22,7 +22,8 @@ public:
     // Replaces the notices with what a scan of `folder` (as the path label shows it) could not
     // show or read; `shown` items are listed.
     void show_scan(const ScanReport &report, std::size_t shown, const QString &folder);
-    // Adds `notice` after the others, and `details` to the tool tip.
+    // Adds `notice` after the others, and `details` to the tool tip; a notice shown already is
+    // not repeated.
     void add(const QString &notice, const QStringList &details = {});
     void clear();
 

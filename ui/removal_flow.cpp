@@ -1,17 +1,21 @@
 #include "ui/removal_flow.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/protected_items.h"
 #include "ui/file_names.h"
 #include "ui/main_window.h"
 #include "ui/removal_progress.h"
@@ -24,6 +28,7 @@ enum class Fill {
     name,       // the one item's path
     successful, // how many went
     tally,      // how many went, and how many failed
+    failed,     // %n: how many failed
 };
 
 struct Text {
@@ -42,6 +47,8 @@ enum class After {
     // The row leaves when its item went.
     drop_the_row,
 };
+// A removal that was stopped drops the rows handled, whatever the entry: the untouched rows
+// stay as they were, ticked, for another go.
 
 // One way of asking for a removal: its texts and its after-effects.
 struct EntryRow {
@@ -58,9 +65,12 @@ struct EntryRow {
     Text success;
     const char *failure_title;
     Text failure;
+    // When nothing went and something failed; null: the failure's texts.
+    const char *nothing_title;
+    Text nothing;
     const char *error;        // %1: what went wrong
     const char *error_status; // null: the status line is left as it is
-    After after;
+    After after;              // once every item was handled
 };
 
 // Indexed by RemovalFlow::Entry.
@@ -80,6 +90,8 @@ const EntryRow entries[] = {
      QT_TRANSLATE_NOOP("RemovalFlow", "Partial Failure"),
      {QT_TRANSLATE_NOOP("RemovalFlow", "Deleted %1 item(s) but failed to delete %2 item(s)"),
       Fill::tally},
+     nullptr,
+     {},
      QT_TRANSLATE_NOOP("RemovalFlow", "Deletion error: %1"),
      QT_TRANSLATE_NOOP("RemovalFlow", "Error during deletion"),
      After::clear_results},
@@ -99,6 +111,8 @@ const EntryRow entries[] = {
      {QT_TRANSLATE_NOOP("RemovalFlow",
                         "Moved %1 item(s) to the trash but failed to move %2 item(s)"),
       Fill::tally},
+     QT_TRANSLATE_NOOP("RemovalFlow", "Failure"),
+     {QT_TRANSLATE_NOOP("RemovalFlow", "Could not move %n item(s) to the trash"), Fill::failed},
      QT_TRANSLATE_NOOP("RemovalFlow", "Move to Trash error: %1"),
      QT_TRANSLATE_NOOP("RemovalFlow", "Error while moving to the trash"),
      After::drop_handled},
@@ -115,6 +129,8 @@ const EntryRow entries[] = {
      {QT_TRANSLATE_NOOP("RemovalFlow", "Successfully deleted %1 item(s)"), Fill::successful},
      QT_TRANSLATE_NOOP("RemovalFlow", "Failure"),
      {QT_TRANSLATE_NOOP("RemovalFlow", "Could not delete %1"), Fill::name},
+     nullptr,
+     {},
      QT_TRANSLATE_NOOP("RemovalFlow", "Deletion error: %1"),
      nullptr,
      After::drop_the_row},
@@ -130,10 +146,15 @@ const EntryRow entries[] = {
      {QT_TRANSLATE_NOOP("RemovalFlow", "Moved %1 to the trash"), Fill::name},
      QT_TRANSLATE_NOOP("RemovalFlow", "Failure"),
      {QT_TRANSLATE_NOOP("RemovalFlow", "Could not move %1 to the trash"), Fill::name},
+     nullptr,
+     {},
      QT_TRANSLATE_NOOP("RemovalFlow", "Deletion error: %1"),
      nullptr,
      After::drop_the_row},
 };
+
+// How many names the confirmation lists before "and {n} more".
+constexpr std::size_t listed_names = 5;
 
 // An OK box that lists `details` behind its Show Details button.
 void report(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
@@ -164,6 +185,8 @@ QString failures_of(const std::vector<RemovalOutcome> &outcomes)
 
 RemovalFlow::RemovalFlow(MainWindow &window) : window_(window) {}
 
+RemovalFlow::~RemovalFlow() = default;
+
 std::vector<int> RemovalFlow::ticked_rows() const
 {
     const QTableWidget &table = *window_.results_table;
@@ -188,86 +211,165 @@ std::vector<ScanItem> RemovalFlow::items_of_rows(const std::vector<int> &rows) c
     return items;
 }
 
+void RemovalFlow::abandon()
+{
+    abandoned_ = true;
+    if (worker_)
+        worker_->request_stop();
+    if (loop_)
+        loop_->quit();
+}
+
+bool RemovalFlow::ended_within(int timeout_ms)
+{
+    return !worker_ || worker_->wait(QDeadlineTimer(timeout_ms));
+}
+
 RemovalFlow::Run RemovalFlow::run_worker(const Remover &action, const std::vector<ScanItem> &items,
                                          const QString &title, const QString &heading)
 {
     Run run;
-    RemovalThread worker(action, window_.results_folder, items);
+    bool ended = false;
+    worker_ = std::make_unique<RemovalThread>(action, window_.results_folder, items);
+    RemovalThread *worker = worker_.get();
     RemovalProgress dialog(title, heading, static_cast<int>(items.size()), &window_);
     QEventLoop loop;
-    QObject::connect(&worker, &RemovalThread::progress, &dialog, &RemovalProgress::show_progress);
-    QObject::connect(&dialog, &RemovalProgress::stop_requested, &worker,
-                     [&worker] { worker.request_stop(); });
+    loop_ = &loop;
+    QObject::connect(worker, &RemovalThread::progress, &dialog, &RemovalProgress::show_progress);
+    QObject::connect(&dialog, &RemovalProgress::stop_requested, worker,
+                     [worker] { worker->request_stop(); });
+    // Closed again while it waits for a stop: the user wants out, as by closing the window,
+    // which the dialog keeps from its own close button.
+    QObject::connect(&dialog, &RemovalProgress::leave_requested, &window_,
+                     [this] { window_.close(); });
     QObject::connect(
-        &worker, &RemovalThread::done, &loop,
-        [&run, &loop](const std::vector<RemovalOutcome> &outcomes, const QString &error) {
-            run = {outcomes, error};
+        worker, &RemovalThread::done, &loop,
+        [&run, &ended, &loop](const std::vector<RemovalOutcome> &outcomes, const QString &error) {
+            run.outcomes = outcomes;
+            run.error = error;
+            ended = true;
             loop.quit();
         });
     // Shown first, so that no click can reach the window once the work has begun.
     dialog.show();
-    worker.start();
+    worker->start();
     // The window keeps painting while the work goes on; the modal dialog takes its input.
-    loop.exec();
+    if (!abandoned_)
+        loop.exec();
+    loop_ = nullptr;
     dialog.finish();
-    return run; // the worker's destructor waits for its thread, which has emitted its last
+    if (!ended) {
+        // The window closed, or the application is ending: the worker may be stuck in the
+        // kernel, so it is left to end by itself, and ended_within() says whether it did.
+        worker->request_stop();
+        run.abandoned = true;
+        return run;
+    }
+    worker_.reset(); // waits for its thread, which has emitted its last
+    return run;
 }
 
 void RemovalFlow::run(Entry entry, const std::string &path)
 {
+    if (entries[static_cast<int>(entry)].whole_selection)
+        run_rows(entry, ticked_rows(), path);
+    else
+        run_rows(entry, {results::row_of_path(*window_.results_table, path)}, path);
+}
+
+void RemovalFlow::run_on_keys(Entry entry)
+{
+    std::vector<int> rows = ticked_rows();
+    if (rows.empty()) {
+        for (const QModelIndex &index : window_.results_table->selectionModel()->selectedRows())
+            rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+    }
+    if (!rows.empty())
+        run_rows(entry, rows, {});
+}
+
+void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std::string &path)
+{
     const EntryRow &row = entries[static_cast<int>(entry)];
     MainWindow &window = window_;
     QTableWidget &table = *window.results_table;
+    if (running())
+        return;
+    abandoned_ = false;
 
-    std::vector<ScanItem> items;
-    if (row.whole_selection) {
-        if (window.selected_items.empty()) {
-            QMessageBox::warning(&window, tr("Error"), tr("No items selected"));
-            return;
-        }
-        items = items_of_rows(ticked_rows());
-    } else {
-        items = items_of_rows({results::row_of_path(table, path)});
+    if (row.whole_selection && rows.empty()) {
+        QMessageBox::warning(&window, tr("Error"), tr("No items selected"));
+        return;
     }
+    const std::vector<ScanItem> items = items_of_rows(rows);
     const QString name = display_name(path);
     const auto text_of = [&](const Text &text, const RemovalTally &tally) {
-        const QString source = tr(text.source);
         switch (text.fill) {
         case Fill::count:
-            return source.arg(items.size());
+            return tr(text.source).arg(items.size());
         case Fill::name:
-            return source.arg(name);
+            return tr(text.source).arg(name);
         case Fill::successful:
-            return source.arg(tally.successful);
+            return tr(text.source).arg(tally.successful);
+        case Fill::failed:
+            return tr(text.source, nullptr, int(tally.failed));
         case Fill::tally:
             break;
         }
-        return source.arg(tally.successful).arg(tally.failed);
+        return tr(text.source).arg(tally.successful).arg(tally.failed);
     };
     const bool to_trash = row.action == RemovalAction::trash;
 
-    // The question.
+    // The question: what goes, what is kept and why, what it frees.
     {
-        std::vector<std::string> paths;
+        // Read once per question; the removal reads them again and refuses the same items.
+        const ProtectedItems protected_items = ProtectedItems::load();
+        std::vector<std::string> freeing;
         std::uint64_t total = 0;
+        std::size_t kept = 0;
+        QStringList groups;
+        QStringList names;
         QStringList shown_paths;
         for (const ScanItem &item : items) {
-            paths.push_back(item.path);
             total += item.size;
             shown_paths << display_name(item.path);
+            if (names.size() < qsizetype(listed_names))
+                names << tr("%1 (%2)").arg(
+                    display_name(item.name.empty() ? item.path : item.name),
+                    QString::fromStdString(FileScanner::format_size(item.size)));
+            QString group;
+            if (window.mount_point_type(item.path))
+                group = tr("a mount point");
+            else if (const std::string reason = protected_items.reason(item.path); !reason.empty())
+                group = QString::fromStdString(ProtectedItems::group_of(reason));
+            if (group.isEmpty()) {
+                freeing.push_back(item.path);
+                continue;
+            }
+            ++kept;
+            if (!groups.contains(group))
+                groups << group;
         }
-        const QString frees = MainWindow::frees_sentence(window.frees_on_disk_of(paths), to_trash);
+        if (items.size() > listed_names)
+            names << tr("and %n more", nullptr, int(items.size() - listed_names));
+        QStringList informative;
+        if (row.whole_selection)
+            informative << names.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        if (kept > 0)
+            informative << tr("%n item(s) will be kept: %1", nullptr, int(kept))
+                               .arg(groups.join(QStringLiteral("; ")));
+        if (row.whole_selection)
+            informative << tr("Total size: %1")
+                               .arg(QString::fromStdString(FileScanner::format_size(total)));
+        informative << MainWindow::frees_sentence(window.frees_on_disk_of(freeing), to_trash);
+
         QMessageBox box(QMessageBox::Question, tr(row.confirm_title), text_of(row.question, {}),
                         QMessageBox::Yes | QMessageBox::No, &window);
         box.setDefaultButton(row.default_answer);
-        if (row.whole_selection) {
-            box.setInformativeText(
-                tr("Total size: %1\n%2")
-                    .arg(QString::fromStdString(FileScanner::format_size(total)), frees));
+        box.setInformativeText(informative.join(QLatin1Char('\n')));
+        if (row.whole_selection)
             box.setDetailedText(shown_paths.join(QLatin1Char('\n')));
-        } else {
-            box.setInformativeText(frees);
-        }
         if (box.exec() != QMessageBox::Yes)
             return;
     }
@@ -280,19 +382,39 @@ void RemovalFlow::run(Entry entry, const std::string &path)
         // Through the same checks whichever way: only the objects the scan found go.
         const Run run = run_worker(to_trash ? window.trasher : window.remover, items,
                                    tr(row.progress_title), tr(row.heading));
+        if (run.abandoned)
+            return;
         if (!run.error.isEmpty())
             throw std::runtime_error(run.error.toLocal8Bit().toStdString());
-        if (row.after == After::drop_the_row && run.outcomes.empty()) // stopped before it began
-            return;
         const RemovalTally tally = FileScanner::report(run.outcomes, row.action);
-        if (tally.failed == 0)
+        const bool stopped = run.outcomes.size() < items.size();
+        if (stopped) {
+            const int total = int(items.size());
+            QStringList sentences;
+            sentences << (to_trash ? tr("Moved %1 of %n item(s) to the trash.", nullptr, total)
+                                   : tr("Deleted %1 of %n item(s).", nullptr, total))
+                             .arg(tally.successful);
+            sentences << tr("%n item(s) were not touched.", nullptr,
+                            int(items.size() - run.outcomes.size()));
+            if (tally.failed > 0)
+                sentences << (to_trash ? tr("%n item(s) could not be moved to the trash.", nullptr,
+                                            int(tally.failed))
+                                       : tr("%n item(s) could not be deleted.", nullptr,
+                                            int(tally.failed)));
+            report(&window, tally.failed > 0 ? QMessageBox::Warning : QMessageBox::Information,
+                   tr("Stopped"), sentences.join(QLatin1Char(' ')), failures_of(run.outcomes));
+        } else if (tally.failed == 0) {
             report(&window, QMessageBox::Information, tr(row.success_title),
                    text_of(row.success, tally));
-        else
+        } else if (tally.successful == 0 && row.nothing_title) {
+            report(&window, QMessageBox::Warning, tr(row.nothing_title),
+                   text_of(row.nothing, tally), failures_of(run.outcomes));
+        } else {
             report(&window, QMessageBox::Warning, tr(row.failure_title),
                    text_of(row.failure, tally), failures_of(run.outcomes));
+        }
 
-        switch (row.after) {
+        switch (stopped ? After::drop_handled : row.after) {
         case After::clear_results:
             window.clear_results();
             window.status_label->setText(tr("Ready"));

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include <string_view>
+#include <utility>
 
 #include "ui/file_names.h"
 
@@ -11,9 +12,10 @@ QString ShownFolder::no_folder_text() { return QStringLiteral("No folder selecte
 
 ShownFolder::ShownFolder(QLabel *label) : label_(label) { label_->setText(no_folder_text()); }
 
-void ShownFolder::show(const std::string &folder)
+void ShownFolder::show(const std::string &folder, std::shared_ptr<const clearloft::UniqueFd> opened)
 {
     bytes_ = folder;
+    opened_ = std::move(opened);
     text_ = display_name(folder);
     label_->setText(text_);
 }
@@ -26,6 +28,11 @@ std::string ShownFolder::folder() const
     if (!bytes_.empty() && text == text_)
         return bytes_;
     return QFile::encodeName(text).toStdString();
+}
+
+std::shared_ptr<const clearloft::UniqueFd> ShownFolder::opened() const
+{
+    return !bytes_.empty() && label_->text() == text_ ? opened_ : nullptr;
 }
 
 std::string ShownFolder::parent_of(const std::string &folder)

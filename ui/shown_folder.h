@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
+
+#include "core/unique_fd.h"
 
 class QLabel;
 
@@ -17,8 +20,10 @@ public:
     // Draws into `label`, which must outlive this; it shows no_folder_text() from now on.
     explicit ShownFolder(QLabel *label);
 
-    // Shows `folder` (bytes) in the label and keeps it.
-    void show(const std::string &folder);
+    // Shows `folder` (bytes) in the label and keeps it, with the folder itself when it is
+    // already open (`opened`, or null): a scan then reads that folder and never resolves the
+    // path again.
+    void show(const std::string &folder, std::shared_ptr<const clearloft::UniqueFd> opened = {});
     // Whether the label shows a folder rather than no_folder_text().
     bool chosen() const;
     // The folder the label shows, as bytes: the one last shown here while the label still
@@ -26,6 +31,9 @@ public:
     std::string folder() const;
     // The folder above folder(); empty for the root and for a name without a folder part.
     std::string parent() const { return parent_of(folder()); }
+    // The open folder given with the one the label shows, or null: none was given, or the
+    // label has been set to something else since.
+    std::shared_ptr<const clearloft::UniqueFd> opened() const;
 
     // The folder above `folder` (bytes, trailing slashes ignored); empty for the root and for
     // a name without a folder part.
@@ -39,4 +47,5 @@ private:
     QLabel *label_;
     std::string bytes_;
     QString text_; // what the label was given for bytes_
+    std::shared_ptr<const clearloft::UniqueFd> opened_;
 };
