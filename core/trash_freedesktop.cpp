@@ -203,22 +203,16 @@ Attempt move_into(const TrashFolder &trash, int dir_fd, const std::string &name,
 // made only where the item can go.
 bool device_of_nearest(std::string path, dev_t &device)
 {
-    struct stat st {};
-    while (!path.empty()) {
+    for (struct stat st{};;) {
         if (::stat(path.c_str(), &st) == 0) {
             device = st.st_dev;
             return true;
         }
         const std::size_t slash = path.rfind('/');
-        if (slash == std::string::npos)
+        if (slash == std::string::npos || path == "/")
             return false;
         path.resize(slash == 0 ? 1 : slash);
-        if (path == "/" && ::stat("/", &st) == 0) {
-            device = st.st_dev;
-            return true;
-        }
     }
-    return false;
 }
 
 // Makes every missing folder of the absolute `path`, mode 700, as the specification asks of

@@ -788,10 +788,11 @@ void TestDeletion::move_to_trash_data()
         << QStringList{"a.bin", "b"} << QStringList{"b"} << QStringList{} << partial
         << QStringLiteral("Moved 1 item(s) to the trash but failed to move 1 item(s)")
         << QStringList{"changed since the scan"} << QStringList{"b*", "c", "d.bin"};
-    QTest::newRow("an item gone since the scan is a failure")
-        << QStringList{"c"} << QStringList{} << QStringList{"c"} << partial
-        << QStringLiteral("Moved 0 item(s) to the trash but failed to move 1 item(s)")
-        << QStringList{"No such file or directory"} << QStringList{"a.bin", "b", "c*", "d.bin"};
+    // Nothing of it is left to move, as Delete Selected counts it.
+    QTest::newRow("an item gone since the scan counts as moved")
+        << QStringList{"c"} << QStringList{} << QStringList{"c"} << QStringLiteral("Success")
+        << QStringLiteral("Moved 1 item(s) to the trash") << QStringList{}
+        << QStringList{"a.bin", "b", "d.bin"};
 }
 
 void TestDeletion::move_to_trash()
