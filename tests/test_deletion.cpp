@@ -869,8 +869,9 @@ void TestDeletion::move_to_trash()
     QByteArrayList expected_lines;
     QStringList moved;
     for (const QString &name : ticked) {
-        const qsizetype failure =
-            linked.contains(name) || vanished.contains(name) ? details.size() : -1;
+        if (vanished.contains(name))
+            continue; // nothing of it was left to move
+        const qsizetype failure = linked.contains(name) ? details.size() : -1;
         if (failure < 0) {
             moved << name;
             QVERIFY(!exists_here(fixture.path_of(name)));

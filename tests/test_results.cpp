@@ -137,6 +137,15 @@ QPoint centre_of_cell(const MainWindow &window, int row, int column)
     return table->visualRect(table->model()->index(row, column)).center();
 }
 
+// Double-clicks a row's name as a user does, the first click highlighting it.
+void double_click(const MainWindow &window, int row)
+{
+    QTest::mouseClick(window.results_table->viewport(), Qt::LeftButton, {},
+                      centre_of_cell(window, row, 1));
+    QTest::mouseDClick(window.results_table->viewport(), Qt::LeftButton, {},
+                       centre_of_cell(window, row, 1));
+}
+
 // Opens the row's context menu the way a right click does; the menu shown, or null.
 QMenu *open_row_menu(const MainWindow &window, int row)
 {
@@ -444,8 +453,7 @@ void TestResults::entering_a_row_swapped_for_a_link()
     if (before_entering) {
         QVERIFY(swap());
         ScannerThread *scan = window.scan_thread.get();
-        QTest::mouseDClick(window.results_table->viewport(), Qt::LeftButton, {},
-                           centre_of_cell(window, row, 1));
+        double_click(window, row);
         QCOMPARE(window.scan_thread.get(), scan); // no scan started
         QVERIFY(window.scan_button->isEnabled());
         QCOMPARE(window.selected_path_label->text(), qpath(fixture.root()));
@@ -454,8 +462,7 @@ void TestResults::entering_a_row_swapped_for_a_link()
         QCOMPARE(window.notice_label->text(), QStringLiteral("in changed since the scan"));
         return;
     }
-    QTest::mouseDClick(window.results_table->viewport(), Qt::LeftButton, {},
-                       centre_of_cell(window, row, 1));
+    double_click(window, row);
     QVERIFY(wait_for_scan_end(window));
     QCOMPARE(window.selected_path_label->text(), qpath(inside));
     QVERIFY(swap());
