@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Regular files counted so far beneath one direct child, and their bytes. The walk adds to
@@ -81,6 +82,10 @@ struct ScanReport {
     // those refused for want of descriptors included), and the first of them.
     std::uint64_t unreadable_count = 0;
     std::vector<UnreadableFolder> unreadable;
+    // Items kept that are themselves the top of another mount (a bind mount included): their
+    // paths (bytes), each with its file system's type ("tmpfs"; empty where the mount table
+    // does not say). Measured like any folder, but removing one frees nothing.
+    std::vector<std::pair<std::string, std::string>> mount_points;
 };
 
 struct ScanOptions {
@@ -95,4 +100,9 @@ struct ScanOptions {
     // What to keep up to date while walking, and where to report; either may be null.
     ScanActivity *activity = nullptr;
     ScanReport *report = nullptr;
+    // When not -1, an open descriptor of the folder to scan, which `path` then only names (the
+    // items' paths are joined to it): the scan reads that very folder and never resolves
+    // `path`, so a folder reached without following links stays the one scanned. The caller
+    // keeps the descriptor.
+    int folder_fd = -1;
 };

@@ -1,5 +1,6 @@
 #include "core/scanner.h"
 
+#include "core/mount_table.h"
 #include "core/walk.h"
 
 #include <fcntl.h>
@@ -189,7 +190,10 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     ScanReport &report = options.report ? *options.report : unused_report;
     report = ScanReport();
 
-    const walk::Fd root(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Opened anew from a descriptor given, so that this scan has its own listing position.
+    const walk::Fd root(options.folder_fd >= 0
+                            ? ::openat(options.folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                            : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::vector<walk::Entry> entries;
     const int error = root ? walk::read_listing(root.get(), entries) : errno;
     // A folder the kernel makes up holds nothing to measure: its sizes mean nothing.
@@ -200,8 +204,11 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             progress_callback(std::string(), 100.0);
         return results;
     }
-    if (clearloft::Examined examined; clearloft::examine(root.get(), "", examined) == 0)
-        scanned_folder.identity = examined.identity;
+    clearloft::Examined root_examined;
+    if (clearloft::examine(root.get(), "", root_examined) == 0)
+        scanned_folder.identity = root_examined.identity;
+    // Read once, when the first item that tops a mount is kept.
+    std::optional<clearloft::MountTable> mounts;
 
     const double total = entries.empty() ? 1.0 : static_cast<double>(entries.size());
     const std::string prefix = path.ends_with('/') ? path : path + '/';
@@ -257,6 +264,14 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             clearloft::Examined examined;
             if (clearloft::examine(root.get(), entry.name.c_str(), examined) != 0)
                 examined = {};
+            else if (examined.identity.kind == FileKind::folder &&
+                     clearloft::crosses_mount(examined.place, root_examined.place)) {
+                if (!mounts)
+                    mounts = clearloft::read_mount_table();
+                const clearloft::Mount *mount =
+                    examined.place.has_mount_id ? mounts->by_id(examined.place.mount) : nullptr;
+                report.mount_points.emplace_back(entry_path, mount ? mount->type : std::string());
+            }
             ScanItem item{entry_path,
                           entry.name,
                           handled.size,
@@ -417,4 +432,25 @@ std::stop_token FileScanner::current_stop()
 {
     const std::lock_guard lock(stop_mutex_);
     return stop_source_.get_token();
+}
+
+clearloft::UniqueFd FileScanner::open_scanned_folder(const ScannedFolder &folder,
+                                                     const ScanItem &item)
+{
+    if (folder.identity.kind != FileKind::folder || item.identity.kind != FileKind::folder ||
+        item.name.empty() || item.name == "." || item.name == ".." ||
+        item.name.find('/') != std::string::npos)
+        return {};
+    const clearloft::UniqueFd parent(
+        ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    clearloft::Examined seen;
+    if (!parent || clearloft::examine(parent.get(), "", seen) != 0 ||
+        seen.identity != folder.identity)
+        return {};
+    clearloft::UniqueFd opened(
+        ::openat(parent.get(), item.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!opened || clearloft::examine(opened.get(), "", seen) != 0 ||
+        seen.identity != item.identity)
+        return {};
+    return opened;
 }

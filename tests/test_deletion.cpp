@@ -12,11 +12,14 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <semaphore>
@@ -25,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/protected_items.h"
 #include "test_support.h"
 #include "ui/main_window.h"
 #include "window_support.h"
@@ -66,6 +70,32 @@ bool is_link(const std::string &path)
 const QString confirm_text =
     QStringLiteral("Are you sure you want to delete %1 item(s)?\n\nThis action cannot be undone.");
 
+// A question's informative text: the items named one a line, an empty line, then the rest.
+QString listed_part(const Modal &seen)
+{
+    return seen.informative.section(QStringLiteral("\n\n"), 0, 0);
+}
+QString after_listed(const Modal &seen)
+{
+    return seen.informative.section(QStringLiteral("\n\n"), 1);
+}
+
+// The names a question lists, without their sizes, for items of `paths`.
+QStringList names_listed(const Modal &seen)
+{
+    QStringList names;
+    for (const QString &line : listed_part(seen).split('\n'))
+        names << line.section(QStringLiteral(" ("), 0, 0);
+    return names;
+}
+QStringList names_of(const Paths &paths)
+{
+    QStringList names;
+    for (const std::string &path : paths)
+        names << qpath(std::filesystem::path(path).filename().string());
+    return names;
+}
+
 // The question that Delete Selected asks first, for the ticked `paths` of `total` bytes.
 void check_question(const Modal &seen, const MainWindow &window, const Paths &paths,
                     std::uint64_t total)
@@ -77,8 +107,9 @@ void check_question(const Modal &seen, const MainWindow &window, const Paths &pa
     QCOMPARE(seen.default_button, QMessageBox::No);
     QCOMPARE(seen.parent, &window);
     QVERIFY(seen.modal);
-    // The line after it says what the removal frees on disk.
-    QCOMPARE(seen.informative.section('\n', 0, 0),
+    // The items by name, then the total; the line after it says what the removal frees.
+    QCOMPARE(names_listed(seen), names_of(paths));
+    QCOMPARE(after_listed(seen).section('\n', 0, 0),
              "Total size: " + QString::fromStdString(FileScanner::format_size(total)));
     QStringList lines;
     for (const std::string &path : paths)
@@ -194,6 +225,71 @@ void removal_action_rows()
     QTest::newRow("Move to Trash") << true;
 }
 
+// A file of `size` bytes, all written, so that it takes its size on disk.
+bool make_full_file(const std::string &path, std::uint64_t size)
+{
+    QFile file(qpath(path));
+    return file.open(QIODevice::WriteOnly) &&
+        file.write(QByteArray(qsizetype(size), 'x')) == qint64(size);
+}
+
+const char *const mount_row_env = "CLEARLOFT_TEST_MOUNT_POINT_ROW";
+
+// In a process of its own, in a mount namespace where `root`/mnt is a tmpfs: its row says it is
+// a mount point, frees nothing, and the question counts it among the items kept. Answered Yes,
+// the removal refuses it and nothing on it is touched. Returns 0, or which check failed.
+int check_mount_point_row(const std::string &root)
+{
+    MainWindow window;
+    window.show();
+    if (!scan_through_window(window, root))
+        return 2;
+    const std::string mnt = root + "/mnt";
+    const std::string file = root + "/a.bin";
+    const int mount_row = row_of(window, mnt);
+    const int file_row = row_of(window, file);
+    if (mount_row < 0 || file_row < 0)
+        return 3;
+    const QString tip = window.results_table->item(mount_row, results::type_column)->toolTip();
+    if (tip != QStringLiteral("mount point: tmpfs") ||
+        !window.results_table->item(file_row, results::type_column)->toolTip().isEmpty()) {
+        std::fprintf(stderr, "tool tip: %s\n", qPrintable(tip));
+        return 4;
+    }
+    const std::uint64_t file_frees = window.frees_on_disk_of({file});
+    if (file_frees == 0 || window.frees_on_disk_of({mnt}) != 0 ||
+        window.frees_on_disk_of({mnt, file}) != file_frees)
+        return 5;
+    box_of(window, mount_row)->click();
+    box_of(window, file_row)->click();
+    const QString frees = QString::fromStdString(FileScanner::format_size(file_frees));
+    if (!window.selection_size_label->text().endsWith(
+            QStringLiteral("frees %1 on disk").arg(frees)))
+        return 6;
+    StdoutCapture output;
+    const std::vector<Modal> seen =
+        click_answering(window.delete_button, {press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    output.lines();
+    if (seen.size() != 2)
+        return 7;
+    const QStringList rest = after_listed(seen[0]).split('\n');
+    if (rest.value(0) != QStringLiteral("1 item(s) will be kept: a mount point") ||
+        rest.value(2) != QStringLiteral("This frees %1 on disk.").arg(frees)) {
+        std::fprintf(stderr, "question: %s\n", qPrintable(seen[0].informative));
+        return 8;
+    }
+    if (seen[1].title != QStringLiteral("Partial Failure") ||
+        !seen[1].details.startsWith(qpath(mnt) + QStringLiteral(": ")) ||
+        !seen[1].details.contains(QStringLiteral("mounted"))) {
+        std::fprintf(stderr, "outcome: %s: %s\n", qPrintable(seen[1].text),
+                     qPrintable(seen[1].details));
+        return 9;
+    }
+    if (!exists_here(mnt + "/data.bin") || exists_here(file))
+        return 10;
+    return 0;
+}
+
 } // namespace
 
 class TestDeletion : public QObject {
@@ -222,6 +318,12 @@ private slots:
     void move_to_trash();
     void keys_data();
     void keys();
+    void question_names_the_items_data();
+    void question_names_the_items();
+    void package_items_are_kept_data();
+    void package_items_are_kept();
+    void system_folder_is_kept();
+    void mount_point_row();
     void stop_after_the_current_item_data();
     void stop_after_the_current_item();
 };
@@ -645,10 +747,11 @@ void TestDeletion::swapped_folder_is_refused()
                         {press(QMessageBox::Yes), press(QMessageBox::Ok)});
     output.lines();
     QCOMPARE(seen.size(), std::size_t(2));
-    check_report(seen[1], window, QStringLiteral("Partial Failure"),
-                 to_trash
-                     ? QStringLiteral("Moved 0 item(s) to the trash but failed to move 2 item(s)")
-                     : QStringLiteral("Deleted 0 item(s) but failed to delete 2 item(s)"),
+    // The trash says plainly that it took nothing; Delete Selected keeps its own words.
+    check_report(seen[1], window,
+                 to_trash ? QStringLiteral("Failure") : QStringLiteral("Partial Failure"),
+                 to_trash ? QStringLiteral("Could not move 2 item(s) to the trash")
+                          : QStringLiteral("Deleted 0 item(s) but failed to delete 2 item(s)"),
                  QMessageBox::Warning);
     const QString reason = QStringLiteral(": its folder changed since the scan");
     QCOMPARE(seen[1].details,
@@ -751,7 +854,8 @@ void TestDeletion::move_to_trash()
         total += fixture.size_of(name);
         ticked_paths << qpath(fixture.path_of(name));
     }
-    QCOMPARE(question.informative.section('\n', 0, 0),
+    QCOMPARE(names_listed(question), ticked);
+    QCOMPARE(after_listed(question).section('\n', 0, 0),
              "Total size: " + QString::fromStdString(FileScanner::format_size(total)));
     QCOMPARE(question.details, ticked_paths.join('\n'));
 
@@ -799,24 +903,38 @@ void TestDeletion::move_to_trash()
 void TestDeletion::keys_data()
 {
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("tick");
-    QTest::addColumn<bool>("in_spin_box"); // the key goes to the minimum size being edited
-    QTest::addColumn<QString>("title");    // of the box the key opens; empty for none
+    QTest::addColumn<bool>("tick");         // row b ticked
+    QTest::addColumn<bool>("highlight");    // row a highlighted by a click
+    QTest::addColumn<bool>("in_spin_box");  // the key goes to the minimum size being edited
+    QTest::addColumn<QString>("title");     // of the box the key opens; empty for none
+    QTest::addColumn<QStringList>("named"); // the items the box names
 
+    const QString trash = QStringLiteral("Confirm Move to Trash");
+    const QString deletion = QStringLiteral("Confirm Deletion");
     QTest::newRow("Delete moves to the trash")
-        << int(Qt::NoModifier) << true << false << QStringLiteral("Confirm Move to Trash");
+        << int(Qt::NoModifier) << true << false << false << trash << QStringList{"b"};
     QTest::newRow("Shift+Delete deletes for good")
-        << int(Qt::ShiftModifier) << true << false << QStringLiteral("Confirm Deletion");
-    QTest::newRow("nothing ticked") << int(Qt::NoModifier) << false << false << QString();
-    QTest::newRow("editing the minimum size") << int(Qt::NoModifier) << true << true << QString();
+        << int(Qt::ShiftModifier) << true << false << false << deletion << QStringList{"b"};
+    QTest::newRow("nothing ticked or highlighted")
+        << int(Qt::NoModifier) << false << false << false << QString() << QStringList{};
+    QTest::newRow("highlighted, nothing ticked")
+        << int(Qt::NoModifier) << false << true << false << trash << QStringList{"a"};
+    QTest::newRow("highlighted, nothing ticked, Shift")
+        << int(Qt::ShiftModifier) << false << true << false << deletion << QStringList{"a"};
+    QTest::newRow("the ticks win over the highlight")
+        << int(Qt::NoModifier) << true << true << false << trash << QStringList{"b"};
+    QTest::newRow("editing the minimum size")
+        << int(Qt::NoModifier) << true << false << true << QString() << QStringList{};
 }
 
 void TestDeletion::keys()
 {
     QFETCH(int, modifiers);
     QFETCH(bool, tick);
+    QFETCH(bool, highlight);
     QFETCH(bool, in_spin_box);
     QFETCH(QString, title);
+    QFETCH(QStringList, named);
 
     MainWindow window;
     window.show();
@@ -826,6 +944,8 @@ void TestDeletion::keys()
         {item_of("/data", "a", 3 * mib, "file"), item_of("/data", "b", 2 * mib, "file")});
     if (tick)
         box_of(window, 1)->click();
+    if (highlight)
+        window.results_table->selectRow(0);
     QWidget *target =
         in_spin_box ? static_cast<QWidget *>(window.min_size_spinbox) : window.results_table;
     target->setFocus();
@@ -833,19 +953,145 @@ void TestDeletion::keys()
         [&] { QTest::keyClick(target, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers)); },
         {press(QMessageBox::No)});
     QCOMPARE(seen.size(), std::size_t(title.isEmpty() ? 0 : 1));
-    if (!title.isEmpty())
+    if (!title.isEmpty()) {
         QCOMPARE(seen[0].title, title);
+        QVERIFY(seen[0].text.startsWith(title == QStringLiteral("Confirm Deletion")
+                                            ? QStringLiteral("Are you sure you want to delete 1 ")
+                                            : QStringLiteral("Move 1 item(s)")));
+        QCOMPARE(names_listed(seen[0]), named);
+    }
     QCOMPARE(window.results_table->rowCount(), 2);
 }
 
-void TestDeletion::stop_after_the_current_item_data() { removal_action_rows(); }
+void TestDeletion::question_names_the_items_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("listed");
+    const auto line = [](int i) { return QStringLiteral("f%1 (%2.00 MB)").arg(i).arg(20 - i); };
+    QStringList five;
+    for (int i = 0; i < 5; ++i)
+        five << line(i);
+    QTest::newRow("one") << 1 << line(0);
+    QTest::newRow("five, all named") << 5 << five.join('\n');
+    QTest::newRow("six: five and one more")
+        << 6 << five.join('\n') + QStringLiteral("\nand 1 more");
+    QTest::newRow("twelve: five and seven more")
+        << 12 << five.join('\n') + QStringLiteral("\nand 7 more");
+}
+
+// The question names what it acts on, largest first as the rows stand, before the total.
+void TestDeletion::question_names_the_items()
+{
+    QFETCH(int, count);
+    QFETCH(QString, listed);
+    MainWindow window;
+    window.show();
+    std::vector<ScanItem> items;
+    std::uint64_t total = 0;
+    for (int i = 0; i < count; ++i) {
+        items.push_back(
+            item_of("/data", "f" + std::to_string(i), std::uint64_t(20 - i) * mib, "file"));
+        total += std::uint64_t(20 - i) * mib;
+    }
+    window.scan_finished(items);
+    window.select_all_checkbox->click();
+    for (QPushButton *button : {window.delete_button, window.trash_button}) {
+        const std::vector<Modal> seen = click_answering(button, {press(QMessageBox::No)});
+        QCOMPARE(seen.size(), std::size_t(1));
+        QCOMPARE(listed_part(seen[0]), listed);
+        QCOMPARE(after_listed(seen[0]).section('\n', 0, 0),
+                 "Total size: " + QString::fromStdString(FileScanner::format_size(total)));
+    }
+    QCOMPARE(window.results_table->rowCount(), count);
+}
+
+void TestDeletion::package_items_are_kept_data() { removal_action_rows(); }
+
+// A folder that an installed package lists (a fixture package list): the question says
+// beforehand that it will be kept and why, and answered Yes, nothing of it is touched while the
+// other item goes; the outcome names it with its reason.
+void TestDeletion::package_items_are_kept()
+{
+    QFETCH(bool, to_trash);
+    Fixture fixture;
+    QVERIFY(fixture.build());
+    QTemporaryDir info;
+    QFile list(info.path() + QStringLiteral("/fixture-tool.list"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(QByteArray::fromStdString("/.\n" + fixture.root + "/b\n" + fixture.root +
+                                         "/b/inner.bin\n"));
+    list.close();
+    ProtectedItems::set_places({info.path().toStdString(), home_.path().toStdString()});
+    const auto reset = qScopeGuard([] { ProtectedItems::set_places({}); });
+
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_through_window(window, fixture.root));
+    box_of(window, 0)->click(); // a.bin
+    box_of(window, 1)->click(); // b
+    StdoutCapture output;
+    const std::vector<Modal> seen =
+        click_answering(to_trash ? window.trash_button : window.delete_button,
+                        {press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    output.lines();
+    QCOMPARE(seen.size(), std::size_t(2));
+    QCOMPARE(after_listed(seen[0]).section('\n', 0, 0),
+             QStringLiteral("1 item(s) will be kept: part of an installed package"));
+    check_report(seen[1], window, QStringLiteral("Partial Failure"),
+                 to_trash
+                     ? QStringLiteral("Moved 1 item(s) to the trash but failed to move 1 item(s)")
+                     : QStringLiteral("Deleted 1 item(s) but failed to delete 1 item(s)"),
+                 QMessageBox::Warning);
+    QCOMPARE(seen[1].details,
+             qpath(fixture.path_of("b")) +
+                 QStringLiteral(": part of the installed package fixture-tool; remove it with "
+                                "the package manager"));
+    QVERIFY(exists_here(fixture.path_of("b") + "/inner.bin"));
+    QVERIFY(!exists_here(fixture.path_of("a.bin")));
+}
+
+// The real /usr, as a scan of / lists it: the question says it will be kept. Answered No.
+void TestDeletion::system_folder_is_kept()
+{
+    struct stat st {};
+    if (::lstat("/usr", &st) != 0 || !S_ISDIR(st.st_mode))
+        QSKIP("this system has no /usr folder");
+    MainWindow window;
+    window.show();
+    window.scan_finished({ScanItem{
+        "/usr", "usr", 5000 * mib, "folder", FileScanner::format_size(5000 * mib), {}, {}}});
+    box_of(window, 0)->click();
+    const QString group = ProtectedItems::load().package_lists() > 0
+        ? QStringLiteral("part of an installed package")
+        : QStringLiteral("a top-level folder of the system");
+    for (QPushButton *button : {window.delete_button, window.trash_button}) {
+        const std::vector<Modal> seen = click_answering(button, {press(QMessageBox::No)});
+        QCOMPARE(seen.size(), std::size_t(1));
+        QCOMPARE(listed_part(seen[0]), QStringLiteral("usr (4.88 GB)"));
+        QCOMPARE(after_listed(seen[0]).section('\n', 0, 0),
+                 QStringLiteral("1 item(s) will be kept: ") + group);
+    }
+    QVERIFY(exists_here("/usr"));
+}
+
+void TestDeletion::stop_after_the_current_item_data()
+{
+    QTest::addColumn<bool>("to_trash");
+    QTest::addColumn<bool>("first_fails"); // the item under way when Stop comes cannot go
+    QTest::newRow("Delete Selected") << false << false;
+    QTest::newRow("Move to Trash") << true << false;
+    QTest::newRow("Delete Selected, the item under way fails") << false << true;
+    QTest::newRow("Move to Trash, the item under way fails") << true << true;
+}
 
 // The work runs on a worker thread: held inside its first item, the window still paints and
 // the progress dialog shows where it is. Stop ends it after that item; the rest is untouched,
-// and the outcome counts only what was handled.
+// the outcome says it was stopped and counts what was handled, and the untouched rows stay
+// ticked for another go, whichever the action.
 void TestDeletion::stop_after_the_current_item()
 {
     QFETCH(bool, to_trash);
+    QFETCH(bool, first_fails);
     Fixture fixture;
     QVERIFY(fixture.build());
     MainWindow window;
@@ -854,6 +1100,8 @@ void TestDeletion::stop_after_the_current_item()
     QCOMPARE(window.results_table->rowCount(), 4);
     for (int row = 0; row < 3; ++row)
         box_of(window, row)->click();
+    if (first_fails)
+        QVERIFY(fixture.swap_for_link("a.bin"));
 
     std::binary_semaphore reached{0}, proceed{0};
     Remover &action = to_trash ? window.trasher : window.remover;
@@ -871,7 +1119,7 @@ void TestDeletion::stop_after_the_current_item()
     };
 
     struct Shown {
-        QString title, count, current, status, stop_text;
+        QString title, count, current, before_stop, after_stop, status, stop_text;
         bool painted = false, stop_enabled = true, buttons_enabled = true;
     } during;
     const auto watch = [&](RemovalProgress *dialog) {
@@ -896,10 +1144,12 @@ void TestDeletion::stop_after_the_current_item()
         during.title = dialog->windowTitle();
         during.count = dialog->count_label->text();
         during.current = dialog->current_label->toolTip();
+        during.before_stop = dialog->current_label->text();
         during.status = window.status_label->text();
         during.buttons_enabled =
             window.trash_button->isEnabled() || window.delete_button->isEnabled();
         dialog->stop_button->click();
+        during.after_stop = dialog->current_label->text();
         during.stop_text = dialog->stop_button->text();
         during.stop_enabled = dialog->stop_button->isEnabled();
     };
@@ -921,22 +1171,76 @@ void TestDeletion::stop_after_the_current_item()
     QCOMPARE(during.stop_text, QStringLiteral("Stopping..."));
     QVERIFY(!during.stop_enabled);
 
+    // Once stopping, the dialog says which item it waits for.
+    QCOMPARE(during.before_stop, qpath(fixture.path_of("a.bin")));
+    QVERIFY2(during.after_stop.startsWith(QStringLiteral("Waiting for ")) &&
+                 during.after_stop.endsWith(QStringLiteral(" to finish")),
+             qPrintable(during.after_stop));
+
     QCOMPARE(seen.size(), std::size_t(2));
-    check_report(seen[1], window, QStringLiteral("Success"),
-                 to_trash ? QStringLiteral("Moved 1 item(s) to the trash")
-                          : QStringLiteral("Successfully deleted 1 item(s)"),
-                 QMessageBox::Information);
-    QVERIFY(!exists_here(fixture.path_of("a.bin")));
+    QString text = to_trash
+        ? QStringLiteral("Moved %1 of 3 item(s) to the trash. 2 item(s) were "
+                         "not touched.")
+        : QStringLiteral("Deleted %1 of 3 item(s). 2 item(s) were not touched.");
+    text = text.arg(first_fails ? 0 : 1);
+    if (first_fails)
+        text += to_trash ? QStringLiteral(" 1 item(s) could not be moved to the trash.")
+                         : QStringLiteral(" 1 item(s) could not be deleted.");
+    check_report(seen[1], window, QStringLiteral("Stopped"), text,
+                 first_fails ? QMessageBox::Warning : QMessageBox::Information);
+    QCOMPARE(seen[1].details,
+             first_fails
+                 ? qpath(fixture.path_of("a.bin")) + QStringLiteral(": changed since the scan")
+                 : QString());
+    QCOMPARE(exists_here(fixture.path_of("a.bin")), first_fails);
     for (const QString name : {"b", "c", "d.bin"})
         QVERIFY(exists_here(fixture.path_of(name)));
-    if (to_trash) {
+    // What went leaves the table; what failed stays ticked, saying why; the rest stays ticked.
+    if (first_fails) {
+        QCOMPARE(rows_of(window), (QStringList{"a.bin*", "b*", "c*", "d.bin"}));
+        QCOMPARE(window.results_table->item(0, results::name_column)->toolTip(),
+                 QStringLiteral("changed since the scan"));
+        QCOMPARE(window.status_label->text(), QStringLiteral("3 item(s) selected"));
+    } else {
         QCOMPARE(rows_of(window), (QStringList{"b*", "c*", "d.bin"}));
         QCOMPARE(window.status_label->text(), QStringLiteral("2 item(s) selected"));
-    } else {
-        QCOMPARE(window.results_table->rowCount(), 0);
     }
+    QVERIFY(window.delete_button->isEnabled() && window.trash_button->isEnabled());
     QVERIFY(!window.findChild<RemovalProgress *>());
 }
 
-QTEST_MAIN(TestDeletion)
+void TestDeletion::mount_point_row()
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString() + "/root";
+    QVERIFY(make_dir(root) && make_dir(root + "/mnt"));
+    QVERIFY(make_full_file(root + "/a.bin", mib + mib / 2));
+    const int status = test_support::run_forked(
+        [&] {
+            test_support::unprivileged_program_fd = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("none", (root + "/mnt").c_str(), "tmpfs", 0, nullptr) != 0)
+                ::_exit(77);
+            if (!make_full_file(root + "/mnt/data.bin", 2 * mib))
+                ::_exit(78);
+            ::setenv(mount_row_env, root.c_str(), 1);
+        },
+        [] { return test_support::exec_this_program(); });
+    if (status == 77)
+        QSKIP(
+            "this machine does not let the tests mount a file system in a namespace of their own");
+    QCOMPARE(status, 0);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (const char *root = std::getenv(mount_row_env))
+        return check_mount_point_row(root);
+    TestDeletion test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_deletion.moc"

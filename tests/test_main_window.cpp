@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
@@ -310,6 +311,45 @@ int close_with_walk_stuck(QApplication &app, const char *folder)
     return 4;
 }
 
+const char *const stuck_removal_env = "CLEARLOFT_TEST_STUCK_REMOVAL";
+
+// Closes the window while a removal is held for good inside its first item, as one whose
+// listing hangs in a dead FUSE mount does (the window's remover is what a test may replace),
+// then runs the event loop and what follows it as the program does. Writes "closing" when it
+// closes the window. Returns only if the process was kept waiting for the removal.
+int close_with_removal_stuck(QApplication &app, const char *folder)
+{
+    MainWindow window;
+    window.show();
+    if (!scan_through_window(window, folder) || window.results_table->rowCount() < 1)
+        return 5;
+    window.select_all_checkbox->click();
+    window.remover = [](const ScannedFolder &, const std::vector<ScanItem> &items,
+                        const RemovalControl &control) -> std::vector<RemovalOutcome> {
+        control.progress(0, items.size(), items.front().path);
+        for (;;) // a stop request does not reach a system call that never returns
+            ::pause();
+    };
+    QTimer step;
+    QObject::connect(&step, &QTimer::timeout, &window, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->button(QMessageBox::Yes)->click();
+        } else if (qobject_cast<RemovalProgress *>(modal)) {
+            step.stop();
+            std::printf("closing\n");
+            std::fflush(stdout);
+            window.close();
+            if (window.isVisible())
+                ::_exit(3);
+        }
+    });
+    step.start(100);
+    QTimer::singleShot(0, &window, [&] { window.delete_button->click(); });
+    run_window(app, window);
+    return 4;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -335,6 +375,7 @@ private slots:
     void stopping_a_scan();
     void worker_stopped_before_it_starts();
     void close_with_walk_stuck_in_kernel();
+    void close_with_removal_stuck_in_kernel();
     void stop_data();
     void stop();
     void live_progress();
@@ -1099,6 +1140,38 @@ void TestMainWindow::close_with_walk_stuck_in_kernel()
     QCOMPARE(child.exitCode(), 0);
 }
 
+void TestMainWindow::close_with_removal_stuck_in_kernel()
+{
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    QVERIFY(make_sparse_file(root + "/a.bin", 2 * mib));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(stuck_removal_env), tmp.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted());
+    QByteArray output;
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!output.contains("closing\n") && child.state() == QProcess::Running &&
+           waiting.elapsed() < 60000) {
+        child.waitForReadyRead(100);
+        output += child.readAllStandardOutput();
+    }
+    QVERIFY2(output.contains("closing\n"), output.constData());
+    // Without the way out the process waits for its removal for ever.
+    if (!child.waitForFinished(3000)) {
+        child.kill();
+        child.waitForFinished();
+        QFAIL("the process was still there three seconds after its window closed");
+    }
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
 void TestMainWindow::stop_data()
 {
     QTest::addColumn<bool>("escape");
@@ -1280,6 +1353,8 @@ int main(int argc, char *argv[])
         return scan_with_unreadable_inside(folder);
     if (const char *folder = std::getenv(stuck_env))
         return close_with_walk_stuck(app, folder);
+    if (const char *folder = std::getenv(stuck_removal_env))
+        return close_with_removal_stuck(app, folder);
     TestMainWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

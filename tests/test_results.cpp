@@ -137,6 +137,15 @@ QPoint centre_of_cell(const MainWindow &window, int row, int column)
     return table->visualRect(table->model()->index(row, column)).center();
 }
 
+// Double-clicks a row's name as a user does, the first click highlighting it.
+void double_click(const MainWindow &window, int row)
+{
+    QTest::mouseClick(window.results_table->viewport(), Qt::LeftButton, {},
+                      centre_of_cell(window, row, 1));
+    QTest::mouseDClick(window.results_table->viewport(), Qt::LeftButton, {},
+                       centre_of_cell(window, row, 1));
+}
+
 // Opens the row's context menu the way a right click does; the menu shown, or null.
 QMenu *open_row_menu(const MainWindow &window, int row)
 {
@@ -174,6 +183,8 @@ private slots:
     void look_inside_and_up_data();
     void look_inside_and_up();
     void a_file_row_is_not_entered();
+    void entering_a_row_swapped_for_a_link_data();
+    void entering_a_row_swapped_for_a_link();
     void context_menu_hands_over_data();
     void context_menu_hands_over();
     void context_menu_removes_data();
@@ -409,6 +420,58 @@ void TestResults::a_file_row_is_not_entered()
     QCOMPARE(window.results_table->rowCount(), 1);
 }
 
+void TestResults::entering_a_row_swapped_for_a_link_data()
+{
+    QTest::addColumn<bool>("before_entering"); // swapped before the row is entered, or after
+    QTest::newRow("swapped, then entered") << true;
+    QTest::newRow("entered, swapped, scanned again") << false;
+}
+
+// Root scans a folder another user can write; that user puts a link to a folder of root's in
+// place of a folder row. Entering the row is refused, with a notice, and the window stays where
+// it is. A folder entered before the swap is scanned again as the folder entered, never as
+// what its path leads to now.
+void TestResults::entering_a_row_swapped_for_a_link()
+{
+    QFETCH(bool, before_entering);
+    Fixture fixture;
+    const std::string inside = fixture / "in";
+    const std::string outside = fixture.base().toStdString() + "/outside";
+    QVERIFY(make_dir(inside) && make_sparse_file(inside + "/inner.bin", 2 * mib));
+    QVERIFY(make_dir(outside) && make_sparse_file(outside + "/secret.bin", 3 * mib));
+    QVERIFY(make_sparse_file(fixture / "top.bin", 3 * mib));
+    const auto swap = [&] {
+        return ::rename(inside.c_str(), (fixture.base().toStdString() + "/moved").c_str()) == 0 &&
+            ::symlink(outside.c_str(), inside.c_str()) == 0;
+    };
+
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_through_window(window, fixture.root()));
+    const int row = row_of(window, inside);
+    QVERIFY(row >= 0);
+    if (before_entering) {
+        QVERIFY(swap());
+        ScannerThread *scan = window.scan_thread.get();
+        double_click(window, row);
+        QCOMPARE(window.scan_thread.get(), scan); // no scan started
+        QVERIFY(window.scan_button->isEnabled());
+        QCOMPARE(window.selected_path_label->text(), qpath(fixture.root()));
+        QCOMPARE(window.results_table->rowCount(), 2);
+        QVERIFY(window.notice_label->isVisible());
+        QCOMPARE(window.notice_label->text(), QStringLiteral("in changed since the scan"));
+        return;
+    }
+    double_click(window, row);
+    QVERIFY(wait_for_scan_end(window));
+    QCOMPARE(window.selected_path_label->text(), qpath(inside));
+    QVERIFY(swap());
+    window.scan_button->click();
+    QVERIFY(wait_for_scan_end(window));
+    QCOMPARE(window.results_table->rowCount(), 1);
+    QCOMPARE(window.results_table->item(0, 1)->text(), QStringLiteral("inner.bin"));
+}
+
 void TestResults::context_menu_hands_over_data()
 {
     QTest::addColumn<QByteArray>("action");
@@ -575,9 +638,11 @@ void TestResults::what_a_selection_frees()
     {
         ModalAnswerer answerer(QMessageBox::No);
         window.delete_button->click();
-        QCOMPARE(answerer.informative,
-                 QStringList{QStringLiteral("Total size: %1\nThis frees %2 on disk.")
-                                 .arg(size_text(908 * mib), size_text(both))});
+        QCOMPARE(
+            answerer.informative,
+            QStringList{QStringLiteral("a (%1)\nb (%2)\n\nTotal size: %3\nThis frees %4 on disk.")
+                            .arg(size_text(905 * mib), size_text(3 * mib), size_text(908 * mib),
+                                 size_text(both))});
     }
     {
         // The context menu's removal counts its own row alone.

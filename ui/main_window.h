@@ -10,13 +10,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/scanner.h"
 #include "ui/loading_spinner.h"
+#include "ui/notices.h"
+#include "ui/removal_flow.h"
 #include "ui/removal_thread.h"
 #include "ui/results_table.h"
 #include "ui/scanner_thread.h"
+#include "ui/shown_folder.h"
 
 class QApplication;
 class QBoxLayout;
@@ -46,6 +50,8 @@ public:
 
     // Waits up to `timeout_ms` for the worker's thread to end; true when none runs any more.
     bool scan_ended_within(int timeout_ms);
+    // The same for a removal's worker, also one left running when the window closed.
+    bool removal_ended_within(int timeout_ms);
 
     // https://{host}/donate?business={account}; the account is one query value whatever
     // characters it holds.
@@ -61,7 +67,8 @@ public:
     static std::string parent_folder(const std::string &folder);
 
     // What removing `paths` (items of the results shown) frees on disk: each multi-link file
-    // only when all its links lie among them.
+    // only when all its links lie among them; nothing for a mount point, which no removal
+    // takes.
     std::uint64_t frees_on_disk_of(const std::vector<std::string> &paths) const;
     // The sentence a removal's confirmation adds about the space it gives back: "This frees
     // {size} on disk." or, for the trash, "The space ({size}) is freed when the trash is
@@ -149,7 +156,9 @@ public slots:
     void scan_folder(const std::string &folder);
     // Scans the folder above the one the path label shows.
     void go_up();
-    // Scans the folder of `row`; a file's row is left alone.
+    // Scans the folder of `row`, reached from the folder scanned without following a link and
+    // only while it is still the folder the scan found; otherwise a notice says it changed and
+    // the window stays where it is. A file's row is left alone.
     void enter_row(int row);
     // Ticks `row`'s box, or unticks it.
     void toggle_row_tick(int row);
@@ -157,8 +166,8 @@ public slots:
     void show_row_menu(const QPoint &pos);
 
 protected:
-    // Asks a running walk to stop. The window goes at once; run_window decides how long the
-    // process waits for the walk.
+    // Asks a running walk or removal to stop. The window goes at once, also while a removal's
+    // progress dialog is open; run_window decides how long the process waits for the worker.
     void closeEvent(QCloseEvent *event) override;
     // The results table's keys: Space ticks the current row, Enter scans its folder.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -176,51 +185,30 @@ private:
     // What changes between a running scan and an idle window: which controls take input,
     // the progress bar, the spinner.
     void show_scan_running(bool running);
-    // The folder the path label shows, as bytes: the folder last chosen or entered when the
-    // label still shows it, otherwise the label's text encoded as file names are.
-    std::string shown_folder() const;
-    void show_folder(const std::string &folder);
     // Up takes input when a scan could start and the folder shown has one above it.
     void update_up_button();
-    // A menu acting on `path` alone, whatever is ticked or highlighted.
-    QMenu *make_row_menu(const std::string &path, bool is_folder);
-    void show_in_file_manager(const std::string &path);
-    // Asks, naming `path`, then removes it for good or moves it to the trash, reports the
-    // outcome and takes its row out of the table.
-    void remove_one(const std::string &path, bool to_trash);
 
     void refresh_activity();
-    // What the scan could not show or read, beside the results heading; `shown` items listed.
-    void show_notices(const ScanReport &report, std::size_t shown);
 
     // Delete Selected and Move to Trash are enabled and disabled together.
     void set_removal_enabled(bool enabled);
-    // The items of `rows`, in order; a row without one gets an item the removal refuses.
-    std::vector<ScanItem> items_of_rows(const std::vector<int> &rows) const;
-    std::vector<int> ticked_rows() const;
-    // Asks `text` with Yes and No; the total size of `items`, `frees` (the sentence about
-    // the space given back) and the items' paths come with it.
-    bool confirm(const QString &title, const QString &text, const std::vector<ScanItem> &items,
-                 const QString &frees, int default_button);
-    struct RemovalRun {
-        std::vector<RemovalOutcome> outcomes; // one per item handled
-        QString error;                        // what went wrong instead, if anything did
-    };
-    // Runs `action` over `items` on a worker thread while a modal progress dialog shows it;
-    // the window keeps painting meanwhile. Returns when the work has ended.
-    RemovalRun run_removal(const Remover &action, const std::vector<ScanItem> &items,
-                           const QString &title, const QString &heading);
+
+    // The removal flow reads the shown items and switches the removal buttons.
+    friend class RemovalFlow;
 
     // The items of the results shown, which rows refer to by index.
     std::vector<ScanItem> shown_items_;
-    // The folder shown in the path label, as bytes, and the text it was shown as.
-    std::string folder_bytes_;
-    QString folder_text_;
-    // The folder left by Up: its row becomes the current one when the results come.
-    std::string left_folder_;
+    // The window's other jobs, each in a room of its own, made with the widgets they draw in.
+    // The items shown that are themselves mount points, with their file system's type.
+    std::unordered_map<std::string, std::string> mount_points_;
+    // The file system type of the shown item at `path` when it is a mount point, else null.
+    const std::string *mount_point_type(const std::string &path) const;
+    std::unique_ptr<ShownFolder> folder_;
+    std::unique_ptr<Notices> notices_;
+    RemovalFlow removal_flow_{*this};
 };
 
-// Runs the event loop until the window closes and returns its code. A walk blocked in the
-// kernel (a hung network or FUSE mount) does not keep the process: if the worker has not ended
-// two seconds after the loop, the process ends at once with the loop's code.
+// Runs the event loop until the window closes and returns its code. A walk or a removal blocked
+// in the kernel (a hung network or FUSE mount) does not keep the process: if the worker has not
+// ended two seconds after the loop, the process ends at once with the loop's code.
 int run_window(QApplication &app, MainWindow &window);

@@ -66,11 +66,21 @@ void RemovalProgress::show_progress(int done, int total, const QString &current_
     count_label->setText(count_text(done, total));
     progress_bar->setMaximum(total);
     progress_bar->setValue(done);
+    current_path_ = current_path;
+    show_current();
+}
+
+void RemovalProgress::show_current()
+{
+    // Once stopping, the item under way is what the removal waits for, which may hang in the
+    // kernel: say so, rather than leave a path that looks like progress.
+    const QString text =
+        stopping_ ? tr("Waiting for %1 to finish").arg(current_path_) : current_path_;
     // A long path is shortened in its middle, where it says least, so the dialog keeps its size.
     const int width = current_label->contentsRect().width();
     current_label->setText(QFontMetrics(current_label->font())
-                               .elidedText(current_path, Qt::ElideMiddle, std::max(width, 200)));
-    current_label->setToolTip(current_path);
+                               .elidedText(text, Qt::ElideMiddle, std::max(width, 200)));
+    current_label->setToolTip(current_path_);
 }
 
 void RemovalProgress::finish()
@@ -87,6 +97,8 @@ void RemovalProgress::reject()
         return;
     stop_button->setEnabled(false);
     stop_button->setText(QStringLiteral("Stopping..."));
+    stopping_ = true;
+    show_current();
     emit stop_requested();
 }
 
@@ -95,5 +107,8 @@ void RemovalProgress::closeEvent(QCloseEvent *event)
     if (finished_)
         return QDialog::closeEvent(event);
     event->ignore();
-    reject();
+    if (stopping_)
+        emit leave_requested();
+    else
+        reject();
 }

@@ -8,8 +8,9 @@ class QProgressBar;
 class QPushButton;
 
 // Shows "{done} of {total} item(s)", a bar and the item being handled. Stop (or Escape, or
-// closing the window) asks for the removal to end after the current item; the dialog then
-// stays until the owner closes it with finish(), when the work has ended.
+// closing the dialog) asks for the removal to end after the current item, and the dialog then
+// names the item it waits for; it stays until the owner closes it with finish(), when the work
+// has ended. Closing it again while it waits asks to leave altogether (leave_requested).
 class RemovalProgress : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
 
 signals:
     void stop_requested();
+    void leave_requested();
 
 public slots:
     void reject() override;
@@ -34,5 +36,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void show_current();
+
     bool finished_ = false;
+    bool stopping_ = false;
+    QString current_path_;
 };

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <cstddef>
+#include <memory>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     double min_size;  // megabytes
     // Set before start(): folders on other mounted file systems are not entered.
     bool one_file_system = false;
+    // Set before start(), or null: the folder already open, which the scan reads in place of
+    // resolving `path` (a folder entered from the results, reached without following links).
+    std::shared_ptr<const clearloft::UniqueFd> folder;
 
     // Running counts of the walk, for any thread to read while it runs.
     ScanActivity activity;
