@@ -254,6 +254,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                              .stop = walk_stop.get_token(),
                              .one_file_system = options.one_file_system},
                             walk::scan_threads(), walk::scan_warm_threads());
+        const walk::Place root_place = walker.place_of_folder(root.get());
         // Destroyed before the walker, whose destructor waits for every measurement begun.
         struct DropOnExit {
             std::stop_source &source;
@@ -376,8 +377,8 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                     if (waiting.empty())
                         options.activity->follow(entry.name, handled.counts);
                 }
-                handled.measurement =
-                    walker.begin_child(root.get(), entry.name.c_str(), 0, handled.counts);
+                handled.measurement = walker.begin_child(root.get(), entry.name.c_str(), 0,
+                                                         handled.counts, &root_place);
                 break;
             case walk::Kind::other:
                 break;

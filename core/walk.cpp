@@ -914,15 +914,17 @@ std::uint64_t Walker::measure_child(int parent_fd, const char *name, int depth, 
     return outcome.total;
 }
 
+Place Walker::place_of_folder(int dir_fd) const { return pool_->place_of_open(dir_fd); }
+
 std::size_t Walker::begin_child(int parent_fd, const char *name, int depth,
-                                std::shared_ptr<RunningCount> counts)
+                                std::shared_ptr<RunningCount> counts, const Place *parent)
 {
     Pool &pool = *pool_;
     Place place;
     UnreadableFolders unreadable;
     UnreadableFolders mounts;
-    Fd folder = pool.enter(parent_fd, name, depth, pool.place_of_open(parent_fd), place, unreadable,
-                           mounts);
+    Fd folder = pool.enter(parent_fd, name, depth, parent ? *parent : pool.place_of_open(parent_fd),
+                           place, unreadable, mounts);
     const std::size_t id = pool.new_root(place, std::move(counts));
     Root &measured = pool.root(id);
     if (!folder) {

@@ -175,8 +175,14 @@ public:
     // wait(), counting from 0 in the order begun (measure() counts too). A measurement begun
     // and never waited for is ended by the destructor: ask the walk to stop first, or the
     // destructor waits for it to be measured in full.
+    // `parent`, when given, is parent_fd's place_of_folder(): a caller beginning many children of
+    // one folder asks for it once rather than once per child.
     std::size_t begin_child(int parent_fd, const char *name, int depth,
-                            std::shared_ptr<RunningCount> counts = nullptr);
+                            std::shared_ptr<RunningCount> counts = nullptr,
+                            const Place *parent = nullptr);
+
+    // Where the open folder `dir_fd` lies, as this walk tells places apart.
+    Place place_of_folder(int dir_fd) const;
 
     // The outcome of measurement `id` if it has ended, without waiting; once given, it is
     // not given again, and a measurement's outcome is asked for only after those of every
