@@ -24,7 +24,7 @@
 
 namespace walk {
 
-bool platform::fstatat_entry(int dir_fd, const char *name, EntryStat &entry)
+bool platform::fstatat_entry(folder_handle dir_fd, const char *name, EntryStat &entry)
 {
     struct stat st;
     if (::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -38,10 +38,25 @@ bool platform::fstatat_entry(int dir_fd, const char *name, EntryStat &entry)
     return true;
 }
 
+folder_handle platform::open_parent(folder_handle dir_fd)
+{
+    return ::openat(dir_fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool platform::identify_folder(folder_handle fd, std::uint64_t &device, std::uint64_t &inode)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    device = static_cast<std::uint64_t>(st.st_dev);
+    inode = static_cast<std::uint64_t>(st.st_ino);
+    return true;
+}
+
 using platform::DirStream;
 using platform::Step;
 
-int read_listing(int dir_fd, std::vector<Entry> &entries)
+int read_listing(folder_handle dir_fd, std::vector<Entry> &entries)
 {
     const auto buffer = std::make_unique_for_overwrite<char[]>(Walker::buffer_size);
     DirStream stream(dir_fd, buffer.get(), Walker::buffer_size);
@@ -63,7 +78,8 @@ int read_listing(int dir_fd, std::vector<Entry> &entries)
     }
 }
 
-Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size, FileSpace *space)
+Kind probe(folder_handle dir_fd, const char *name, unsigned char type, std::uint64_t &size,
+           FileSpace *space)
 {
     if (type == DT_DIR)
         return Kind::folder;
@@ -145,7 +161,7 @@ struct Batch {
 // folder whose listing goes on elsewhere, open again for the batch's entries alone.
 struct Task {
     Folder *folder = nullptr;
-    int fd = -1;
+    folder_handle fd = clearloft::no_folder;
     int depth = 0;
     std::unique_ptr<Batch> batch;
 };
@@ -239,8 +255,8 @@ struct Walker::Pool {
     // `unreadable`), or when it lies on a file system not to enter (recorded in `mounts` when
     // for lying on another mount). `parent` is where the folder holding it lies; `place`
     // receives where it lies itself.
-    Fd enter(int parent_fd, const char *name, int depth, const Place &parent, Place &place,
-             UnreadableFolders &unreadable, UnreadableFolders &mounts) const
+    Fd enter(folder_handle parent_fd, const char *name, int depth, const Place &parent,
+             Place &place, UnreadableFolders &unreadable, UnreadableFolders &mounts) const
     {
         if (stopped() || (deep(depth) && !options.all_levels))
             return Fd();
@@ -278,7 +294,7 @@ struct Walker::Pool {
         return fd;
     }
 
-    Place place_of_open(int fd) const
+    Place place_of_open(folder_handle fd) const
     {
         Place place;
         place_of(fd, options.one_file_system, place);
@@ -292,7 +308,7 @@ struct Walker::Pool {
 
         // Lists `dir_fd`: its files go to folder.total, its sub-folders are handed out or,
         // when no thread may take them, listed here and now.
-        void list(Folder &folder, int dir_fd, int depth);
+        void list(Folder &folder, folder_handle dir_fd, int depth);
         // Lists the task's folder, or counts its batch, closes it, and lets go of its count.
         void run(Task task);
         // As run, for a folder at or below the depth limit: it and everything beneath it are
@@ -302,19 +318,20 @@ struct Walker::Pool {
     private:
         // Counts one entry of `folder`, open as `dir_fd`: a file joins `counted`, a
         // sub-folder is entered. False once the walk is stopped.
-        bool entry(Folder &folder, int dir_fd, const char *name, unsigned char type, int depth,
-                   Counted &counted);
-        bool count_batch(Folder &folder, int dir_fd, const Batch &batch, int depth,
+        bool entry(Folder &folder, folder_handle dir_fd, const char *name, unsigned char type,
+                   int depth, Counted &counted);
+        bool count_batch(Folder &folder, folder_handle dir_fd, const Batch &batch, int depth,
                          Counted &counted);
         // Hands the batch to the pool, or counts it here when no thread may take it; it
         // comes back empty.
-        void pass_batch(Folder &folder, int dir_fd, std::unique_ptr<Batch> &batch, int depth,
-                        Counted &counted);
-        void sub_folder(Folder &parent, int parent_fd, const char *name, int depth);
+        void pass_batch(Folder &folder, folder_handle dir_fd, std::unique_ptr<Batch> &batch,
+                        int depth, Counted &counted);
+        void sub_folder(Folder &parent, folder_handle parent_fd, const char *name, int depth);
         // Reads the whole listing of `folder`, open as `dir_fd` at `depth`, counting its
         // files and keeping its sub-folders' names; on a failure part-way the folder fails
         // and no name is kept. False once the walk is stopped.
-        bool read_deep(Folder &folder, int dir_fd, int depth, std::vector<std::string> &folders);
+        bool read_deep(Folder &folder, folder_handle dir_fd, int depth,
+                       std::vector<std::string> &folders);
         char *buffer(std::size_t level);
         // Opens the gate to every thread once this thread has had to read from the disk.
         void watch_disk();
@@ -387,7 +404,7 @@ char *Walker::Pool::Lister::buffer(std::size_t level)
     return buffer.get();
 }
 
-void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
+void Walker::Pool::Lister::list(Folder &folder, folder_handle dir_fd, int depth)
 {
     // This folder's listing stays open while its sub-folders listed here are, so each level
     // needs a buffer of its own.
@@ -437,8 +454,8 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
     }
 }
 
-bool Walker::Pool::Lister::entry(Folder &folder, int dir_fd, const char *name, unsigned char type,
-                                 int depth, Counted &counted)
+bool Walker::Pool::Lister::entry(Folder &folder, folder_handle dir_fd, const char *name,
+                                 unsigned char type, int depth, Counted &counted)
 {
     if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
         hook(dir_fd, depth);
@@ -461,8 +478,8 @@ bool Walker::Pool::Lister::entry(Folder &folder, int dir_fd, const char *name, u
     return true;
 }
 
-bool Walker::Pool::Lister::count_batch(Folder &folder, int dir_fd, const Batch &batch, int depth,
-                                       Counted &counted)
+bool Walker::Pool::Lister::count_batch(Folder &folder, folder_handle dir_fd, const Batch &batch,
+                                       int depth, Counted &counted)
 {
     const char *name = batch.names.data();
     for (const unsigned char type : batch.types) {
@@ -473,8 +490,8 @@ bool Walker::Pool::Lister::count_batch(Folder &folder, int dir_fd, const Batch &
     return true;
 }
 
-void Walker::Pool::Lister::pass_batch(Folder &folder, int dir_fd, std::unique_ptr<Batch> &batch,
-                                      int depth, Counted &counted)
+void Walker::Pool::Lister::pass_batch(Folder &folder, folder_handle dir_fd,
+                                      std::unique_ptr<Batch> &batch, int depth, Counted &counted)
 {
     // A descriptor of its own, so that the listing may end and close before the batch is
     // counted; it counts as a waiting folder's does.
@@ -495,7 +512,8 @@ void Walker::Pool::Lister::pass_batch(Folder &folder, int dir_fd, std::unique_pt
     batch->clear();
 }
 
-void Walker::Pool::Lister::sub_folder(Folder &parent, int parent_fd, const char *name, int depth)
+void Walker::Pool::Lister::sub_folder(Folder &parent, folder_handle parent_fd, const char *name,
+                                      int depth)
 {
     Place place;
     Fd fd = pool_.enter(parent_fd, name, depth, parent.place, place, parent.root->unreadable,
@@ -524,7 +542,7 @@ void Walker::Pool::Lister::sub_folder(Folder &parent, int parent_fd, const char 
         run(std::move(task));
 }
 
-bool Walker::Pool::Lister::read_deep(Folder &folder, int dir_fd, int depth,
+bool Walker::Pool::Lister::read_deep(Folder &folder, folder_handle dir_fd, int depth,
                                      std::vector<std::string> &folders)
 {
     DirStream stream(dir_fd, buffer(level_), buffer_size);
@@ -591,7 +609,7 @@ void Walker::Pool::Lister::run_deep(Task task)
                 levels.pop_back();
                 pool.finish(folder);
             }
-            ::close(task.fd);
+            clearloft::close_folder(task.fd);
             pool.finish(task.folder);
         }
     };
@@ -627,11 +645,8 @@ void Walker::Pool::Lister::run_deep(Task task)
             // by its device and inode when the walk climbs back to it.
             if (levels.size() > deep_levels_open + 1) {
                 Level &far = levels[levels.size() - 1 - deep_levels_open];
-                struct stat st;
-                if (far.fd && ::fstat(far.fd.get(), &st) == 0) {
-                    far.device = std::uint64_t(st.st_dev);
-                    far.inode = std::uint64_t(st.st_ino);
-                }
+                if (far.fd)
+                    platform::identify_folder(far.fd.get(), far.device, far.inode);
                 far.fd.reset();
             }
             Level &entered = levels.back();
@@ -655,10 +670,10 @@ void Walker::Pool::Lister::run_deep(Task task)
             // Back up through "..", and only into the very folder left.
             Fd parent;
             if (done.fd)
-                parent = Fd(::openat(done.fd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            struct stat st;
-            if (parent && ::fstat(parent.get(), &st) == 0 &&
-                std::uint64_t(st.st_dev) == up.device && std::uint64_t(st.st_ino) == up.inode) {
+                parent = Fd(platform::open_parent(done.fd.get()));
+            std::uint64_t device = 0, inode = 0;
+            if (parent && platform::identify_folder(parent.get(), device, inode) &&
+                device == up.device && inode == up.inode) {
                 up.fd = std::move(parent);
             } else {
                 // Moved away meanwhile: the folder above is named by what was left.
@@ -681,7 +696,7 @@ void Walker::Pool::Lister::run(Task task)
         Task &task;
         ~Finish()
         {
-            ::close(task.fd);
+            clearloft::close_folder(task.fd);
             pool.finish(task.folder);
         }
     } finish{pool_, task};
@@ -889,7 +904,7 @@ Walker::Walker(Options options, unsigned threads, unsigned warm_threads)
 
 Walker::~Walker() { pool_->close(); }
 
-std::optional<std::uint64_t> Walker::measure(int dir_fd, int depth)
+std::optional<std::uint64_t> Walker::measure(folder_handle dir_fd, int depth)
 {
     Pool &pool = *pool_;
     const std::size_t id = pool.new_root(pool.place_of_open(dir_fd), nullptr);
@@ -906,7 +921,8 @@ std::optional<std::uint64_t> Walker::measure(int dir_fd, int depth)
     return outcome.total;
 }
 
-std::uint64_t Walker::measure_child(int parent_fd, const char *name, int depth, DiskUsage *disk)
+std::uint64_t Walker::measure_child(folder_handle parent_fd, const char *name, int depth,
+                                    DiskUsage *disk)
 {
     Outcome outcome = wait(begin_child(parent_fd, name, depth));
     if (disk)
@@ -914,9 +930,9 @@ std::uint64_t Walker::measure_child(int parent_fd, const char *name, int depth, 
     return outcome.total;
 }
 
-Place Walker::place_of_folder(int dir_fd) const { return pool_->place_of_open(dir_fd); }
+Place Walker::place_of_folder(folder_handle dir_fd) const { return pool_->place_of_open(dir_fd); }
 
-std::size_t Walker::begin_child(int parent_fd, const char *name, int depth,
+std::size_t Walker::begin_child(folder_handle parent_fd, const char *name, int depth,
                                 std::shared_ptr<RunningCount> counts, const Place *parent)
 {
     Pool &pool = *pool_;
