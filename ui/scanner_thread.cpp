@@ -43,6 +43,8 @@ void ScannerThread::run()
     };
     ScanOptions options;
     options.keep_largest = max_results;
+    // The window shows either size without scanning again.
+    options.both_sizes = true;
     options.one_file_system = one_file_system;
     options.leave_out_partial = true;
     options.activity = &activity;
