@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -88,6 +89,10 @@ MainWindow::MainWindow()
     fit_to_screen(QGuiApplication::primaryScreen());
     init_ui();
     apply_styles();
+    // When the window is narrow the texts on the left of the status row wrap; its buttons never
+    // shrink below what shows their whole text in the style just applied.
+    for (QPushButton *whole : {trash_button, delete_button, clear_button, coffee_button})
+        whole->setMinimumWidth(std::max(whole->minimumWidth(), whole->sizeHint().width()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -122,7 +127,12 @@ void MainWindow::fit_to_screen(const QScreen *screen)
 {
     if (!screen)
         return;
-    const QRect area = screen->availableGeometry();
+    // The frame is known once the window is shown; until then it counts as none.
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QRect area = screen->availableGeometry() - frame;
     if (area.contains(geometry()))
         return;
     // A smaller screen: the window opens inside its free area, and may be made as small as
@@ -132,6 +142,16 @@ void MainWindow::fit_to_screen(const QScreen *screen)
     const int x = std::clamp(geometry().x(), area.left(), area.right() + 1 - size.width());
     const int y = std::clamp(geometry().y(), area.top(), area.bottom() + 1 - size.height());
     setGeometry(QRect(QPoint(x, y), size));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Again with the frame the window system has put around it.
+    if (!event->spontaneous() && !fitted_with_frame_) {
+        fitted_with_frame_ = true;
+        fit_to_screen(screen());
+    }
 }
 
 void MainWindow::init_ui()

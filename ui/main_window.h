@@ -29,6 +29,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QScreen;
+class QShowEvent;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -166,6 +167,8 @@ protected:
     // Asks a running walk to stop. The window goes at once; run_window decides how long the
     // process waits for the walk.
     void closeEvent(QCloseEvent *event) override;
+    // The first time, fits the window to its screen again, its frame now counted.
+    void showEvent(QShowEvent *event) override;
     // The results table's keys: Space ticks the current row, Enter scans its folder.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -210,6 +213,7 @@ private:
     // The window's other jobs, each in a room of its own, made with the widgets they draw in.
     std::unique_ptr<ShownFolder> folder_;
     std::unique_ptr<Notices> notices_;
+    bool fitted_with_frame_ = false;
     RemovalFlow removal_flow_{*this};
 };
 
