@@ -6,8 +6,9 @@
 // Without --dir, makes a temporary folder of N empty files (default 1,000,000) and removes
 // it afterwards; with --dir, scans DIR as it is (a folder made by an earlier run with
 // --keep stays). The scan runs on a worker as the window runs it: the window's own
-// ScannerThread, which reports only whole-percent changes, or with --unthrottled a worker
-// that reports every child. Prints the progress events sent, the walk's time, how long the
+// ScannerThread, which reports only whole-percent changes and at most ten a second, or with
+// --unthrottled a worker that reports every child. Prints the progress events sent, the most
+// the window received within any one second, the walk's time, how long the
 // results waited behind the queue, the longest gap between ticks of a 10 ms timer on the
 // GUI thread, the GUI thread's CPU time, and the peak resident memory (VmHWM) above what it was
 // before the scan.
@@ -30,6 +31,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ui/main_window.h"
 
@@ -177,6 +179,13 @@ int main(int argc, char *argv[])
         loop.quit();
     };
 
+    // When each progress update reached the window, on the GUI thread.
+    std::vector<qint64> arrivals;
+    const auto arrived = [&](const QString &, double percent) {
+        if (percent < 100.0)
+            arrivals.push_back(clock.nsecsElapsed());
+    };
+
     std::unique_ptr<QThread> worker;
     std::atomic<qint64> throttled_walk_end{0};
     std::atomic<long> throttled_sent{0};
@@ -185,12 +194,14 @@ int main(int argc, char *argv[])
         raw->clock = &clock;
         worker.reset(raw);
         QObject::connect(raw, &UnthrottledScan::progress, &window, &MainWindow::update_progress);
+        QObject::connect(raw, &UnthrottledScan::progress, &window, arrived);
         QObject::connect(raw, &UnthrottledScan::finished, &window, &MainWindow::scan_finished);
         QObject::connect(raw, &UnthrottledScan::finished, &window, on_results);
     } else {
         auto *thread = new ScannerThread(window.scanner, dir, 1.0);
         worker.reset(thread);
         QObject::connect(thread, &ScannerThread::progress, &window, &MainWindow::update_progress);
+        QObject::connect(thread, &ScannerThread::progress, &window, arrived);
         QObject::connect(
             thread, &ScannerThread::progress, thread, [&] { ++throttled_sent; },
             Qt::DirectConnection);
@@ -219,8 +230,17 @@ int main(int argc, char *argv[])
     }
     const long hwm_after = status_kib("VmHWM:");
 
+    // The most updates within any one second of the walk (a window sliding over the arrivals).
+    std::size_t most_in_a_second = 0;
+    for (std::size_t first = 0, last = 0; last < arrivals.size(); ++last) {
+        while (arrivals[last] - arrivals[first] >= 1000000000)
+            ++first;
+        most_in_a_second = std::max(most_in_a_second, last - first + 1);
+    }
     std::printf("%s: %ld children, %ld progress events\n",
-                unthrottled ? "one event per child" : "whole-percent changes only", files, sent);
+                unthrottled ? "one event per child" : "whole-percent changes, ten a second at most",
+                files, sent);
+    std::printf("  most updates in one second %7zu\n", most_in_a_second);
     std::printf("  walk                      %8.0f ms\n", double(walk_end) / 1e6);
     std::printf("  results waited in queue   %8.0f ms\n", double(results_at - walk_end) / 1e6);
     std::printf("  GUI thread CPU time       %8.0f ms\n", gui_cpu);

@@ -36,6 +36,14 @@ void UnreadableFolders::add(std::string path, int error)
         listed_.push_back({std::move(path), std::generic_category().message(error)});
 }
 
+void UnreadableFolders::add(std::string path, std::string reason)
+{
+    const std::lock_guard lock(mutex_);
+    ++count_;
+    if (listed_.size() < max_listed)
+        listed_.push_back({std::move(path), std::move(reason)});
+}
+
 void UnreadableFolders::merge(std::uint64_t count, std::vector<UnreadableFolder> listed)
 {
     const std::lock_guard lock(mutex_);

@@ -58,6 +58,8 @@ public:
 
     // `error` is the errno of the failure.
     void add(std::string path, int error);
+    // A folder with the reason in words (empty for none).
+    void add(std::string path, std::string reason);
     // Another record's folders, after this one's.
     void merge(std::uint64_t count, std::vector<UnreadableFolder> listed);
     std::uint64_t count() const;
@@ -86,6 +88,13 @@ struct ScanReport {
     // paths (bytes), each with its file system's type ("tmpfs"; empty where the mount table
     // does not say). Measured like any folder, but removing one frees nothing.
     std::vector<std::pair<std::string, std::string>> mount_points;
+    // With ScanOptions::one_file_system: folders on another mount that were not entered, and
+    // the first of them (reasons empty).
+    std::uint64_t mounts_not_entered_count = 0;
+    std::vector<UnreadableFolder> mounts_not_entered;
+    // With ScanOptions::both_sizes: the direct children whose all-level size is at or above
+    // the threshold (as `qualifying` counts those whose size is).
+    std::size_t qualifying_all_levels = 0;
 };
 
 struct ScanOptions {
@@ -97,6 +106,11 @@ struct ScanOptions {
     bool one_file_system = false;
     // A stop leaves out the folder being measured at the time, whose total is partial.
     bool leave_out_partial = false;
+    // Items are kept for two views, by `size` and by `all_levels_size`: those at or above the
+    // threshold by either, and with keep_largest the largest by either (up to twice as many
+    // items). The threshold and the limits then no longer apply to `size` alone: a reader
+    // showing one view filters and trims the list by that view's measure.
+    bool both_sizes = false;
     // What to keep up to date while walking, and where to report; either may be null.
     ScanActivity *activity = nullptr;
     ScanReport *report = nullptr;

@@ -41,21 +41,28 @@ bool at_least(std::uint64_t size, double threshold)
     return size >= static_cast<std::uint64_t>(std::ceil(threshold));
 }
 
-// The largest `limit` (> 0) items added, of equal sizes the first added. Holds at most
-// `limit` items however many are added.
+std::uint64_t size_of(const ScanItem &item) { return item.size; }
+std::uint64_t all_levels_size_of(const ScanItem &item) { return item.all_levels_size; }
+using Measure = std::uint64_t (*)(const ScanItem &);
+
+// The largest `limit` (> 0) items added by `measure`, of equal sizes the first added. Holds at
+// most `limit` items however many are added.
 class LargestItems {
 public:
-    explicit LargestItems(std::size_t limit) : limit_(limit) {}
+    LargestItems(std::size_t limit, Measure measure) : limit_(limit), measure_(measure) {}
 
-    // Whether an item of `size` would be kept, so that one that would not is never built.
+    // Whether an item of `size` (by this measure) would be kept, so that one that would not
+    // is never built.
     bool takes(std::uint64_t size) const
     {
-        return kept_.size() < limit_ || size > kept_.front().item.size;
+        return kept_.size() < limit_ || size > measure_(kept_.front().item);
     }
 
-    void add(ScanItem item)
+    // `order`: the item's place among all added to any list, so that lists can be joined.
+    void add(ScanItem item, std::size_t order)
     {
-        Kept kept{std::move(item), added_++};
+        Kept kept{std::move(item), order};
+        const auto better = [this](const Kept &a, const Kept &b) { return this->better(a, b); };
         if (kept_.size() < limit_) {
             kept_.push_back(std::move(kept));
             std::push_heap(kept_.begin(), kept_.end(), better);
@@ -66,10 +73,23 @@ public:
         std::push_heap(kept_.begin(), kept_.end(), better);
     }
 
-    // Largest first; of equal sizes, the first added first.
-    std::vector<ScanItem> sorted() &&
+    // Largest first by size; of equal sizes, the first added first. With `also`, the items
+    // of both lists, each once.
+    std::vector<ScanItem> sorted(LargestItems *also = nullptr) &&
     {
-        std::sort(kept_.begin(), kept_.end(), better);
+        if (also) {
+            std::sort(also->kept_.begin(), also->kept_.end(), by_order);
+            std::sort(kept_.begin(), kept_.end(), by_order);
+            std::vector<Kept> joined;
+            std::set_union(
+                std::make_move_iterator(kept_.begin()), std::make_move_iterator(kept_.end()),
+                std::make_move_iterator(also->kept_.begin()),
+                std::make_move_iterator(also->kept_.end()), std::back_inserter(joined), by_order);
+            kept_ = std::move(joined);
+        }
+        std::sort(kept_.begin(), kept_.end(), [](const Kept &a, const Kept &b) {
+            return a.item.size != b.item.size ? a.item.size > b.item.size : a.order < b.order;
+        });
         std::vector<ScanItem> items;
         items.reserve(kept_.size());
         for (Kept &kept : kept_)
@@ -82,14 +102,16 @@ private:
         ScanItem item;
         std::size_t order;
     };
+    static bool by_order(const Kept &a, const Kept &b) { return a.order < b.order; }
     // Ordered by this, the heap's front is the item to give up first.
-    static bool better(const Kept &a, const Kept &b)
+    bool better(const Kept &a, const Kept &b) const
     {
-        return a.item.size != b.item.size ? a.item.size > b.item.size : a.order < b.order;
+        const std::uint64_t size_a = measure_(a.item), size_b = measure_(b.item);
+        return size_a != size_b ? size_a > size_b : a.order < b.order;
     }
 
     const std::size_t limit_;
-    std::size_t added_ = 0;
+    const Measure measure_;
     std::vector<Kept> kept_;
 };
 
@@ -213,10 +235,16 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     const double total = entries.empty() ? 1.0 : static_cast<double>(entries.size());
     const std::string prefix = path.ends_with('/') ? path : path + '/';
     UnreadableFolders unreadable;
+    UnreadableFolders mounts;
     // Without a limit the items go straight into `results`, in listing order until the sort.
-    std::optional<LargestItems> largest;
-    if (options.keep_largest > 0)
-        largest.emplace(options.keep_largest);
+    // With both sizes, the largest are kept by each.
+    std::optional<LargestItems> largest, largest_all_levels;
+    if (options.keep_largest > 0) {
+        largest.emplace(options.keep_largest, size_of);
+        if (options.both_sizes)
+            largest_all_levels.emplace(options.keep_largest, all_levels_size_of);
+    }
+    std::size_t kept_count = 0;
     std::size_t reported = 0;
     {
         // The walk ends on the scan's stop, and also once the children still measured can no
@@ -229,9 +257,11 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
         // it are done, so the results, the cap and the progress calls are those of a walk
         // that measures one child after another.
         walk::Walker walker({.max_depth = default_max_depth,
+                             .all_levels = true,
                              .stop = walk_stop.get_token(),
                              .one_file_system = options.one_file_system},
                             walk::scan_threads(), walk::scan_warm_threads());
+        const walk::Place root_place = walker.place_of_folder(root.get());
         // Destroyed before the walker, whose destructor waits for every measurement begun.
         struct DropOnExit {
             std::stop_source &source;
@@ -243,6 +273,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             const walk::Entry *entry = nullptr;
             const char *type = nullptr; // "file", "folder", or null for an entry that is skipped
             std::uint64_t size = 0;
+            std::uint64_t deeper = 0; // a folder's files at or below the depth limit
             DiskUsage disk;
             std::optional<std::size_t> measurement; // a folder being measured
             std::shared_ptr<RunningCount> counts;   // its running counts, when asked for
@@ -254,10 +285,20 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
 
         // Counts a handled child that qualifies, and keeps it.
         const auto keep = [&](const std::string &entry_path, Handled &handled) {
-            if (!handled.type || !at_least(handled.size, min_size_bytes))
+            if (!handled.type)
                 return;
-            ++report.qualifying;
-            if (largest && !largest->takes(handled.size))
+            const std::uint64_t all_levels_size = handled.size + handled.deeper;
+            const bool qualifies = at_least(handled.size, min_size_bytes);
+            const bool qualifies_all_levels =
+                options.both_sizes && at_least(all_levels_size, min_size_bytes);
+            report.qualifying += qualifies;
+            report.qualifying_all_levels += qualifies_all_levels;
+            if (!qualifies && !qualifies_all_levels)
+                return;
+            const bool taken = largest && qualifies && largest->takes(handled.size);
+            const bool taken_all_levels = largest_all_levels && qualifies_all_levels &&
+                largest_all_levels->takes(all_levels_size);
+            if (largest && !taken && !taken_all_levels)
                 return;
             const walk::Entry &entry = *handled.entry;
             // Examined only once kept: a removal acts on nothing the scan did not record.
@@ -278,10 +319,14 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                           handled.type,
                           format_size(handled.size),
                           std::move(handled.disk),
-                          examined.identity};
-            if (largest)
-                largest->add(std::move(item));
-            else
+                          examined.identity,
+                          all_levels_size};
+            const std::size_t order = kept_count++;
+            if (taken_all_levels)
+                largest_all_levels->add(taken ? item : std::move(item), order);
+            if (taken)
+                largest->add(std::move(item), order);
+            else if (!largest)
                 results.push_back(std::move(item));
         };
 
@@ -299,8 +344,10 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                     if (!outcome)
                         break;
                     next.size = outcome->total;
+                    next.deeper = outcome->deeper;
                     next.disk = std::move(outcome->disk);
                     unreadable.merge(outcome->unreadable_count, std::move(outcome->unreadable));
+                    mounts.merge(outcome->mounts_count, std::move(outcome->mounts));
                     if (outcome->cut) {
                         closed = true;
                         if (options.leave_out_partial) {
@@ -345,8 +392,8 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                     if (waiting.empty())
                         options.activity->follow(entry.name, handled.counts);
                 }
-                handled.measurement =
-                    walker.begin_child(root.get(), entry.name.c_str(), 0, handled.counts);
+                handled.measurement = walker.begin_child(root.get(), entry.name.c_str(), 0,
+                                                         handled.counts, &root_place);
                 break;
             case walk::Kind::other:
                 break;
@@ -361,9 +408,11 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     is_scanning.store(false);
     report.unreadable_count = unreadable.count();
     report.unreadable = unreadable.listed();
+    report.mounts_not_entered_count = mounts.count();
+    report.mounts_not_entered = mounts.listed();
 
     if (largest)
-        results = std::move(*largest).sorted();
+        results = std::move(*largest).sorted(largest_all_levels ? &*largest_all_levels : nullptr);
     else
         std::stable_sort(results.begin(), results.end(),
                          [](const ScanItem &a, const ScanItem &b) { return a.size > b.size; });

@@ -40,6 +40,10 @@ struct ScanItem {
     DiskUsage disk;
     // What the scan found under `name`: removal refuses whatever has taken its place since.
     FileIdentity identity;
+    // Bytes at every depth: `size` and the files of a folder in its sub-folders at or below
+    // the depth limit, which `size` leaves out. A file's own size; never below `size`.
+    // Space on disk (`disk`) counts every depth too: a removal removes the whole tree.
+    std::uint64_t all_levels_size = 0;
 };
 
 // The folder a scan listed, as it was given and as the object it was then.
@@ -111,6 +115,8 @@ public:
     static std::string format_size(std::uint64_t size_bytes);
 
     // Measures every direct child of `path` and returns those of at least min_size_bytes,
+    // (a folder by its files down to the depth limit; the walk goes on below it for each
+    // item's all_levels_size, with no recursion there and few descriptors),
     // largest first (stable), at most max_results of them, taken in listing order while
     // walking. A root that cannot be listed gives an empty list after one ("", 100) call.
     // File-system failures never escape; an exception thrown by progress_callback does,

@@ -38,6 +38,21 @@ bool platform::fstatat_entry(folder_handle dir_fd, const char *name, EntryStat &
     return true;
 }
 
+folder_handle platform::open_parent(folder_handle dir_fd)
+{
+    return ::openat(dir_fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool platform::identify_folder(folder_handle fd, std::uint64_t &device, std::uint64_t &inode)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    device = static_cast<std::uint64_t>(st.st_dev);
+    inode = static_cast<std::uint64_t>(st.st_ino);
+    return true;
+}
+
 using platform::DirStream;
 using platform::Step;
 
@@ -94,7 +109,8 @@ struct Folder {
     Folder *const parent; // null for the folder a measurement was asked for
     Root *const root;     // the folder a measurement was asked for, which this one lies in
     std::atomic<std::uint64_t> total{0};
-    std::atomic<std::uint64_t> unshared{0}; // allocated bytes of single-link files, as total
+    std::atomic<std::uint64_t> deeper{0};   // as total, for files at or below the depth limit
+    std::atomic<std::uint64_t> unshared{0}; // allocated bytes of single-link files, at all depths
     std::atomic<std::uint32_t> pending{1};
     // Written by the thread listing this folder before it lets go of its `pending` count;
     // read by whoever takes that count to zero.
@@ -115,6 +131,7 @@ struct Root : Folder {
     // Met beneath it, from any thread.
     LinkTally linked;
     UnreadableFolders unreadable;
+    UnreadableFolders mounts;                   // not entered, for lying on another mount
     const std::shared_ptr<RunningCount> counts; // may be null
     bool ended = false;                         // under the pool's mutex
 };
@@ -153,12 +170,16 @@ struct Task {
 // the running counts; a long listing passes its counts on every so many files as well.
 class Counted {
 public:
-    explicit Counted(Folder &folder) : folder_(folder), running_(folder.root->counts.get()) {}
+    // `deep`: the folder lies at or below the depth limit, so its files count as deeper.
+    Counted(Folder &folder, bool deep)
+        : folder_(folder), running_(folder.root->counts.get()), deep_(deep)
+    {
+    }
     Counted(const Counted &) = delete;
     Counted &operator=(const Counted &) = delete;
     ~Counted()
     {
-        folder_.total.fetch_add(total_, std::memory_order_relaxed);
+        (deep_ ? folder_.deeper : folder_.total).fetch_add(total_, std::memory_order_relaxed);
         folder_.unshared.fetch_add(unshared_, std::memory_order_relaxed);
         if (files_ > 0)
             pass_on();
@@ -187,6 +208,7 @@ private:
 
     Folder &folder_;
     RunningCount *const running_;
+    const bool deep_;
     std::uint64_t total_ = 0;
     std::uint64_t unshared_ = 0;
     std::uint64_t files_ = 0;  // not passed on yet
@@ -198,8 +220,7 @@ private:
 struct Walker::Pool {
     Pool(Options walk_options, unsigned helper_count, unsigned warm_threads)
         : options(std::move(walk_options)), helpers_wanted(helper_count),
-          waiting_limit(helper_count == 0 ? 0
-                                          : waiting_limit_for(helper_count + 1, options.max_depth)),
+          waiting_limit(helper_count == 0 ? 0 : waiting_limit_for(helper_count + 1, levels_held())),
           allowed(warm_threads == 0 ? helper_count + 1 : std::min(warm_threads, helper_count + 1))
     {
     }
@@ -207,27 +228,37 @@ struct Walker::Pool {
     // max_waiting, or fewer when the process may open few descriptors: the walk keeps to
     // half of them, so that a low limit makes it list more folders itself instead of making
     // a folder count nothing because it could not be opened.
-    static std::size_t waiting_limit_for(unsigned threads, int depth_limit)
+    static std::size_t waiting_limit_for(unsigned threads, int levels_held)
     {
         rlimit limit{};
         if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
             return max_waiting;
-        const std::uint64_t levels = std::uint64_t(std::clamp(depth_limit, 1, 1000));
+        const std::uint64_t levels = std::uint64_t(std::clamp(levels_held, 1, 1000));
         const std::uint64_t held = std::uint64_t(threads) * levels;
         const std::uint64_t half = std::uint64_t(limit.rlim_cur) / 2;
         return half > held ? std::size_t(std::min<std::uint64_t>(half - held, max_waiting)) : 0;
     }
 
+    // Listings one thread may hold open at once, one inside another.
+    int levels_held() const
+    {
+        return options.all_levels ? options.max_depth + int(deep_levels_open) + 2
+                                  : options.max_depth;
+    }
+
     bool stopped() const { return options.stop.stop_requested(); }
 
+    bool deep(int depth) const { return depth >= options.max_depth; }
+
     // The one place where the walk enters a folder: nothing when stopped, at the depth
-    // limit, when `name` is not a folder that can be opened (recorded in `unreadable`), or
-    // when it lies on a file system not to enter. `parent` is where the folder holding it
-    // lies; `place` receives where it lies itself.
+    // limit (unless all_levels), when `name` is not a folder that can be opened (recorded in
+    // `unreadable`), or when it lies on a file system not to enter (recorded in `mounts` when
+    // for lying on another mount). `parent` is where the folder holding it lies; `place`
+    // receives where it lies itself.
     Fd enter(folder_handle parent_fd, const char *name, int depth, const Place &parent,
-             Place &place, UnreadableFolders &unreadable) const
+             Place &place, UnreadableFolders &unreadable, UnreadableFolders &mounts) const
     {
-        if (stopped() || depth >= options.max_depth)
+        if (stopped() || (deep(depth) && !options.all_levels))
             return Fd();
         bool same_mount = false;
         Fd fd(platform::open_folder(parent_fd, name, same_mount));
@@ -250,10 +281,15 @@ struct Walker::Pool {
         // Only a folder whose device differs from its parent's can lie on another file
         // system, so the file system's type is asked for only where a walk crosses into one.
         if (place.dev != parent.dev) {
-            if (options.one_file_system || on_kernel_file_system(fd.get()))
+            if (options.one_file_system) {
+                mounts.add(path_of(parent_fd, name), std::string());
+                return Fd();
+            }
+            if (on_kernel_file_system(fd.get()))
                 return Fd();
         } else if (options.one_file_system && place.mount != parent.mount) {
-            return Fd(); // a bind mount of the same file system
+            mounts.add(path_of(parent_fd, name), std::string()); // a bind mount
+            return Fd();
         }
         return fd;
     }
@@ -275,6 +311,9 @@ struct Walker::Pool {
         void list(Folder &folder, folder_handle dir_fd, int depth);
         // Lists the task's folder, or counts its batch, closes it, and lets go of its count.
         void run(Task task);
+        // As run, for a folder at or below the depth limit: it and everything beneath it are
+        // walked here without recursion, with few descriptors open (see Walker).
+        void run_deep(Task task);
 
     private:
         // Counts one entry of `folder`, open as `dir_fd`: a file joins `counted`, a
@@ -288,6 +327,12 @@ struct Walker::Pool {
         void pass_batch(Folder &folder, folder_handle dir_fd, std::unique_ptr<Batch> &batch,
                         int depth, Counted &counted);
         void sub_folder(Folder &parent, folder_handle parent_fd, const char *name, int depth);
+        // Reads the whole listing of `folder`, open as `dir_fd` at `depth`, counting its
+        // files and keeping its sub-folders' names; on a failure part-way the folder fails
+        // and no name is kept. False once the walk is stopped.
+        bool read_deep(Folder &folder, folder_handle dir_fd, int depth,
+                       std::vector<std::string> &folders);
+        char *buffer(std::size_t level);
         // Opens the gate to every thread once this thread has had to read from the disk.
         void watch_disk();
 
@@ -349,23 +394,28 @@ struct Walker::Pool {
     std::unique_ptr<Lister> caller_lister;
 };
 
+char *Walker::Pool::Lister::buffer(std::size_t level)
+{
+    if (level >= buffers_.size())
+        buffers_.resize(level + 1);
+    auto &buffer = buffers_[level];
+    if (!buffer)
+        buffer = std::make_unique_for_overwrite<char[]>(buffer_size);
+    return buffer.get();
+}
+
 void Walker::Pool::Lister::list(Folder &folder, folder_handle dir_fd, int depth)
 {
     // This folder's listing stays open while its sub-folders listed here are, so each level
     // needs a buffer of its own.
-    if (level_ >= buffers_.size())
-        buffers_.resize(level_ + 1);
-    auto &buffer = buffers_[level_];
-    if (!buffer)
-        buffer = std::make_unique_for_overwrite<char[]>(buffer_size);
-    DirStream stream(dir_fd, buffer.get(), buffer_size);
+    DirStream stream(dir_fd, buffer(level_), buffer_size);
     struct LevelScope {
         std::size_t &level;
         explicit LevelScope(std::size_t &l) : level(l) { ++level; }
         ~LevelScope() { --level; }
     } scope(level_);
 
-    Counted counted(folder);
+    Counted counted(folder, pool_.deep(depth));
     // Past the first entries of a listing, files are counted in batches, which idle threads may
     // take, while this thread reads on.
     constexpr std::size_t entries_alone = 1024;
@@ -466,7 +516,8 @@ void Walker::Pool::Lister::sub_folder(Folder &parent, folder_handle parent_fd, c
                                       int depth)
 {
     Place place;
-    Fd fd = pool_.enter(parent_fd, name, depth, parent.place, place, parent.root->unreadable);
+    Fd fd = pool_.enter(parent_fd, name, depth, parent.place, place, parent.root->unreadable,
+                        parent.root->mounts);
     if (!fd) {
         if (pool_.stopped())
             parent.cut.store(true, std::memory_order_relaxed);
@@ -484,7 +535,156 @@ void Walker::Pool::Lister::sub_folder(Folder &parent, folder_handle parent_fd, c
     }
     folder.release();
     fd.release();
-    run(std::move(task));
+    // Below the depth limit a tree may go on for thousands of levels: no recursion there.
+    if (pool_.deep(depth))
+        run_deep(std::move(task));
+    else
+        run(std::move(task));
+}
+
+bool Walker::Pool::Lister::read_deep(Folder &folder, folder_handle dir_fd, int depth,
+                                     std::vector<std::string> &folders)
+{
+    DirStream stream(dir_fd, buffer(level_), buffer_size);
+    Counted counted(folder, pool_.deep(depth));
+    const char *name = nullptr;
+    unsigned char type = DT_UNKNOWN;
+    for (;;) {
+        switch (stream.next(name, type)) {
+        case Step::entry:
+            break;
+        case Step::end:
+            return true;
+        case Step::failed: {
+            const int error = errno ? errno : EIO;
+            folder.failed = true;
+            folder.root->unreadable.add(path_of(dir_fd, nullptr), error);
+            folders.clear();
+            return true;
+        }
+        }
+        if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
+            hook(dir_fd, depth);
+        if (pool_.stopped()) {
+            folder.cut.store(true, std::memory_order_relaxed);
+            return false;
+        }
+        std::uint64_t size = 0;
+        FileSpace space;
+        switch (probe(dir_fd, name, type, size, &space)) {
+        case Kind::file:
+            counted.file(size, space);
+            break;
+        case Kind::folder:
+            folders.emplace_back(name);
+            break;
+        case Kind::other:
+            break;
+        }
+    }
+}
+
+void Walker::Pool::Lister::run_deep(Task task)
+{
+    struct Level {
+        Folder *folder;
+        Fd fd; // closed while the level is far above the one being read; the task's own is kept
+        int depth;
+        std::vector<std::string> folders; // sub-folders, entered in order
+        std::size_t next = 0;
+        std::uint64_t device = 0; // known once its descriptor was closed
+        std::uint64_t inode = 0;
+    };
+    // The task's folder is closed and let go of last, by run()'s rule, also when this throws;
+    // the levels below it are let go of as they end, and on a throw by the vector's unwinding
+    // below.
+    struct Finish {
+        Pool &pool;
+        Task &task;
+        std::vector<Level> &levels;
+        ~Finish()
+        {
+            while (levels.size() > 1) {
+                Folder *const folder = levels.back().folder;
+                levels.pop_back();
+                pool.finish(folder);
+            }
+            clearloft::close_folder(task.fd);
+            pool.finish(task.folder);
+        }
+    };
+    std::vector<Level> levels;
+    Finish finish{pool_, task, levels};
+    if (pool_.stopped()) {
+        task.folder->cut.store(true, std::memory_order_relaxed);
+        return;
+    }
+    levels.push_back({task.folder, Fd(), task.depth, {}});
+    if (!read_deep(*task.folder, task.fd, task.depth, levels.back().folders))
+        return;
+    std::string lost; // the path of the level that could not be reached again
+    const auto fd_of = [&](const Level &level) {
+        return &level == &levels.front() ? task.fd : level.fd.get();
+    };
+    while (true) {
+        Level &level = levels.back();
+        const bool reachable = &level == &levels.front() || level.fd;
+        if (reachable && level.next < level.folders.size() && !pool_.stopped()) {
+            const std::string &name = level.folders[level.next++];
+            Place place;
+            Fd fd = pool_.enter(fd_of(level), name.c_str(), level.depth + 1, level.folder->place,
+                                place, level.folder->root->unreadable, level.folder->root->mounts);
+            if (!fd)
+                continue;
+            auto folder = std::make_unique<Folder>(level.folder);
+            folder->place = place;
+            level.folder->pending.fetch_add(1, std::memory_order_relaxed);
+            const int depth = level.depth + 1;
+            levels.push_back({folder.release(), std::move(fd), depth, {}});
+            // Only the innermost levels keep their descriptor; one further up is known again
+            // by its device and inode when the walk climbs back to it.
+            if (levels.size() > deep_levels_open + 1) {
+                Level &far = levels[levels.size() - 1 - deep_levels_open];
+                if (far.fd)
+                    platform::identify_folder(far.fd.get(), far.device, far.inode);
+                far.fd.reset();
+            }
+            Level &entered = levels.back();
+            if (!read_deep(*entered.folder, entered.fd.get(), depth, entered.folders))
+                break;
+            watch_disk();
+            continue;
+        }
+        if (level.next < level.folders.size()) {
+            if (pool_.stopped())
+                level.folder->cut.store(true, std::memory_order_relaxed);
+            else // it could not be reached again: what it had left is not counted
+                level.folder->root->unreadable.add(lost, ESTALE);
+        }
+        if (levels.size() == 1)
+            break;
+        Level done = std::move(levels.back());
+        levels.pop_back();
+        Level &up = levels.back();
+        if (&up != &levels.front() && !up.fd && !pool_.stopped()) {
+            // Back up through "..", and only into the very folder left.
+            Fd parent;
+            if (done.fd)
+                parent = Fd(platform::open_parent(done.fd.get()));
+            std::uint64_t device = 0, inode = 0;
+            if (parent && platform::identify_folder(parent.get(), device, inode) &&
+                device == up.device && inode == up.inode) {
+                up.fd = std::move(parent);
+            } else {
+                // Moved away meanwhile: the folder above is named by what was left.
+                if (done.fd)
+                    lost = path_of(done.fd.get(), nullptr);
+                lost.resize(std::min(lost.size(), lost.rfind('/')));
+            }
+        }
+        done.fd.reset();
+        pool_.finish(done.folder);
+    }
 }
 
 void Walker::Pool::Lister::run(Task task)
@@ -506,7 +706,7 @@ void Walker::Pool::Lister::run(Task task)
         return;
     }
     if (task.batch) {
-        Counted counted(*task.folder);
+        Counted counted(*task.folder, pool_.deep(task.depth));
         count_batch(*task.folder, task.fd, *task.batch, task.depth, counted);
     } else {
         list(*task.folder, task.fd, task.depth);
@@ -593,6 +793,7 @@ void Walker::Pool::finish(Folder *folder)
         }
         const bool failed = folder->failed;
         const std::uint64_t total = failed ? 0 : folder->total.load(std::memory_order_relaxed);
+        const std::uint64_t deeper = failed ? 0 : folder->deeper.load(std::memory_order_relaxed);
         const std::uint64_t unshared =
             failed ? 0 : folder->unshared.load(std::memory_order_relaxed);
         const bool cut = folder->cut.load(std::memory_order_relaxed);
@@ -601,6 +802,7 @@ void Walker::Pool::finish(Folder *folder)
         if (cut)
             parent->cut.store(true, std::memory_order_relaxed);
         parent->total.fetch_add(total, std::memory_order_relaxed);
+        parent->deeper.fetch_add(deeper, std::memory_order_relaxed);
         parent->unshared.fetch_add(unshared, std::memory_order_relaxed);
         folder = parent;
     }
@@ -673,11 +875,14 @@ Walker::Outcome Walker::Pool::outcome(std::size_t id)
     out.cut = measured.cut.load(std::memory_order_relaxed);
     out.unreadable_count = measured.unreadable.count();
     out.unreadable = measured.unreadable.listed();
+    out.mounts_count = measured.mounts.count();
+    out.mounts = measured.mounts.listed();
     // No thread of the walk reads this root's tree any more: its record is the caller's.
     std::vector<LinkedFile> linked = measured.linked.take();
     out.failed = measured.failed;
     if (!measured.failed) {
         out.total = measured.total.load(std::memory_order_relaxed);
+        out.deeper = measured.deeper.load(std::memory_order_relaxed);
         out.disk.unshared = measured.unshared.load(std::memory_order_relaxed);
         out.disk.allocated = out.disk.unshared;
         for (const LinkedFile &file : linked)
@@ -725,19 +930,23 @@ std::uint64_t Walker::measure_child(folder_handle parent_fd, const char *name, i
     return outcome.total;
 }
 
+Place Walker::place_of_folder(folder_handle dir_fd) const { return pool_->place_of_open(dir_fd); }
+
 std::size_t Walker::begin_child(folder_handle parent_fd, const char *name, int depth,
-                                std::shared_ptr<RunningCount> counts)
+                                std::shared_ptr<RunningCount> counts, const Place *parent)
 {
     Pool &pool = *pool_;
     Place place;
     UnreadableFolders unreadable;
-    Fd folder =
-        pool.enter(parent_fd, name, depth, pool.place_of_open(parent_fd), place, unreadable);
+    UnreadableFolders mounts;
+    Fd folder = pool.enter(parent_fd, name, depth, parent ? *parent : pool.place_of_open(parent_fd),
+                           place, unreadable, mounts);
     const std::size_t id = pool.new_root(place, std::move(counts));
     Root &measured = pool.root(id);
     if (!folder) {
         measured.cut.store(pool.stopped(), std::memory_order_relaxed);
         measured.unreadable.merge(unreadable.count(), unreadable.listed());
+        measured.mounts.merge(mounts.count(), mounts.listed());
         pool.finish(&measured);
         return id;
     }

@@ -60,8 +60,13 @@ Kind probe(folder_handle dir_fd, const char *name, unsigned char type, std::uint
 
 // What a walk is told once, when it is made.
 struct Options {
-    // Folders at this depth or deeper are not entered and count nothing.
+    // Folders at this depth or deeper are not entered and count nothing, unless all_levels.
     int max_depth = 10;
+    // Folders at max_depth and deeper are entered as well, however deep they go, and their
+    // files counted apart (Outcome::deeper), never in the total; their space on disk joins
+    // the rest. Such folders are walked with a few descriptors and no recursion whatever the
+    // depth (see Walker).
+    bool all_levels = false;
     // Once a stop is requested the walk ends early, keeping what it has counted. Only the
     // owner of the walk holds the source; the walk only reads.
     std::stop_token stop;
@@ -84,6 +89,14 @@ struct Options {
 // included. With one thread nothing is ever handed out and no thread is started:
 // that is the sequential walk, depth first, in listing order.
 //
+// With Options::all_levels, a folder at or below the depth limit that no thread may take is
+// walked by the thread that met it without recursion: each folder's listing is read whole,
+// files counted and sub-folders' names kept, and only the innermost `deep_levels_open`
+// levels keep their descriptor. A level whose descriptor was closed is reached again through
+// ".." of the level below it, and only if it is still the same folder (device and inode);
+// otherwise what it had left to enter is recorded as unreadable. So a tree of any depth costs
+// neither stack nor more than deep_levels_open + 2 descriptors per thread beyond the usual.
+//
 // The helpers start at the first measurement and are joined by the destructor; between
 // measurements they sleep. Measurements may overlap (begin_child): the calling thread opens
 // one folder, hands it to the pool like a sub-folder, and goes on to the next while the pool
@@ -97,10 +110,11 @@ struct Options {
 // and at most `max_waiting` wait, fewer when the process's descriptor limit is low. Each
 // thread holds at most one listing per level below the one it took. So with the default
 // depth limit of 10 a walk holds at most max_waiting + 10 x threads descriptors, besides the
-// caller's own. (The portable listing, built where getdents64 is not, reads through readdir
-// on a duplicate: one more per level.) A measurement begun is such a waiting folder until a
-// thread takes it, and its record (totals, multi-link files met, the first unreadable
-// folders) is dropped once its outcome has been read.
+// caller's own (max_waiting + (10 + deep_levels_open + 2) x threads with all_levels). (The portable
+// listing, built where getdents64 is not, reads through readdir on a duplicate: one more per
+// level.) A measurement begun is such a waiting folder until a thread takes it, and its record
+// (totals, multi-link files met, the first unreadable folders) is dropped once its outcome has been
+// read.
 //
 // The pool is a queue under one mutex, not a task library: a task is a whole folder, tens of
 // system calls, so the queue is never what the walk waits on, and every hand-over between
@@ -109,6 +123,7 @@ class Walker {
 public:
     static constexpr std::size_t buffer_size = 32 * 1024;
     static constexpr std::size_t max_waiting = 256;
+    static constexpr std::size_t deep_levels_open = 4;
 
     // `threads` counts the calling thread: threads - 1 helpers are started. Of them, only
     // `warm_threads` (all when 0 or more) take folders until a thread of the walk has had to
@@ -139,11 +154,18 @@ public:
     // listed, in the order met.
     struct Outcome {
         std::uint64_t total = 0;
+        // With Options::all_levels: bytes of the files in folders at or below the depth
+        // limit, which `total` leaves out.
+        std::uint64_t deeper = 0;
         bool failed = false; // its own listing failed part-way, so its total is 0
         DiskUsage disk;
         bool cut = false;
         std::uint64_t unreadable_count = 0;
         std::vector<UnreadableFolder> unreadable; // the first UnreadableFolders::max_listed
+        // With Options::one_file_system: the folders beneath it not entered because they lie
+        // on another mount (reasons empty).
+        std::uint64_t mounts_count = 0;
+        std::vector<UnreadableFolder> mounts;
     };
 
     // Begins measuring the folder `name` inside `parent_fd` at `depth` and returns without
@@ -155,8 +177,14 @@ public:
     // wait(), counting from 0 in the order begun (measure() counts too). A measurement begun
     // and never waited for is ended by the destructor: ask the walk to stop first, or the
     // destructor waits for it to be measured in full.
+    // `parent`, when given, is parent_fd's place_of_folder(): a caller beginning many children of
+    // one folder asks for it once rather than once per child.
     std::size_t begin_child(folder_handle parent_fd, const char *name, int depth,
-                            std::shared_ptr<RunningCount> counts = nullptr);
+                            std::shared_ptr<RunningCount> counts = nullptr,
+                            const Place *parent = nullptr);
+
+    // Where the open folder `dir_fd` lies, as this walk tells places apart.
+    Place place_of_folder(folder_handle dir_fd) const;
 
     // The outcome of measurement `id` if it has ended, without waiting; once given, it is
     // not given again, and a measurement's outcome is asked for only after those of every

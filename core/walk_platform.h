@@ -51,6 +51,14 @@ bool fstatat_entry(folder_handle dir_fd, const char *name, EntryStat &st);
 // no stat is needed to tell where it lies.
 folder_handle open_folder(folder_handle dir_fd, const char *name, bool &same_mount);
 
+// Opens the folder above the open folder `dir_fd` ("..", never a link); no_folder when it
+// cannot.
+folder_handle open_parent(folder_handle dir_fd);
+
+// The device and inode of the open folder `fd`, which tell whether it is still the folder met
+// earlier. False when they cannot be read.
+bool identify_folder(folder_handle fd, std::uint64_t &device, std::uint64_t &inode);
+
 // Blocks this thread has read from a disk so far (where the system counts them per thread,
 // otherwise those of the process): a rise means the walk waits for the disk.
 std::uint64_t blocks_read();

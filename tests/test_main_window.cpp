@@ -381,6 +381,8 @@ private slots:
     void live_progress();
     void unreadable_folders_noticed();
     void spinner_turns();
+    void small_screen_data();
+    void small_screen();
 };
 
 void TestMainWindow::fresh_window()
@@ -1344,9 +1346,104 @@ void TestMainWindow::spinner_turns()
     QVERIFY(!spinner.timer->isActive());
 }
 
+namespace {
+
+constexpr const char *small_screen_env = "CLEARLOFT_TEST_SMALL_SCREEN";
+
+// Every widget of the bottom row lies inside the window at its full width; 0 when so.
+int bottom_row_fits(MainWindow &window)
+{
+    QApplication::processEvents();
+    const QRect inside = window.rect();
+    int failures = 0;
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             window.status_label, window.selection_size_label, window.select_all_checkbox,
+             window.trash_button, window.delete_button, window.clear_button,
+             window.coffee_button}) {
+        const QRect at(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        if (!inside.contains(at) || widget->width() < widget->minimumSizeHint().width() ||
+            widget->height() < widget->minimumSizeHint().height()) {
+            std::fprintf(stderr, "%s at %d,%d %dx%d, window %dx%d\n",
+                         qPrintable(widget->objectName()), at.x(), at.y(), at.width(), at.height(),
+                         window.width(), window.height());
+            ++failures;
+        }
+    }
+    return failures;
+}
+
+// Run on a screen of the size in QT_QPA_PLATFORM's configuration: the window opens inside it
+// and, at the smallest size it then allows, shows the whole bottom row, long texts included.
+int check_small_screen()
+{
+    MainWindow window;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 10;
+    if (!area.contains(window.geometry())) {
+        std::fprintf(stderr, "window %d,%d %dx%d outside the screen\n", window.x(), window.y(),
+                     window.width(), window.height());
+        return 11;
+    }
+    if (area.contains(QRect(100, 100, 1400, 800)) &&
+        window.geometry() != QRect(100, 100, 1400, 800))
+        return 12;
+    if (window.minimumWidth() > area.width() || window.minimumHeight() > area.height())
+        return 13;
+    if (bottom_row_fits(window) != 0)
+        return 14;
+    // The smallest size, with the longest texts the row shows.
+    window.resize(window.minimumSize());
+    window.status_label->setText(QStringLiteral("5000 item(s) selected"));
+    window.selection_size_label->setText(
+        QStringLiteral("1023.99 GB selected, frees 1023.99 GB on disk"));
+    window.trash_button->setEnabled(true);
+    window.delete_button->setEnabled(true);
+    return bottom_row_fits(window) == 0 ? 0 : 15;
+}
+
+} // namespace
+
+void TestMainWindow::small_screen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+    QTest::newRow("1024 x 600") << QSize(1024, 600);
+    QTest::newRow("large enough") << QSize(1920, 1080);
+}
+
+void TestMainWindow::small_screen()
+{
+    QFETCH(QSize, screen);
+    QTemporaryDir tmp;
+    const QString config = tmp.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"small\", \"x\": 0, \"y\": 0, "
+                              "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                              "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                   .arg(screen.width())
+                   .arg(screen.height())
+                   .toUtf8());
+    file.close();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    env.insert(QLatin1String(small_screen_env), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             qPrintable(QString::number(child.exitCode()) + ' ' +
+                        QString::fromLocal8Bit(child.readAllStandardError())));
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    if (std::getenv(small_screen_env))
+        return check_small_screen();
     if (const char *folder = std::getenv(unlistable_env))
         return scan_unlistable_folder(folder);
     if (const char *folder = std::getenv(unreadable_inside_env))

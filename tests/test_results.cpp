@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QProcess>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +31,7 @@
 
 #include "test_support.h"
 #include "ui/main_window.h"
+#include "ui/row_menu.h"
 #include "window_support.h"
 
 using test_support::du_files;
@@ -191,6 +195,11 @@ private slots:
     void context_menu_removes();
     void show_in_folder_without_a_session_bus();
     void what_a_selection_frees();
+    void every_level();
+    void notices_of_another_folder_go();
+    void mounts_not_entered();
+    void shell_quoted_data();
+    void shell_quoted();
     void cleanupTestCase();
 
 private:
@@ -483,8 +492,10 @@ void TestResults::context_menu_hands_over_data()
     QTest::newRow("Show in File Manager")
         << QByteArray("show_in_folder_action") << QStringLiteral("Show in File Manager")
         << "shown " + path;
+    // Text a shell reads back as the very bytes, and the address beside it.
     QTest::newRow("Copy Path") << QByteArray("copy_path_action") << QStringLiteral("Copy Path")
-                               << "copied " + qpath(path.toStdString()).toUtf8();
+                               << QByteArray("copied $'/data/caf\\351 1.bin' "
+                                             "file:///data/caf%E9%201.bin\r\n");
 }
 
 void TestResults::context_menu_hands_over()
@@ -515,7 +526,8 @@ void TestResults::context_menu_hands_over()
     QVERIFY(click_action(menu, action.constData()));
     const QString copied = QGuiApplication::clipboard()->text();
     if (!copied.isEmpty())
-        seen << "copied " + copied.toUtf8();
+        seen << "copied " + copied.toUtf8() + ' ' +
+                QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/uri-list"));
     QCOMPARE(seen, QByteArrayList{handed});
     QCOMPARE(window.selected_items, Paths{"/data/big"});
     QCOMPARE(window.results_table->rowCount(), 3);
@@ -663,6 +675,152 @@ void TestResults::cleanupTestCase()
     // The trash holds a name QTemporaryDir cannot remove.
     std::error_code ignored;
     std::filesystem::remove_all(QFile::encodeName(data_home_.path()).toStdString(), ignored);
+}
+
+// The bytes of the regular files beneath `folder` at every depth, as find sums them.
+std::uint64_t find_total(const std::string &folder)
+{
+    QProcess find;
+    find.start(QStringLiteral("find"),
+               {qpath(folder), QStringLiteral("-type"), QStringLiteral("f"),
+                QStringLiteral("-printf"), QStringLiteral("%s\\n")});
+    find.waitForFinished();
+    std::uint64_t total = 0;
+    for (const QByteArray &size : find.readAllStandardOutput().split('\n'))
+        total += size.toULongLong();
+    return total;
+}
+
+void TestResults::every_level()
+{
+    // deep: 2 MiB near the top and 3 MiB eleven levels down; mid: 4 MiB; hidden: half a MiB
+    // near the top and 1 MiB far down, so only its full size reaches the 1 MB threshold.
+    Fixture fixture;
+    for (const char *folder : {"deep", "mid", "hidden"})
+        QVERIFY(make_dir(fixture / folder));
+    QVERIFY(make_full_file(fixture / "deep/near.bin", 2 * mib));
+    QVERIFY(make_full_file(fixture / "mid/own.bin", 4 * mib));
+    QVERIFY(make_full_file(fixture / "hidden/near.bin", mib / 2));
+    for (const char *top : {"deep", "hidden"}) {
+        std::string far = fixture / top;
+        for (int level = 0; level < 11; ++level)
+            QVERIFY(make_dir(far += "/d"));
+        QVERIFY(make_full_file(far + "/far.bin", std::string(top) == "deep" ? 3 * mib : mib));
+    }
+    ::sync();
+    MainWindow window;
+    window.show();
+    QVERIFY(!window.all_levels_checkbox->isChecked());
+    QVERIFY(scan_through_window(window, fixture.root()));
+    const ScannerThread *scan = window.scan_thread.get();
+
+    const auto rows = [&] {
+        QStringList shown;
+        for (int row = 0; row < window.results_table->rowCount(); ++row)
+            shown << window.results_table->item(row, results::name_column)->text() + ' ' +
+                    window.results_table->item(row, results::size_column)->text();
+        return shown;
+    };
+    QCOMPARE(rows(), QStringList({"mid 4.00 MB", "deep 2.00 MB"}));
+    QCOMPARE(window.notice_label->text(),
+             QStringLiteral("Sizes count files up to 10 levels deep; 3.00 MB lies deeper"));
+    QVERIFY(window.notice_label->isVisible());
+    const int deep = row_of(window, fixture / "deep");
+    const QString tip = window.results_table->item(deep, results::size_column)->toolTip();
+    QVERIFY2(tip.contains(QStringLiteral("Files up to 10 levels deep: 2.00 MB")) &&
+                 tip.contains(QStringLiteral("Files at every level: 5.00 MB")),
+             qPrintable(tip));
+    // What a removal frees counts the whole tree, whatever the column shows.
+    box_of(window, deep)->click();
+    const QString frees =
+        QStringLiteral("frees %1 on disk")
+            .arg(QString::fromStdString(FileScanner::format_size(
+                test_support::du_files(fixture.root(), {QStringLiteral("deep")}))));
+    QVERIFY2(window.selection_size_label->text().contains(frees),
+             qPrintable(window.selection_size_label->text()));
+
+    window.all_levels_checkbox->click();
+    QCOMPARE(window.scan_thread.get(), scan); // nothing scanned again
+    QCOMPARE(rows(), QStringList({"deep 5.00 MB", "mid 4.00 MB", "hidden 1.50 MB"}));
+    for (const char *name : {"deep", "hidden"}) {
+        const int row = row_of(window, fixture / name);
+        QCOMPARE(window.results_table->item(row, results::size_column)->data(results::size_role),
+                 QVariant::fromValue<qulonglong>(find_total(fixture / name)));
+    }
+    QVERIFY(!window.notice_label->isVisible());
+    QCOMPARE(window.selected_items, Paths{fixture / "deep"});
+    QVERIFY(box_of(window, row_of(window, fixture / "deep"))->isChecked());
+    QVERIFY2(window.selection_size_label->text().contains(frees),
+             qPrintable(window.selection_size_label->text()));
+
+    window.all_levels_checkbox->click();
+    QCOMPARE(rows(), QStringList({"mid 4.00 MB", "deep 2.00 MB"}));
+    QVERIFY(window.notice_label->isVisible());
+}
+
+void TestResults::notices_of_another_folder_go()
+{
+    MainWindow window;
+    window.show();
+    ScanItem deep = item_of("/data", "deep", 2 * mib, "folder");
+    deep.all_levels_size = 3 * mib;
+    window.scan_finished({deep});
+    QVERIFY(window.notice_label->isVisible());
+    QTemporaryDir other;
+    window_support::click_answering(window.path_button, {[&](QWidget *modal) {
+                                        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                                            dialog->setDirectory(other.path());
+                                            static_cast<QDialog *>(dialog)->accept();
+                                        }
+                                    }});
+    QCOMPARE(window.selected_path_label->text(), other.path());
+    QVERIFY(!window.notice_label->isVisible());
+    QCOMPARE(window.progress_label->text(), QStringLiteral("Complete"));
+}
+
+void TestResults::mounts_not_entered()
+{
+    QLabel label;
+    Notices notices(&label);
+    ScanReport report;
+    report.mounts_not_entered_count = 3;
+    report.mounts_not_entered = {{"/data/proc", ""}, {"/data/usb", ""}};
+    notices.show_scan(report, 0, QStringLiteral("/data"), 0, 0);
+    QCOMPARE(label.text(), QStringLiteral("3 mount(s) not entered"));
+    QCOMPARE(
+        label.toolTip(),
+        QStringLiteral("Not entered: /data/proc\nNot entered: /data/usb\nand 1 more mount(s)"));
+}
+
+void TestResults::shell_quoted_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("plain") << QByteArray("/home/u/disk-1.img")
+                           << QStringLiteral("/home/u/disk-1.img");
+    QTest::newRow("UTF-8 letters")
+        << QByteArray("/home/u/caf\xC3\xA9.iso") << QStringLiteral("/home/u/caf\u00E9.iso");
+    QTest::newRow("space and dollar")
+        << QByteArray("/home/u/a b$HOME") << QStringLiteral("'/home/u/a b$HOME'");
+    QTest::newRow("single quote") << QByteArray("/home/u/it's")
+                                  << QStringLiteral("'/home/u/it'\\''s'");
+    QTest::newRow("not UTF-8") << QByteArray("/home/u/caf\xE9-menu.iso")
+                               << QStringLiteral("$'/home/u/caf\\351-menu.iso'");
+    QTest::newRow("newline, quote and backslash")
+        << QByteArray("/tmp/a\nb'c\\d") << QStringLiteral("$'/tmp/a\\012b\\'c\\\\d'");
+}
+
+void TestResults::shell_quoted()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QString, quoted);
+    QCOMPARE(row_menu::shell_quoted(path.toStdString()), quoted);
+    // bash reads it back as the very bytes.
+    QProcess shell;
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), QStringLiteral("printf %s ") + quoted});
+    QVERIFY(shell.waitForFinished());
+    QCOMPARE(shell.readAllStandardOutput(), path);
 }
 
 QTEST_MAIN(TestResults)

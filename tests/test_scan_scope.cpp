@@ -123,6 +123,8 @@ class TestScanScope : public QObject {
 private slots:
     void keep_largest_data();
     void keep_largest();
+    void both_sizes_data();
+    void both_sizes();
     void scanned_folder_on_a_kernel_file_system_data();
     void scanned_folder_on_a_kernel_file_system();
     void mounts_beneath_data();
@@ -188,6 +190,54 @@ void TestScanScope::keep_largest()
     QVERIFY(!report.stopped);
 }
 
+void TestScanScope::both_sizes_data()
+{
+    // deep: 1 MiB above the depth limit and 5 MiB below it; mid: 3 MiB; small: 2 MiB.
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<double>("min_mb");
+    QTest::addColumn<QStringList>("expected"); // name, size, all-level size, largest size first
+    QTest::addColumn<int>("qualifying");
+    QTest::addColumn<int>("qualifying_all_levels");
+    QTest::newRow("the largest by either size")
+        << 1 << 1.0 << QStringList{"mid 3 3", "deep 1 6"} << 3 << 3;
+    QTest::newRow("at the threshold by the all-level size alone")
+        << 0 << 4.0 << QStringList{"deep 1 6"} << 0 << 1;
+}
+
+void TestScanScope::both_sizes()
+{
+    QFETCH(int, keep);
+    QFETCH(double, min_mb);
+    QFETCH(QStringList, expected);
+    QFETCH(int, qualifying);
+    QFETCH(int, qualifying_all_levels);
+    QTemporaryDir tmp;
+    const std::string top = tmp.path().toStdString();
+    std::string deep = top + "/deep";
+    QVERIFY(make_dir(deep));
+    QVERIFY(make_sparse_file(deep + "/near", MiB));
+    for (int level = 0; level < FileScanner::default_max_depth; ++level)
+        QVERIFY(make_dir(deep += "/d"));
+    QVERIFY(make_sparse_file(deep + "/far", 5 * MiB));
+    QVERIFY(make_dir(top + "/mid"));
+    QVERIFY(make_sparse_file(top + "/mid/f", 3 * MiB));
+    QVERIFY(make_sparse_file(top + "/small", 2 * MiB));
+
+    ScanReport report;
+    ScanOptions options;
+    options.keep_largest = std::size_t(keep);
+    options.both_sizes = true;
+    QStringList got;
+    for (const ScanItem &found : scan(top, report, options, min_mb))
+        got << QStringLiteral("%1 %2 %3")
+                   .arg(QString::fromStdString(found.name))
+                   .arg(found.size / MiB)
+                   .arg(found.all_levels_size / MiB);
+    QCOMPARE(got, expected);
+    QCOMPARE(report.qualifying, std::size_t(qualifying));
+    QCOMPARE(report.qualifying_all_levels, std::size_t(qualifying_all_levels));
+}
+
 void TestScanScope::scanned_folder_on_a_kernel_file_system_data()
 {
     QTest::addColumn<QString>("path");
@@ -210,23 +260,27 @@ void TestScanScope::mounts_beneath_data()
 {
     QTest::addColumn<bool>("one_file_system");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("not_entered"); // the mounts the report names
     // top/proc and top/nest/proc are /proc bound there (/proc/kcore alone claims 128 TiB),
     // top/sys is /sys; top/tmp and top/nest/tmp are file systems of their own holding data;
     // top/bound is top/src bound there: the same file system, another mount.
     QTest::newRow("everything beneath")
         << false << QStringList{item("a.bin", MiB),   item("proc", 0),      item("sys", 0),
                                 item("tmp", 2 * MiB), item("src", 4 * MiB), item("bound", 4 * MiB),
-                                item("nest", 9 * MiB)};
+                                item("nest", 9 * MiB)}
+        << QStringList();
     QTest::newRow("stay on this file system")
         << true
         << QStringList{item("a.bin", MiB),   item("proc", 0),  item("sys", 0),   item("tmp", 0),
-                       item("src", 4 * MiB), item("bound", 0), item("nest", MiB)};
+                       item("src", 4 * MiB), item("bound", 0), item("nest", MiB)}
+        << QStringList{"bound", "nest/proc", "nest/tmp", "proc", "sys", "tmp"};
 }
 
 void TestScanScope::mounts_beneath()
 {
     QFETCH(bool, one_file_system);
     QFETCH(QStringList, expected);
+    QFETCH(QStringList, not_entered);
     QTemporaryDir tmp;
     const std::string top = tmp.path().toStdString();
     for (const char *folder :
@@ -252,6 +306,7 @@ void TestScanScope::mounts_beneath()
             hand_over("SCOPE_TOP", tmp.path());
             hand_over("SCOPE_ONE_FS", one_file_system ? QStringLiteral("1") : QString());
             hand_over("SCOPE_EXPECTED", expected.join(QLatin1Char('|')));
+            hand_over("SCOPE_NOT_ENTERED", not_entered.join(QLatin1Char('|')));
             return rerun_as("mounts");
         },
         true);
@@ -419,6 +474,19 @@ int check_mounts()
                                 handed("SCOPE_EXPECTED").split(QLatin1Char('|')));
     if (rc == 0 && report.unreadable_count != 0)
         return 3;
+    QStringList not_entered;
+    const QString top = QFileInfo(handed("SCOPE_TOP")).canonicalFilePath() + u'/';
+    for (const UnreadableFolder &mount : report.mounts_not_entered)
+        not_entered << QString::fromStdString(mount.path).remove(top);
+    not_entered.sort();
+    const QStringList expected =
+        handed("SCOPE_NOT_ENTERED").split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    if (rc == 0 &&
+        (not_entered != expected ||
+         report.mounts_not_entered_count != std::uint64_t(expected.size()))) {
+        std::fprintf(stderr, "not entered: %s\n", qPrintable(not_entered.join(" | ")));
+        return 4;
+    }
     return rc;
 }
 

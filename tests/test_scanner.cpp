@@ -115,6 +115,13 @@ bool make_socket(const std::string &path)
     return ok;
 }
 
+walk::Options every_level()
+{
+    walk::Options options;
+    options.all_levels = true;
+    return options;
+}
+
 // Creates `folder`/d1/.../dN and returns the deepest one.
 std::string make_chain(std::string folder, int levels)
 {
@@ -224,6 +231,9 @@ private slots:
     void children_ending_out_of_order_data();
     void children_ending_out_of_order();
     void scan_of_many_children_keeps_descriptors_bounded();
+    void sizes_below_the_depth_limit_data();
+    void sizes_below_the_depth_limit();
+    void five_thousand_levels();
 };
 
 void TestScanner::constructor_sets_threshold_in_bytes()
@@ -452,12 +462,14 @@ void TestScanner::pipes_and_sockets_are_never_opened()
 
 void TestScanner::depth_limit_data()
 {
-    // The direct child is measured at depth 0; folders at depth 10 and below count nothing.
+    // The direct child is measured at depth 0; folders at depth 10 and below count nothing
+    // in its size, but all in its all-level size.
     QTest::addColumn<int>("depth"); // of the folder holding the file
     QTest::addColumn<quint64>("counted");
     QTest::newRow("file directly in the child") << 0 << quint64(MiB);
     QTest::newRow("file 10 levels down, in the folder at depth 9") << 9 << quint64(MiB);
     QTest::newRow("file 11 levels down, in the folder at depth 10") << 10 << quint64(0);
+    QTest::newRow("file 40 levels down") << 39 << quint64(0);
 }
 
 void TestScanner::depth_limit()
@@ -474,6 +486,7 @@ void TestScanner::depth_limit()
     FileScanner scanner(0);
     const auto items = scanner.scan_directory(root);
     QCOMPARE(summary(items), QStringList({line("child", "folder", counted)}));
+    QCOMPARE(items[0].all_levels_size, MiB);
 }
 
 void TestScanner::cap_data()
@@ -1250,6 +1263,123 @@ void TestScanner::children_ending_out_of_order()
         else
             QCOMPARE(item.size, full[p]);
     }
+}
+
+void TestScanner::sizes_below_the_depth_limit_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one thread") << 1;
+    QTest::newRow("2 threads") << 2;
+    QTest::newRow("8 threads") << 8;
+}
+
+void TestScanner::sizes_below_the_depth_limit()
+{
+    // A chain 30 levels deep with a few side folders and files at every level: the walk climbs
+    // back through levels whose descriptors it had closed and enters the side folders left.
+    // The size counts what lies above the limit, the all-level size what `find -type f` finds.
+    QFETCH(int, threads);
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    std::uint64_t within = 0;
+    std::string folder = root + "/child";
+    QVERIFY(make_dir(folder));
+    for (int depth = 0; depth < 30; ++depth) {
+        const std::uint64_t own = 1000 * std::uint64_t(depth + 1);
+        QVERIFY(make_sparse_file(folder + "/f", own));
+        for (const char *side : {"/a", "/n", "/z"}) {
+            QVERIFY(make_dir(folder + side));
+            QVERIFY(make_sparse_file(folder + side + "/f", 7));
+        }
+        within += depth < 10 ? own : 0;
+        within += depth + 1 < 10 ? 3 * 7 : 0;
+        folder += "/m";
+        QVERIFY(make_dir(folder));
+    }
+    QProcess find;
+    find.start(QStringLiteral("find"),
+               {QString::fromStdString(root + "/child"), QStringLiteral("-type"),
+                QStringLiteral("f"), QStringLiteral("-printf"), QStringLiteral("%s\n")});
+    QVERIFY(find.waitForFinished());
+    std::uint64_t every = 0;
+    for (const QByteArray &size : find.readAllStandardOutput().split('\n'))
+        every += size.toULongLong();
+
+    const walk::Fd top(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    walk::Walker walker(every_level(), unsigned(threads));
+    const walk::Walker::Outcome outcome = walker.wait(walker.begin_child(top.get(), "child", 0));
+    QCOMPARE(outcome.total, within);
+    QCOMPARE(outcome.total + outcome.deeper, every);
+    QCOMPARE(outcome.unreadable_count, std::uint64_t(0));
+    // Space on disk counts every level: a removal takes the whole tree.
+    QCOMPARE(outcome.disk.allocated, test_support::du_files(root, {QStringLiteral("child")}));
+
+    FileScanner scanner(0);
+    const auto items = scanner.scan_directory(root);
+    QCOMPARE(summary(items), QStringList({line("child", "folder", within)}));
+    QCOMPARE(items[0].all_levels_size, every);
+    // get_size keeps to its limit.
+    scanner.is_scanning = true;
+    QCOMPARE(scanner.get_size(root + "/child"), within);
+}
+
+void TestScanner::five_thousand_levels()
+{
+    // Built and removed through descriptors: its paths are longer than any path may be.
+    constexpr int levels = 5000;
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    std::uint64_t within = 0, every = 0;
+    {
+        QVERIFY(make_dir(root + "/child"));
+        walk::Fd folder(::open((root + "/child").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        for (int depth = 0; depth < levels && folder; ++depth) {
+            if (depth % 100 == 0 || depth == levels - 1) {
+                const walk::Fd file(
+                    ::openat(folder.get(), "f", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+                QVERIFY(file && ::ftruncate(file.get(), depth + 1) == 0);
+                every += std::uint64_t(depth + 1);
+                within += depth < 10 ? std::uint64_t(depth + 1) : 0;
+            }
+            QCOMPARE(::mkdirat(folder.get(), "d", 0755), 0);
+            folder = walk::Fd(::openat(folder.get(), "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
+        QVERIFY(folder);
+    }
+    const auto remove_tree = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), dir.path() + "/child"});
+    });
+
+    const int descriptors = count_entries("/proc/self/fd");
+    for (const unsigned threads : {1u, 8u}) {
+        std::atomic<int> most{0};
+        walk::Walker::Outcome outcome;
+        {
+            const WalkHook watch([&](int) {
+                const int open = count_entries("/proc/self/fd");
+                int seen = most.load();
+                while (open > seen && !most.compare_exchange_weak(seen, open)) {}
+            });
+            const walk::Fd top(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            walk::Walker walker(every_level(), threads);
+            outcome = walker.wait(walker.begin_child(top.get(), "child", 0));
+        }
+        QCOMPARE(outcome.total, within);
+        QCOMPARE(outcome.deeper, every - within);
+        QCOMPARE(count_entries("/proc/self/fd"), descriptors);
+        // The walk's bound with all levels, the scanned folder, one per thread reading
+        // /proc/self/fd.
+        const int waiting = threads > 1 ? int(walk::Walker::max_waiting) : 0;
+        const int bound = 1 + waiting +
+            int(threads) *
+                (FileScanner::default_max_depth + int(walk::Walker::deep_levels_open) + 3);
+        QVERIFY2(most.load() - descriptors <= bound,
+                 qPrintable(QString::number(most.load() - descriptors)));
+    }
+    FileScanner scanner(0);
+    const auto items = scanner.scan_directory(root);
+    QCOMPARE(summary(items), QStringList({line("child", "folder", within)}));
+    QCOMPARE(items[0].all_levels_size, every);
 }
 
 void TestScanner::scan_of_many_children_keeps_descriptors_bounded()

@@ -17,7 +17,9 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -28,6 +30,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <algorithm>
 #include <unordered_set>
 
 #include "ui/file_names.h"
@@ -83,8 +86,13 @@ MainWindow::MainWindow()
     setWindowTitle(QStringLiteral("Clearloft - Large File Detector"));
     setGeometry(100, 100, 1400, 800);
     setMinimumSize(1000, 600);
+    fit_to_screen(QGuiApplication::primaryScreen());
     init_ui();
     apply_styles();
+    // When the window is narrow the texts on the left of the status row wrap; its buttons never
+    // shrink below what shows their whole text in the style just applied.
+    for (QPushButton *whole : {trash_button, delete_button, clear_button, coffee_button})
+        whole->setMinimumWidth(std::max(whole->minimumWidth(), whole->sizeHint().width()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -128,6 +136,37 @@ int run_window(QApplication &app, MainWindow &window)
         std::_Exit(code);
     }
     return code;
+}
+
+void MainWindow::fit_to_screen(const QScreen *screen)
+{
+    if (!screen)
+        return;
+    // The frame is known once the window is shown; until then it counts as none.
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QRect area = screen->availableGeometry() - frame;
+    if (area.contains(geometry()))
+        return;
+    // A smaller screen: the window opens inside its free area, and may be made as small as
+    // that area, the rows laying themselves out to fit (the status row's texts wrap).
+    setMinimumSize(minimumSize().boundedTo(area.size()));
+    const QSize size = this->size().boundedTo(area.size());
+    const int x = std::clamp(geometry().x(), area.left(), area.right() + 1 - size.width());
+    const int y = std::clamp(geometry().y(), area.top(), area.bottom() + 1 - size.height());
+    setGeometry(QRect(QPoint(x, y), size));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Again with the frame the window system has put around it.
+    if (!event->spontaneous() && !fitted_with_frame_) {
+        fitted_with_frame_ = true;
+        fit_to_screen(screen());
+    }
 }
 
 void MainWindow::init_ui()
@@ -219,6 +258,13 @@ void MainWindow::add_settings_row(QBoxLayout *rows)
     one_filesystem_checkbox =
         named(new QCheckBox(QStringLiteral("Stay on this file system")), "one_filesystem_checkbox");
     row->addWidget(one_filesystem_checkbox);
+    row->addSpacing(20);
+    all_levels_checkbox = named(new QCheckBox(tr("Count every level")), "all_levels_checkbox");
+    all_levels_checkbox->setToolTip(
+        tr("Show sizes that count the files at every depth, not only ten levels down"));
+    // Both sizes came with the scan: the table is drawn again, nothing is scanned.
+    connect(all_levels_checkbox, &QCheckBox::toggled, this, [this] { show_results(); });
+    row->addWidget(all_levels_checkbox);
     row->addStretch();
     rows->addLayout(row);
 }
@@ -280,8 +326,11 @@ void MainWindow::add_status_row(QBoxLayout *rows)
     auto *row = new QHBoxLayout;
     status_label = named(new QLabel(QStringLiteral("Ready")), "status_label");
     status_label->setMinimumHeight(20);
+    // On a narrow window the texts take two lines rather than pushing the buttons out.
+    status_label->setWordWrap(true);
     row->addWidget(status_label);
     selection_size_label = named(new QLabel, "selection_size_label");
+    selection_size_label->setWordWrap(true);
     row->addWidget(selection_size_label);
     row->addSpacing(20);
     select_all_checkbox = named(new QCheckBox(QStringLiteral("Select All")), "select_all_checkbox");
@@ -342,6 +391,8 @@ void MainWindow::select_path()
     if (!folder.isEmpty()) {
         folder_->show(QFile::encodeName(folder).toStdString());
         update_up_button();
+        // What the last scan could not show or read is about another folder.
+        notices_->clear();
     }
 }
 
@@ -530,26 +581,18 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
         status_label->setText(QStringLiteral("\u2713 Found %1 item(s)").arg(results.size()));
         progress_label->setText(QStringLiteral("Complete"));
     }
-    if (scan_thread)
-        notices_->show_scan(scan_thread->report, results.size(), selected_path_label->text());
-    shown_items_ = results;
+    scanned_items_ = results;
+    scanned_report_ = scan_thread ? scan_thread->report : ScanReport{};
+    scanned_min_bytes_ =
+        scan_thread ? std::uint64_t(scan_thread->min_size * FileScanner::bytes_per_mb) : 0;
+    scanned_folder_text_ = selected_path_label->text();
     results_folder = scan_thread ? scan_thread->scanned_folder : ScannedFolder{};
-    results::fill(*results_table, results, [this](QCheckBox *box, int row) {
-        connect(box, &QCheckBox::stateChanged, this,
-                [this, row](int state) { on_item_checked(row, state); });
-    });
     mount_points_.clear();
-    if (scan_thread) {
-        for (const auto &[path, type] : scan_thread->report.mount_points) {
-            mount_points_.emplace(path, type);
-            const int row = results::row_of_path(*results_table, path);
-            if (QTableWidgetItem *cell =
-                    row >= 0 ? results_table->item(row, results::type_column) : nullptr)
-                cell->setToolTip(tr("mount point: %1")
-                                     .arg(type.empty() ? tr("unknown file system")
-                                                       : QString::fromStdString(type)));
-        }
-    }
+    for (const auto &[path, type] : scanned_report_.mount_points)
+        mount_points_.emplace(path, type);
+    show_results();
+    if (!scanned_report_.stopped)
+        status_label->setText(QStringLiteral("\u2713 Found %1 item(s)").arg(shown_items_.size()));
     // After Up, the folder just left is where the keyboard goes on from.
     const int left = results::row_of_path(*results_table, folder_->left);
     if (left >= 0) {
@@ -560,11 +603,82 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
     }
 }
 
+void MainWindow::show_results()
+{
+    // Rows a removal took out of the table stay out.
+    std::unordered_set<std::string> in_table;
+    for (int row = 0; row < results_table->rowCount(); ++row)
+        in_table.insert(row_path(row));
+    std::unordered_set<std::string> removed;
+    for (const ScanItem &item : shown_items_)
+        if (!in_table.contains(item.path))
+            removed.insert(item.path);
+    std::erase_if(scanned_items_,
+                  [&removed](const ScanItem &item) { return removed.contains(item.path); });
+
+    const bool every_level = all_levels_checkbox->isChecked();
+    const auto size_of = [every_level](const ScanItem &item) {
+        return every_level ? item.all_levels_size : item.size;
+    };
+    // The scan kept what either size asks for; the threshold, the order and the cap are
+    // those of the size shown.
+    std::vector<ScanItem> shown;
+    for (const ScanItem &item : scanned_items_)
+        if (size_of(item) >= scanned_min_bytes_)
+            shown.push_back(item);
+    std::stable_sort(shown.begin(), shown.end(), [&size_of](const ScanItem &a, const ScanItem &b) {
+        return size_of(a) > size_of(b);
+    });
+    if (shown.size() > ScannerThread::max_results)
+        shown.resize(ScannerThread::max_results);
+    std::uint64_t deeper = 0;
+    for (const ScanItem &item : shown)
+        deeper += item.all_levels_size - item.size;
+
+    // Ticks stay on the items still shown.
+    const std::unordered_set<std::string> ticked(selected_items.begin(), selected_items.end());
+    shown_items_ = std::move(shown);
+    results::fill(
+        *results_table, shown_items_,
+        [this](QCheckBox *box, int row) {
+            connect(box, &QCheckBox::stateChanged, this,
+                    [this, row](int state) { on_item_checked(row, state); });
+        },
+        every_level);
+    for (const auto &[path, type] : mount_points_) {
+        const int row = results::row_of_path(*results_table, path);
+        if (QTableWidgetItem *cell =
+                row >= 0 ? results_table->item(row, results::type_column) : nullptr)
+            cell->setToolTip(tr("mount point: %1")
+                                 .arg(type.empty() ? tr("unknown file system")
+                                                   : QString::fromStdString(type)));
+    }
+    if (!ticked.empty()) {
+        for (int row = 0; row < results_table->rowCount(); ++row) {
+            if (QCheckBox *box = results::tick_box(*results_table, row);
+                box && ticked.contains(row_path(row))) {
+                const QSignalBlocker blocker(box);
+                box->setChecked(true);
+            }
+        }
+        update_selected_items();
+    }
+    if (scanned_folder_text_.isEmpty())
+        return; // no scan to speak of
+    notices_->show_scan(scanned_report_, shown_items_.size(), scanned_folder_text_,
+                        every_level ? scanned_report_.qualifying_all_levels
+                                    : scanned_report_.qualifying,
+                        every_level ? 0 : deeper);
+}
+
 void MainWindow::clear_results()
 {
     results_table->setRowCount(0);
     shown_items_.clear();
     mount_points_.clear();
+    scanned_items_.clear();
+    scanned_report_ = ScanReport{};
+    scanned_folder_text_.clear();
     selected_items.clear();
     selection_size_label->clear();
     {
@@ -619,7 +733,7 @@ void MainWindow::update_selected_items()
         const int index = results::row_item(*results_table, row);
         if (index >= 0 && std::size_t(index) < shown_items_.size()) {
             const ScanItem &item = shown_items_[std::size_t(index)];
-            size += item.size;
+            size += all_levels_checkbox->isChecked() ? item.all_levels_size : item.size;
             // Removing a mount point frees nothing: the removal refuses it.
             if (!mount_point_type(item.path))
                 disk.push_back(&item.disk);

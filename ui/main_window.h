@@ -29,6 +29,8 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class QScreen;
+class QShowEvent;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -107,6 +109,8 @@ public:
     QPushButton *stop_button = nullptr;
     // Ticked, the scan does not enter folders on another mounted file system.
     QCheckBox *one_filesystem_checkbox = nullptr;
+    // Ticked, the Size column counts the files at every depth rather than ten levels down.
+    QCheckBox *all_levels_checkbox = nullptr;
     LoadingSpinner *spinner = nullptr;
     QProgressBar *progress_bar = nullptr;
     QLabel *progress_label = nullptr;
@@ -169,10 +173,15 @@ protected:
     // Asks a running walk or removal to stop. The window goes at once, also while a removal's
     // progress dialog is open; run_window decides how long the process waits for the worker.
     void closeEvent(QCloseEvent *event) override;
+    // The first time, fits the window to its screen again, its frame now counted.
+    void showEvent(QShowEvent *event) override;
     // The results table's keys: Space ticks the current row, Enter scans its folder.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Keeps the window inside the free area of `screen` when 1400 x 800 at (100, 100) does not
+    // fit there, lowering the minimum size to that area.
+    void fit_to_screen(const QScreen *screen);
     // The rows of the window, top to bottom, each added to `rows`.
     void init_ui();
     void add_header_row(QBoxLayout *rows);
@@ -190,6 +199,9 @@ private:
 
     void refresh_activity();
 
+    // Fills the table from the last scan's items by the size all_levels_checkbox asks for,
+    // and says what that scan could not show.
+    void show_results();
     // Delete Selected and Move to Trash are enabled and disabled together.
     void set_removal_enabled(bool enabled);
 
@@ -198,6 +210,12 @@ private:
 
     // The items of the results shown, which rows refer to by index.
     std::vector<ScanItem> shown_items_;
+    // The last scan's items by either size, its report, threshold and folder as shown: what
+    // the table is drawn from again when the size shown changes.
+    std::vector<ScanItem> scanned_items_;
+    ScanReport scanned_report_;
+    std::uint64_t scanned_min_bytes_ = 0;
+    QString scanned_folder_text_;
     // The window's other jobs, each in a room of its own, made with the widgets they draw in.
     // The items shown that are themselves mount points, with their file system's type.
     std::unordered_map<std::string, std::string> mount_points_;
@@ -205,6 +223,7 @@ private:
     const std::string *mount_point_type(const std::string &path) const;
     std::unique_ptr<ShownFolder> folder_;
     std::unique_ptr<Notices> notices_;
+    bool fitted_with_frame_ = false;
     RemovalFlow removal_flow_{*this};
 };
 

@@ -2,11 +2,13 @@
 
 #include <QLabel>
 
+#include "core/scanner.h"
 #include "ui/file_names.h"
 
 Notices::Notices(QLabel *label) : label_(label) { draw(); }
 
-void Notices::show_scan(const ScanReport &report, std::size_t shown, const QString &folder)
+void Notices::show_scan(const ScanReport &report, std::size_t shown, const QString &folder,
+                        std::size_t qualifying, std::uint64_t deeper)
 {
     notices_.clear();
     details_.clear();
@@ -14,10 +16,12 @@ void Notices::show_scan(const ScanReport &report, std::size_t shown, const QStri
         notices_ << QStringLiteral("Could not read %1: %2")
                         .arg(folder, QString::fromLocal8Bit(report.root_error.c_str()));
     }
-    if (report.qualifying > shown) {
-        notices_ << QStringLiteral("Showing the %1 largest of %2 items")
-                        .arg(shown)
-                        .arg(report.qualifying);
+    if (qualifying > shown) {
+        notices_ << QStringLiteral("Showing the %1 largest of %2 items").arg(shown).arg(qualifying);
+    }
+    if (deeper > 0) {
+        notices_ << tr("Sizes count files up to 10 levels deep; %1 lies deeper")
+                        .arg(QString::fromStdString(FileScanner::format_size(deeper)));
     }
     if (report.unreadable_count > 0) {
         notices_ << QStringLiteral("%1 folder(s) could not be read; their contents are not counted")
@@ -28,6 +32,14 @@ void Notices::show_scan(const ScanReport &report, std::size_t shown, const QStri
         if (report.unreadable_count > report.unreadable.size())
             details_ << QStringLiteral("and %1 more")
                             .arg(report.unreadable_count - report.unreadable.size());
+    }
+    if (report.mounts_not_entered_count > 0) {
+        const auto count = report.mounts_not_entered_count;
+        notices_ << tr("%n mount(s) not entered", nullptr, int(count));
+        for (const UnreadableFolder &mount : report.mounts_not_entered)
+            details_ << tr("Not entered: %1").arg(display_name(mount.path));
+        if (count > report.mounts_not_entered.size())
+            details_ << tr("and %1 more mount(s)").arg(count - report.mounts_not_entered.size());
     }
     draw();
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "core/scan_report.h"
 
@@ -20,8 +21,10 @@ public:
     explicit Notices(QLabel *label);
 
     // Replaces the notices with what a scan of `folder` (as the path label shows it) could not
-    // show or read; `shown` items are listed.
-    void show_scan(const ScanReport &report, std::size_t shown, const QString &folder);
+    // show or read; `shown` items are listed of `qualifying`, and `deeper` bytes of theirs lie
+    // below the depth limit, uncounted in the sizes shown.
+    void show_scan(const ScanReport &report, std::size_t shown, const QString &folder,
+                   std::size_t qualifying, std::uint64_t deeper);
     // Adds `notice` after the others, and `details` to the tool tip; a notice shown already is
     // not repeated.
     void add(const QString &notice, const QStringList &details = {});

@@ -1,6 +1,7 @@
 #include "ui/results_table.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QColor>
 #include <QHeaderView>
 #include <QStyle>
@@ -50,12 +51,15 @@ private:
     Column column_;
 };
 
-QTableWidgetItem *name_cell(const ScanItem &item)
+QTableWidgetItem *name_cell(const ScanItem &item, bool)
 {
-    return new Cell(display_name(item.name), name_column);
+    auto *cell = new Cell(display_name(item.name), name_column);
+    // The column may be too narrow for a long name: the tool tip holds all of it.
+    cell->setToolTip(cell->text());
+    return cell;
 }
 
-QTableWidgetItem *type_cell(const ScanItem &item)
+QTableWidgetItem *type_cell(const ScanItem &item, bool)
 {
     auto *cell = new Cell(QString::fromStdString(item.type).toUpper(), type_column);
     if (item.type == "folder")
@@ -63,18 +67,32 @@ QTableWidgetItem *type_cell(const ScanItem &item)
     return cell;
 }
 
-QTableWidgetItem *size_cell(const ScanItem &item)
+QTableWidgetItem *size_cell(const ScanItem &item, bool all_levels)
 {
-    auto *cell = new Cell(QString::fromStdString(item.size_str), size_column);
+    const std::uint64_t size = all_levels ? item.all_levels_size : item.size;
+    auto *cell = new Cell(all_levels ? QString::fromStdString(FileScanner::format_size(size))
+                                     : QString::fromStdString(item.size_str),
+                          size_column);
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cell->setData(size_role, QVariant::fromValue<qulonglong>(item.size));
-    cell->setToolTip(
-        QStringLiteral("On disk: %1")
-            .arg(QString::fromStdString(FileScanner::format_size(item.disk.allocated))));
+    cell->setData(size_role, QVariant::fromValue<qulonglong>(size));
+    const QString on_disk =
+        QCoreApplication::translate("results", "On disk: %1")
+            .arg(QString::fromStdString(FileScanner::format_size(item.disk.allocated)));
+    if (item.all_levels_size == item.size) {
+        cell->setToolTip(on_disk);
+    } else {
+        cell->setToolTip(
+            QCoreApplication::translate("results",
+                                        "Files up to 10 levels deep: %1\n"
+                                        "Files at every level: %2\n%3")
+                .arg(QString::fromStdString(item.size_str),
+                     QString::fromStdString(FileScanner::format_size(item.all_levels_size)),
+                     on_disk));
+    }
     return cell;
 }
 
-QTableWidgetItem *path_cell(const ScanItem &item)
+QTableWidgetItem *path_cell(const ScanItem &item, bool)
 {
     const QString text = display_name(item.path);
     auto *cell = new Cell(text, path_column);
@@ -89,8 +107,9 @@ struct ColumnSpec {
     Column column;
     const char16_t *header;
     QHeaderView::ResizeMode mode;
-    int width;                                        // set once after the modes; 0 for none
-    QTableWidgetItem *(*make_cell)(const ScanItem &); // null for the tick box
+    int width; // set once after the modes; 0 for none
+    // Null for the tick box; the flag asks for the sizes at every level.
+    QTableWidgetItem *(*make_cell)(const ScanItem &, bool);
 };
 
 constexpr std::array<ColumnSpec, column_count> columns = {{
@@ -198,6 +217,8 @@ void set_up(QTableWidget &table)
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
     table.setSelectionMode(QAbstractItemView::MultiSelection);
     table.setAlternatingRowColors(true);
+    // A long path keeps its start and its file name; the tool tip holds all of it.
+    table.setTextElideMode(Qt::ElideMiddle);
     table.setItemDelegateForColumn(tick_column, new TickBoxDelegate(&table));
     table.setStyleSheet(style::sheet(QStringLiteral("results_table")));
 
@@ -217,7 +238,7 @@ void set_up(QTableWidget &table)
 }
 
 void fill(QTableWidget &table, const std::vector<ScanItem> &items,
-          const std::function<void(QCheckBox *box, int row)> &connect_box)
+          const std::function<void(QCheckBox *box, int row)> &connect_box, bool all_levels)
 {
     // Up to 5000 rows, each with a widget of its own. Every change that moves or resizes
     // those widgets while the table can paint marks each one dirty, and the repaint then
@@ -240,7 +261,7 @@ void fill(QTableWidget &table, const std::vector<ScanItem> &items,
         for (const ColumnSpec &spec : columns) {
             if (!spec.make_cell)
                 continue;
-            QTableWidgetItem *cell = spec.make_cell(item);
+            QTableWidgetItem *cell = spec.make_cell(item, all_levels);
             // What Delete removes is the row's path: an edited cell must never become it.
             cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
             if (spec.column == name_column)

@@ -57,8 +57,10 @@ void set_up(QTableWidget &table);
 // handed to `connect_box` with its row before the row's cells exist, then read-only cells
 // for the other columns. Columns that fit their contents are fitted once, at the end. The
 // rows then stand sorted by Size, largest first, and keep the items' order among equals.
+// With `all_levels`, Size shows each item's all_levels_size; a row whose two sizes differ
+// gives both in its Size tool tip either way.
 void fill(QTableWidget &table, const std::vector<ScanItem> &items,
-          const std::function<void(QCheckBox *box, int row)> &connect_box);
+          const std::function<void(QCheckBox *box, int row)> &connect_box, bool all_levels = false);
 
 // The path of `row` exactly as the scan found it (bytes, not display text); empty for a row
 // that does not exist.

@@ -7,6 +7,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
+
+#include <cstring>
 
 #include "ui/file_names.h"
 #include "ui/shown_folder.h"
@@ -30,7 +33,7 @@ QMenu *make(QWidget *window, const std::string &path, bool is_folder, const Acti
     add(QStringLiteral("Show in File Manager"), "show_in_folder_action",
         [actions, path] { actions.show_in_folder(path); });
     add(QStringLiteral("Copy Path"), "copy_path_action",
-        [path] { QGuiApplication::clipboard()->setText(display_name(path)); });
+        [path] { QGuiApplication::clipboard()->setMimeData(path_mime_data(path)); });
     menu->addSeparator();
     add(QStringLiteral("Move to Trash"), "trash_action",
         [actions, path] { actions.remove(path, true); });
@@ -39,6 +42,61 @@ QMenu *make(QWidget *window, const std::string &path, bool is_folder, const Acti
     if (is_folder)
         menu->setDefaultAction(menu->actions().constFirst());
     return menu;
+}
+
+namespace {
+
+// Bytes a POSIX shell takes as part of a word as they are.
+bool plain_in_shell(unsigned char byte)
+{
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+        (byte >= '0' && byte <= '9') || std::strchr("/._-+,:@%=", byte) != nullptr;
+}
+
+} // namespace
+
+QString shell_quoted(const std::string &path)
+{
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    bool plain = !bytes.isEmpty();
+    bool printable = true;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        plain = plain && (plain_in_shell(byte) || byte >= 0x80);
+        printable = printable && byte >= 0x20 && byte != 0x7f;
+    }
+    const bool text = printable && bytes.isValidUtf8();
+    if (plain && text)
+        return QString::fromUtf8(bytes);
+    if (text) {
+        // Inside single quotes every byte stands for itself but the quote, which closes them.
+        QByteArray quoted = bytes;
+        quoted.replace('\'', QByteArrayLiteral("'\\''"));
+        return QStringLiteral("'%1'").arg(QString::fromUtf8(quoted));
+    }
+    // Not text: $'...' spells every byte out, those that are not plain ASCII as \ooo.
+    QString quoted = QStringLiteral("$'");
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\\' || byte == '\'') {
+            quoted += QLatin1Char('\\');
+            quoted += QLatin1Char(char(byte));
+        } else if (byte >= 0x20 && byte < 0x7f) {
+            quoted += QLatin1Char(char(byte));
+        } else {
+            quoted += QStringLiteral("\\%1").arg(uint(byte), 3, 8, QLatin1Char('0'));
+        }
+    }
+    return quoted + QLatin1Char('\'');
+}
+
+QMimeData *path_mime_data(const std::string &path)
+{
+    auto *data = new QMimeData;
+    data->setText(shell_quoted(path));
+    // Set as bytes: file_url keeps every byte of the name percent-escaped as it is.
+    data->setData(QStringLiteral("text/uri-list"), file_url(path).toEncoded() + "\r\n");
+    return data;
 }
 
 void show_in_file_manager(QWidget *context, const std::string &path,

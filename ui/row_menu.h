@@ -8,6 +8,7 @@
 #include <string>
 
 class QMenu;
+class QMimeData;
 class QWidget;
 
 namespace row_menu {
@@ -28,6 +29,15 @@ QMenu *make(QWidget *window, const std::string &path, bool is_folder, const Acti
 // folder is opened through `open_url`. Returns at once; the answer comes to `context`.
 void show_in_file_manager(QWidget *context, const std::string &path,
                           const std::function<void(const QUrl &)> &open_url);
+
+// `path` (bytes) as a POSIX shell reads it back byte for byte: as it is when it holds only
+// characters no shell treats specially; in single quotes when it is text; otherwise in $'...'
+// with the bytes that are not printable ASCII written as \ooo, as in $'caf\351-menu.iso'.
+QString shell_quoted(const std::string &path);
+
+// What Copy Path puts on the clipboard (for the clipboard to own): shell_quoted(path) as text,
+// and the file's address as text/uri-list.
+QMimeData *path_mime_data(const std::string &path);
 
 // The address of a local path, its bytes percent-encoded as they are: a name that is not
 // valid UTF-8 still names the same file.

@@ -1,5 +1,6 @@
 #include "ui/scanner_thread.h"
 
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -22,18 +23,28 @@ void ScannerThread::request_stop() { stop_.request_stop(); }
 void ScannerThread::run()
 {
     int last_whole = -1;
-    const auto progress_report = [this, &last_whole](const std::string &current_path,
-                                                     double percent) {
+    std::chrono::steady_clock::time_point next_allowed;
+    const auto progress_report = [this, &last_whole, &next_allowed](const std::string &current_path,
+                                                                    double percent) {
         // The window shows whole numbers only, so the user sees the same with one event
-        // per whole percent as with one per child.
+        // per whole percent as with one per child; and a person reads no more than a few a
+        // second, so at most one every progress_interval, whatever the number of children.
         const int whole = static_cast<int>(percent);
-        if (whole == last_whole && !current_path.empty())
-            return;
+        if (!current_path.empty()) {
+            if (whole == last_whole)
+                return;
+            const auto now = std::chrono::steady_clock::now();
+            if (now < next_allowed)
+                return;
+            next_allowed = now + progress_interval;
+        }
         last_whole = whole;
         emit progress(display_name(current_path), percent);
     };
     ScanOptions options;
     options.keep_largest = max_results;
+    // The window shows either size without scanning again.
+    options.both_sizes = true;
     options.one_file_system = one_file_system;
     options.leave_out_partial = true;
     options.activity = &activity;

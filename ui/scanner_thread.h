@@ -5,6 +5,7 @@
 #include <QString>
 #include <QThread>
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <stop_token>
@@ -27,6 +28,8 @@ class ScannerThread : public QThread {
 public:
     // The window lists the 5000 largest items; the report counts all that qualify.
     static constexpr std::size_t max_results = 5000;
+    // The least time between two progress signals during a walk: ten a second at most.
+    static constexpr std::chrono::milliseconds progress_interval{100};
 
     // `scanner` must outlive the thread; nothing runs until start().
     ScannerThread(FileScanner &scanner, std::string path, double min_size);
@@ -57,8 +60,9 @@ public:
     ScannedFolder scanned_folder;
 
 signals:
-    // Emitted only when the whole percentage changes, and always for the final ("", 100):
-    // a folder with a million children would otherwise queue a million events.
+    // Emitted only when the whole percentage changes, at most once every progress_interval,
+    // and always for the final ("", 100): a folder with a million children would otherwise
+    // queue a million events.
     void progress(const QString &current_path, double percent);
     // The sorted result list, the last act of run(). Hides QThread::finished on purpose:
     // connect to &QThread::finished explicitly for the end of the thread itself.
