@@ -2,6 +2,9 @@
 // What a scan can tell besides its items: running counts while it walks, and afterwards what
 // it could not read and how many items it did not keep; the options that ask for them.
 
+#include "core/disk_usage.h"
+#include "core/file_identity.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -83,6 +86,14 @@ struct ScanReport {
     std::vector<UnreadableFolder> unreadable;
 };
 
+// One direct child that a scan measured in full, whether it qualified or not.
+struct MeasuredChild {
+    std::string name;      // bytes
+    FileIdentity identity; // as the scan found it; kind file or folder
+    std::uint64_t size = 0;
+    DiskUsage disk; // disk.allocated is its size on disk
+};
+
 struct ScanOptions {
     // When not 0, only this many items are kept: the largest ones, of those of equal size the
     // first found. Memory stays bounded by it however many qualify.
@@ -95,4 +106,7 @@ struct ScanOptions {
     // What to keep up to date while walking, and where to report; either may be null.
     ScanActivity *activity = nullptr;
     ScanReport *report = nullptr;
+    // When set, receives every direct child measured, in listing order: those below the
+    // threshold and beyond a cap too, not one that a stop cut short or that was never reached.
+    std::vector<MeasuredChild> *children = nullptr;
 };

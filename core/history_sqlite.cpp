@@ -1,0 +1,438 @@
+#include "core/history.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+namespace history {
+namespace {
+
+// The first schema. A new database is made in it and brought up through every migration, so
+// the path a database of an earlier version takes is the one every database takes.
+constexpr const char *schema_1 = R"(
+CREATE TABLE folder(id INTEGER PRIMARY KEY, path BLOB NOT NULL, device INTEGER NOT NULL,
+                    inode INTEGER NOT NULL, UNIQUE(path, device, inode));
+CREATE TABLE scan(id INTEGER PRIMARY KEY, folder INTEGER NOT NULL REFERENCES folder(id),
+                  time INTEGER NOT NULL, min_size INTEGER NOT NULL);
+CREATE TABLE child(scan INTEGER NOT NULL REFERENCES scan(id), name BLOB NOT NULL,
+                   kind INTEGER NOT NULL, size INTEGER NOT NULL, on_disk INTEGER NOT NULL,
+                   device INTEGER NOT NULL, inode INTEGER NOT NULL);
+CREATE INDEX child_of_scan ON child(scan);
+PRAGMA user_version = 1;
+)";
+
+// Each takes a database from version i + 1 to i + 2, inside one transaction.
+constexpr const char *migrations[] = {
+    // 2: a scan's total and number of children, so that listing scans reads no child.
+    R"(
+ALTER TABLE scan ADD COLUMN total INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE scan ADD COLUMN child_count INTEGER NOT NULL DEFAULT 0;
+UPDATE scan SET total = (SELECT coalesce(sum(size), 0) FROM child WHERE child.scan = scan.id),
+                child_count = (SELECT count(*) FROM child WHERE child.scan = scan.id);
+CREATE INDEX scan_of_folder ON scan(folder, time);
+PRAGMA user_version = 2;
+)",
+};
+static_assert(std::size(migrations) + 1 == schema_version);
+
+// SQLite keeps signed 64-bit integers; byte counts and inode numbers go through unchanged.
+sqlite3_int64 as_sql(std::uint64_t value) { return static_cast<sqlite3_int64>(value); }
+std::uint64_t from_sql(sqlite3_int64 value) { return static_cast<std::uint64_t>(value); }
+
+class Statement {
+public:
+    Statement(sqlite3 *db, const char *sql)
+    {
+        code_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    int prepared() const { return code_; }
+    Statement &bind(int i, std::uint64_t value)
+    {
+        sqlite3_bind_int64(stmt_, i, as_sql(value));
+        return *this;
+    }
+    Statement &bind_int(int i, sqlite3_int64 value)
+    {
+        sqlite3_bind_int64(stmt_, i, value);
+        return *this;
+    }
+    Statement &bind_blob(int i, const std::string &bytes)
+    {
+        // A zero-length blob bound from a null pointer would be NULL, which the schema refuses.
+        sqlite3_bind_blob(stmt_, i, bytes.empty() ? "" : bytes.data(),
+                          static_cast<int>(bytes.size()), SQLITE_STATIC);
+        return *this;
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error.
+    int step() { return sqlite3_step(stmt_); }
+    // Runs it to its end and makes it ready for new values.
+    int run()
+    {
+        int code = sqlite3_step(stmt_);
+        sqlite3_reset(stmt_);
+        return code == SQLITE_ROW ? SQLITE_DONE : code;
+    }
+    sqlite3_int64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    std::string blob(int column) const
+    {
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt_, column));
+        return data
+            ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+            : std::string();
+    }
+
+private:
+    sqlite3_stmt *stmt_ = nullptr;
+    int code_ = SQLITE_OK;
+};
+
+// "2026-12-15-193610": when a damaged file was set aside, in local time.
+std::string timestamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d-%H%M%S", &local);
+    return text;
+}
+
+int make_folders(const std::string &file)
+{
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return 0;
+    const std::string folder = file.substr(0, slash);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (const int error = make_folders(folder))
+        return error;
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+bool is_damage(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+} // namespace
+
+bool in_build() { return true; }
+
+std::string default_path()
+{
+    const char *data = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (data && data[0] == '/') {
+        base = data;
+    } else {
+        const char *home = std::getenv("HOME");
+        if (!home || home[0] != '/')
+            return {};
+        base = std::string(home) + "/.local/share";
+    }
+    return base + "/clearloft/history.sqlite3";
+}
+
+struct Store::Db {
+    sqlite3 *handle = nullptr;
+    ~Db() { sqlite3_close_v2(handle); }
+};
+
+Store::Store(std::string path, Limits limits) : path_(std::move(path)), limits_(limits) {}
+
+Store::~Store() = default;
+
+bool Store::fail(int code, const char *what)
+{
+    if (is_damage(code)) {
+        db_.reset();
+        const std::string aside = path_ + ".damaged-" + timestamp();
+        if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+            problem_ = "the history file is damaged and could not be set aside: " +
+                std::generic_category().message(errno);
+            opened_ = true; // not tried again: it would only fail again
+            return false;
+        }
+        // Its journal belongs to it; a new database must not pick it up.
+        for (const char *suffix : {"-wal", "-shm"})
+            std::rename((path_ + suffix).c_str(), (aside + suffix).c_str());
+        kept_aside_ = aside;
+        problem_ =
+            "the history file was damaged; it was kept as " + aside + " and a new history begins";
+        opened_ = false; // the next call starts a new one
+        return false;
+    }
+    problem_ = what ? what : (db_ ? sqlite3_errmsg(db_->handle) : sqlite3_errstr(code));
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        problem_ = "it is in use by another Clearloft";
+    return false;
+}
+
+bool Store::ready()
+{
+    if (opened_)
+        return db_ != nullptr;
+    opened_ = true;
+    if (path_.empty()) {
+        problem_ = "neither XDG_DATA_HOME nor HOME names a folder for it";
+        return false;
+    }
+    if (const int error = make_folders(path_)) {
+        problem_ = std::generic_category().message(error);
+        return false;
+    }
+    auto db = std::make_unique<Db>();
+    int code =
+        sqlite3_open_v2(path_.c_str(), &db->handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (code != SQLITE_OK) {
+        problem_ = db->handle ? sqlite3_errmsg(db->handle) : sqlite3_errstr(code);
+        return false;
+    }
+    db_ = std::move(db);
+    sqlite3 *handle = db_->handle;
+    sqlite3_busy_timeout(handle, 1000);
+    sqlite3_extended_result_codes(handle, 1);
+    if (sqlite3_db_readonly(handle, "main") == 1) {
+        db_.reset();
+        problem_ = "the history file is read-only";
+        return false;
+    }
+    int version = 0;
+    {
+        Statement read(handle, "PRAGMA user_version");
+        if ((code = read.prepared()) != SQLITE_OK || (code = read.step()) != SQLITE_ROW) {
+            fail(code);
+            db_.reset();
+            return false;
+        }
+        version = static_cast<int>(read.integer(0));
+    }
+    if (version > schema_version) {
+        db_.reset();
+        problem_ = "it was written by a newer version of Clearloft (schema " +
+            std::to_string(version) + ")";
+        return false;
+    }
+    const auto exec = [&](const char *sql) {
+        code = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+        return code == SQLITE_OK;
+    };
+    // Before any table exists, or it has no effect: lets pages freed by dropped scans go back.
+    if (version == 0 && !exec("PRAGMA auto_vacuum = INCREMENTAL")) {
+        fail(code);
+        db_.reset();
+        return false;
+    }
+    {
+        Statement wal(handle, "PRAGMA journal_mode = WAL");
+        if ((code = wal.prepared()) != SQLITE_OK || (code = wal.step()) != SQLITE_ROW) {
+            fail(code);
+            db_.reset();
+            return false;
+        }
+    }
+    exec("PRAGMA synchronous = NORMAL");
+    if (version < schema_version) {
+        bool done = exec("BEGIN IMMEDIATE");
+        if (done) {
+            // Another Clearloft may have brought it up to date meanwhile.
+            Statement read(handle, "PRAGMA user_version");
+            read.step();
+            version = static_cast<int>(read.integer(0));
+        }
+        if (done && version == 0)
+            done = exec(schema_1), version = 1;
+        for (; done && version < schema_version; ++version)
+            done = exec(migrations[version - 1]);
+        if (done)
+            done = exec("COMMIT");
+        if (!done) {
+            const int failed = code;
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            fail(failed);
+            db_.reset();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int64_t Store::add(const ScannedFolder &folder, std::int64_t time, std::uint64_t min_size,
+                        const std::vector<MeasuredChild> &children)
+{
+    problem_.clear();
+    if (folder.identity.kind != FileKind::folder || !ready())
+        return 0;
+    sqlite3 *handle = db_->handle;
+    int code = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        return fail(code), 0;
+    const auto give_up = [&](int failed) {
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        fail(failed);
+        return std::int64_t(0);
+    };
+
+    std::int64_t folder_id = 0;
+    {
+        Statement insert(handle,
+                         "INSERT OR IGNORE INTO folder(path, device, inode) VALUES(?, ?, ?)");
+        insert.bind_blob(1, folder.path)
+            .bind(2, folder.identity.device)
+            .bind(3, folder.identity.inode);
+        if ((code = insert.prepared()) != SQLITE_OK || (code = insert.run()) != SQLITE_DONE)
+            return give_up(code);
+        Statement find(handle, "SELECT id FROM folder WHERE path = ? AND device = ? AND inode = ?");
+        find.bind_blob(1, folder.path)
+            .bind(2, folder.identity.device)
+            .bind(3, folder.identity.inode);
+        if ((code = find.step()) != SQLITE_ROW)
+            return give_up(code);
+        folder_id = find.integer(0);
+    }
+    std::uint64_t total = 0;
+    for (const MeasuredChild &child : children)
+        total += child.size;
+    std::int64_t scan_id = 0;
+    {
+        Statement insert(handle,
+                         "INSERT INTO scan(folder, time, min_size, total, child_count) "
+                         "VALUES(?, ?, ?, ?, ?)");
+        insert.bind_int(1, folder_id)
+            .bind_int(2, time)
+            .bind(3, min_size)
+            .bind(4, total)
+            .bind(5, children.size());
+        if ((code = insert.prepared()) != SQLITE_OK || (code = insert.run()) != SQLITE_DONE)
+            return give_up(code);
+        scan_id = sqlite3_last_insert_rowid(handle);
+    }
+    {
+        Statement insert(handle,
+                         "INSERT INTO child(scan, name, kind, size, on_disk, device, inode) "
+                         "VALUES(?, ?, ?, ?, ?, ?, ?)");
+        if ((code = insert.prepared()) != SQLITE_OK)
+            return give_up(code);
+        insert.bind_int(1, scan_id);
+        for (const MeasuredChild &child : children) {
+            insert.bind_blob(2, child.name)
+                .bind(3, static_cast<std::uint64_t>(child.identity.kind))
+                .bind(4, child.size)
+                .bind(5, child.disk.allocated)
+                .bind(6, child.identity.device)
+                .bind(7, child.identity.inode);
+            if ((code = insert.run()) != SQLITE_DONE)
+                return give_up(code);
+        }
+    }
+
+    // The oldest go first: this folder's beyond its count, then any beyond the size.
+    const auto drop = [&](sqlite3_int64 id) {
+        Statement children_of(handle, "DELETE FROM child WHERE scan = ?");
+        Statement scan(handle, "DELETE FROM scan WHERE id = ?");
+        children_of.bind_int(1, id);
+        scan.bind_int(1, id);
+        int result = children_of.run();
+        return result == SQLITE_DONE ? scan.run() : result;
+    };
+    {
+        std::vector<sqlite3_int64> old;
+        Statement find(handle,
+                       "SELECT id FROM scan WHERE folder = ? "
+                       "ORDER BY time DESC, id DESC LIMIT -1 OFFSET ?");
+        find.bind_int(1, folder_id).bind(2, limits_.scans_per_folder);
+        while ((code = find.step()) == SQLITE_ROW)
+            old.push_back(find.integer(0));
+        if (code != SQLITE_DONE)
+            return give_up(code);
+        for (const sqlite3_int64 id : old)
+            if ((code = drop(id)) != SQLITE_DONE)
+                return give_up(code);
+    }
+    for (;;) {
+        Statement pages(handle,
+                        "SELECT (page_count - freelist_count) * page_size "
+                        "FROM pragma_page_count, pragma_freelist_count, pragma_page_size");
+        if ((code = pages.step()) != SQLITE_ROW)
+            return give_up(code);
+        if (from_sql(pages.integer(0)) <= limits_.total_bytes)
+            break;
+        Statement oldest(handle, "SELECT id FROM scan WHERE id != ? ORDER BY time, id LIMIT 1");
+        oldest.bind_int(1, scan_id);
+        if ((code = oldest.step()) != SQLITE_ROW)
+            break; // this scan alone is larger: it is kept all the same
+        if ((code = drop(oldest.integer(0))) != SQLITE_DONE)
+            return give_up(code);
+    }
+    code =
+        sqlite3_exec(handle, "DELETE FROM folder WHERE id NOT IN (SELECT folder FROM scan); COMMIT",
+                     nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        return give_up(code);
+    sqlite3_exec(handle, "PRAGMA incremental_vacuum", nullptr, nullptr, nullptr);
+    return scan_id;
+}
+
+std::vector<StoredScan> Store::scans_of(const ScannedFolder &folder)
+{
+    problem_.clear();
+    std::vector<StoredScan> scans;
+    if (folder.identity.kind != FileKind::folder || !ready())
+        return scans;
+    Statement find(db_->handle,
+                   "SELECT scan.id, time, min_size, total, child_count FROM scan "
+                   "JOIN folder ON folder.id = scan.folder "
+                   "WHERE path = ? AND device = ? AND inode = ? ORDER BY time DESC, scan.id DESC");
+    find.bind_blob(1, folder.path).bind(2, folder.identity.device).bind(3, folder.identity.inode);
+    int code = find.prepared();
+    while (code == SQLITE_OK && (code = find.step()) == SQLITE_ROW) {
+        scans.push_back({find.integer(0), find.integer(1), from_sql(find.integer(2)),
+                         from_sql(find.integer(3)), from_sql(find.integer(4))});
+        code = SQLITE_OK;
+    }
+    if (code != SQLITE_DONE) {
+        fail(code);
+        scans.clear();
+    }
+    return scans;
+}
+
+std::vector<EarlierChild> Store::children_of(std::int64_t scan)
+{
+    problem_.clear();
+    std::vector<EarlierChild> children;
+    if (!ready())
+        return children;
+    Statement find(db_->handle,
+                   "SELECT name, kind, size, on_disk, device, inode FROM child "
+                   "WHERE scan = ? ORDER BY rowid");
+    find.bind_int(1, scan);
+    int code = find.prepared();
+    while (code == SQLITE_OK && (code = find.step()) == SQLITE_ROW) {
+        children.push_back({find.blob(0), static_cast<FileKind>(find.integer(1)),
+                            from_sql(find.integer(2)), from_sql(find.integer(3)),
+                            from_sql(find.integer(4)), from_sql(find.integer(5))});
+        code = SQLITE_OK;
+    }
+    if (code != SQLITE_DONE) {
+        fail(code);
+        children.clear();
+    }
+    return children;
+}
+
+} // namespace history
