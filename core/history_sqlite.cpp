@@ -121,6 +121,8 @@ int make_folders(const std::string &file)
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
+bool is_busy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+
 bool is_damage(int code)
 {
     const int primary = code & 0xff;
@@ -176,7 +178,7 @@ bool Store::fail(int code, const char *what)
         return false;
     }
     problem_ = what ? what : (db_ ? sqlite3_errmsg(db_->handle) : sqlite3_errstr(code));
-    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+    if (is_busy(code))
         problem_ = "it is in use by another Clearloft";
     return false;
 }
@@ -204,6 +206,13 @@ bool Store::ready()
     }
     db_ = std::move(db);
     sqlite3 *handle = db_->handle;
+    const auto not_opened = [this](int failed) {
+        fail(failed);
+        db_.reset();
+        if (is_busy(failed))
+            opened_ = false; // in use: tried again next time
+        return false;
+    };
     sqlite3_busy_timeout(handle, 1000);
     sqlite3_extended_result_codes(handle, 1);
     if (sqlite3_db_readonly(handle, "main") == 1) {
@@ -214,11 +223,8 @@ bool Store::ready()
     int version = 0;
     {
         Statement read(handle, "PRAGMA user_version");
-        if ((code = read.prepared()) != SQLITE_OK || (code = read.step()) != SQLITE_ROW) {
-            fail(code);
-            db_.reset();
-            return false;
-        }
+        if ((code = read.prepared()) != SQLITE_OK || (code = read.step()) != SQLITE_ROW)
+            return not_opened(code);
         version = static_cast<int>(read.integer(0));
     }
     if (version > schema_version) {
@@ -232,18 +238,12 @@ bool Store::ready()
         return code == SQLITE_OK;
     };
     // Before any table exists, or it has no effect: lets pages freed by dropped scans go back.
-    if (version == 0 && !exec("PRAGMA auto_vacuum = INCREMENTAL")) {
-        fail(code);
-        db_.reset();
-        return false;
-    }
+    if (version == 0 && !exec("PRAGMA auto_vacuum = INCREMENTAL"))
+        return not_opened(code);
     {
         Statement wal(handle, "PRAGMA journal_mode = WAL");
-        if ((code = wal.prepared()) != SQLITE_OK || (code = wal.step()) != SQLITE_ROW) {
-            fail(code);
-            db_.reset();
-            return false;
-        }
+        if ((code = wal.prepared()) != SQLITE_OK || (code = wal.step()) != SQLITE_ROW)
+            return not_opened(code);
     }
     exec("PRAGMA synchronous = NORMAL");
     if (version < schema_version) {
@@ -263,9 +263,7 @@ bool Store::ready()
         if (!done) {
             const int failed = code;
             sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-            fail(failed);
-            db_.reset();
-            return false;
+            return not_opened(failed);
         }
     }
     return true;

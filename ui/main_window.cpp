@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -31,6 +32,7 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -110,7 +112,11 @@ QString failures_of(const std::vector<RemovalOutcome> &outcomes)
 
 MainWindow::MainWindow()
     : url_opener([](const QUrl &url) { QDesktopServices::openUrl(url); }),
-      show_in_folder([this](const std::string &path) { show_in_file_manager(path); })
+      show_in_folder([this](const std::string &path) { show_in_file_manager(path); }),
+      export_file_chooser([this] {
+          return QFileDialog::getSaveFileName(this, tr("Export Results"), QDir::homePath(),
+                                              tr("CSV (*.csv);;JSON (*.json)"));
+      })
 {
     qRegisterMetaType<ScanItem>();
     qRegisterMetaType<std::vector<ScanItem>>();
@@ -279,11 +285,34 @@ void MainWindow::add_results(QBoxLayout *rows)
     notice_label->setStyleSheet(style::sheet(QStringLiteral("notice_label")));
     notice_label->setVisible(false);
     heading->addWidget(notice_label);
+    heading->addSpacing(12);
+    history_label = named(new QLabel(tr("Compare with:")), "history_label");
+    history_label->setVisible(false);
+    heading->addWidget(history_label);
+    history_combo = named(new QComboBox, "history_combo");
+    heading->addWidget(history_combo);
     heading->addStretch();
     rows->addLayout(heading);
 
     results_table = named(new QTableWidget, "results_table");
     results::set_up(*results_table);
+    history = new ScanHistory(
+        results_table, history_combo, &shown_items_,
+        [this](QCheckBox *box, int row) {
+            connect(box, &QCheckBox::stateChanged, this,
+                    [this, row](int state) { on_item_checked(row, state); });
+        },
+        this);
+    history_label->setBuddy(history_combo);
+    connect(history, &ScanHistory::changed, this, [this] {
+        show_notice_label();
+        // Rows that grew below the minimum come and go with the comparison.
+        if (!selected_items.empty())
+            update_selected_items();
+    });
+    QHeaderView *header = results_table->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this, &MainWindow::show_header_menu);
     results_table->installEventFilter(this);
     connect(results_table, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { enter_row(row); });
@@ -477,6 +506,32 @@ void MainWindow::show_row_menu(const QPoint &pos)
     const QTableWidgetItem *type = results_table->item(row, results::type_column);
     QMenu *menu = make_row_menu(row_path(row), type && type->text() == QStringLiteral("FOLDER"));
     menu->popup(results_table->viewport()->mapToGlobal(pos));
+}
+
+void MainWindow::show_header_menu(const QPoint &pos)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *action = menu->addAction(tr("Export..."));
+    action->setObjectName(QStringLiteral("export_action"));
+    action->setEnabled(results_table->rowCount() > 0);
+    // Queued, like the row menu's: the menu is gone before the file dialog opens.
+    connect(
+        action, &QAction::triggered, this,
+        [this] {
+            const QString file = export_file_chooser();
+            if (!file.isEmpty())
+                export_results(file);
+        },
+        Qt::QueuedConnection);
+    menu->popup(results_table->horizontalHeader()->mapToGlobal(pos));
+}
+
+void MainWindow::export_results(const QString &file)
+{
+    const QString error = export_table(file, *results_table, shown_items_, *history);
+    if (!error.isEmpty())
+        QMessageBox::warning(this, tr("Error"), tr("Could not save %1: %2").arg(file, error));
 }
 
 QMenu *MainWindow::make_row_menu(const std::string &path, bool is_folder)
@@ -676,6 +731,12 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
             QItemSelectionModel::NoUpdate);
         results_table->scrollTo(results_table->currentIndex());
     }
+    // Kept and compared once the rows are shown; a stopped scan measured only part.
+    if (scan_thread && !scan_thread->report.stopped && scan_thread->report.root_error.empty())
+        history->scan_shown(results_folder,
+                            static_cast<std::uint64_t>(
+                                std::ceil(scan_thread->min_size * FileScanner::bytes_per_mb)),
+                            std::move(scan_thread->children));
 }
 
 void MainWindow::clear_results()
@@ -690,6 +751,10 @@ void MainWindow::clear_results()
     }
     set_removal_enabled(false);
     status_label->setText(QStringLiteral("Ready"));
+    scan_notices_.clear();
+    scan_details_.clear();
+    history->clear();
+    history_label->setVisible(false);
     notice_label->clear();
     notice_label->setToolTip(QString());
     notice_label->setVisible(false);
@@ -744,9 +809,22 @@ void MainWindow::show_notices(const ScanReport &report, std::size_t shown)
             details << QStringLiteral("and %1 more")
                            .arg(report.unreadable_count - report.unreadable.size());
     }
+    scan_notices_ = notices;
+    scan_details_ = details.join(QLatin1Char('\n'));
+    show_notice_label();
+}
+
+void MainWindow::show_notice_label()
+{
+    const QStringList notices = scan_notices_ + history->notices();
+    QStringList details;
+    for (const QString &part : {scan_details_, history->details()})
+        if (!part.isEmpty())
+            details << part;
     notice_label->setText(notices.join(QStringLiteral("  \u00B7  ")));
-    notice_label->setToolTip(details.join(QLatin1Char('\n')));
+    notice_label->setToolTip(details.join(QStringLiteral("\n\n")));
     notice_label->setVisible(!notices.isEmpty());
+    history_label->setVisible(!history_combo->isHidden());
 }
 
 std::string MainWindow::row_path(int row) const { return results::row_path(*results_table, row); }

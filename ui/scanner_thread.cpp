@@ -38,6 +38,7 @@ void ScannerThread::run()
     options.leave_out_partial = true;
     options.activity = &activity;
     options.report = &report;
+    options.children = &children;
     // No cap in listing order: the largest are kept instead, however many qualify.
     const std::vector<ScanItem> results =
         scanner.scan_directory(path, progress_report, std::numeric_limits<std::size_t>::max(),
