@@ -137,6 +137,8 @@ void TestExport::rows_read_back()
              (QStringList{"sub 5242880 1048576", "plain.bin 4194304 -1048576",
                           "$'caf\\351, \"quoted\"' 3145728 0", "added 2097152 new",
                           "small 1049576 1048576"}));
+    // QTemporaryDir removes by names as text, which this one is not.
+    QCOMPARE(::unlink((folder + "/" + odd).c_str()), 0);
 }
 
 void TestExport::exit_status_data()
