@@ -27,19 +27,72 @@ CREATE INDEX child_of_scan ON child(scan);
 PRAGMA user_version = 1;
 )";
 
-// Each takes a database from version i + 1 to i + 2, inside one transaction.
-constexpr const char *migrations[] = {
-    // 2: a scan's total and number of children, so that listing scans reads no child.
-    R"(
+// Version 2 keeps a scan's children packed in one blob of the scan's row, with its total and
+// their number beside it: a million rows cost seconds to write, one blob of a million records a
+// fraction of one. Each record: the name's length, the name's bytes, the kind (one byte), then
+// size, size on disk, device and inode, every number as an unsigned LEB128 varint.
+constexpr const char *schema_2_columns = R"(
 ALTER TABLE scan ADD COLUMN total INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE scan ADD COLUMN child_count INTEGER NOT NULL DEFAULT 0;
-UPDATE scan SET total = (SELECT coalesce(sum(size), 0) FROM child WHERE child.scan = scan.id),
-                child_count = (SELECT count(*) FROM child WHERE child.scan = scan.id);
+ALTER TABLE scan ADD COLUMN children BLOB NOT NULL DEFAULT X'';
 CREATE INDEX scan_of_folder ON scan(folder, time);
-PRAGMA user_version = 2;
-)",
-};
-static_assert(std::size(migrations) + 1 == schema_version);
+)";
+static_assert(schema_version == 2);
+
+void put_number(std::string &out, std::uint64_t value)
+{
+    while (value >= 0x80) {
+        out += static_cast<char>((value & 0x7f) | 0x80);
+        value >>= 7;
+    }
+    out += static_cast<char>(value);
+}
+
+bool get_number(const std::string &in, std::size_t &at, std::uint64_t &value)
+{
+    value = 0;
+    for (int shift = 0; at < in.size() && shift < 64; shift += 7) {
+        const auto byte = static_cast<unsigned char>(in[at++]);
+        value |= std::uint64_t(byte & 0x7f) << shift;
+        if (!(byte & 0x80))
+            return true;
+    }
+    return false;
+}
+
+void pack(std::string &out, const std::string &name, FileKind kind, std::uint64_t size,
+          std::uint64_t on_disk, std::uint64_t device, std::uint64_t inode)
+{
+    put_number(out, name.size());
+    out += name;
+    out += static_cast<char>(kind);
+    put_number(out, size);
+    put_number(out, on_disk);
+    put_number(out, device);
+    put_number(out, inode);
+}
+
+// False when the blob ends inside a record, which then is not added.
+bool unpack(const std::string &in, std::vector<EarlierChild> &children)
+{
+    std::size_t at = 0;
+    while (at < in.size()) {
+        EarlierChild child;
+        std::uint64_t length = 0;
+        if (!get_number(in, at, length) || length > in.size() - at)
+            return false;
+        child.name.assign(in, at, length);
+        at += length;
+        if (at >= in.size())
+            return false;
+        child.kind = static_cast<FileKind>(in[at++]);
+        if (!get_number(in, at, child.size) || !get_number(in, at, child.on_disk) ||
+            !get_number(in, at, child.device) || !get_number(in, at, child.inode))
+            return false;
+        children.push_back(std::move(child));
+    }
+    return true;
+}
 
 // SQLite keeps signed 64-bit integers; byte counts and inode numbers go through unchanged.
 sqlite3_int64 as_sql(std::uint64_t value) { return static_cast<sqlite3_int64>(value); }
@@ -75,6 +128,7 @@ public:
     }
     // SQLITE_ROW, SQLITE_DONE or an error.
     int step() { return sqlite3_step(stmt_); }
+    void reset() { sqlite3_reset(stmt_); }
     // Runs it to its end and makes it ready for new values.
     int run()
     {
@@ -127,6 +181,42 @@ bool is_damage(int code)
 {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Packs every scan's child rows of a version 1 database into the scan's own row.
+int pack_children_of_version_1(sqlite3 *db)
+{
+    Statement scans(db, "SELECT id FROM scan");
+    Statement rows(db,
+                   "SELECT name, kind, size, on_disk, device, inode FROM child "
+                   "WHERE scan = ? ORDER BY rowid");
+    Statement update(db, "UPDATE scan SET children = ?, total = ?, child_count = ? WHERE id = ?");
+    std::vector<sqlite3_int64> ids;
+    int code;
+    while ((code = scans.step()) == SQLITE_ROW)
+        ids.push_back(scans.integer(0));
+    if (code != SQLITE_DONE)
+        return code;
+    for (const sqlite3_int64 id : ids) {
+        std::string packed;
+        std::uint64_t total = 0;
+        std::uint64_t count = 0;
+        rows.bind_int(1, id);
+        while ((code = rows.step()) == SQLITE_ROW) {
+            const std::uint64_t size = from_sql(rows.integer(2));
+            pack(packed, rows.blob(0), static_cast<FileKind>(rows.integer(1)), size,
+                 from_sql(rows.integer(3)), from_sql(rows.integer(4)), from_sql(rows.integer(5)));
+            total += size;
+            ++count;
+        }
+        rows.reset();
+        if (code != SQLITE_DONE)
+            return code;
+        update.bind_blob(1, packed).bind(2, total).bind(3, count).bind_int(4, id);
+        if ((code = update.run()) != SQLITE_DONE)
+            return code;
+    }
+    return SQLITE_OK;
 }
 
 } // namespace
@@ -256,8 +346,14 @@ bool Store::ready()
         }
         if (done && version == 0)
             done = exec(schema_1), version = 1;
-        for (; done && version < schema_version; ++version)
-            done = exec(migrations[version - 1]);
+        if (done && version == 1) {
+            done = exec(schema_2_columns);
+            if (done)
+                code = pack_children_of_version_1(handle), done = code == SQLITE_OK;
+            if (done)
+                done = exec("DROP TABLE child; PRAGMA user_version = 2");
+            version = 2;
+        }
         if (done)
             done = exec("COMMIT");
         if (!done) {
@@ -303,49 +399,34 @@ std::int64_t Store::add(const ScannedFolder &folder, std::int64_t time, std::uin
         folder_id = find.integer(0);
     }
     std::uint64_t total = 0;
-    for (const MeasuredChild &child : children)
+    std::string packed;
+    packed.reserve(children.size() * 32);
+    for (const MeasuredChild &child : children) {
         total += child.size;
+        pack(packed, child.name, child.identity.kind, child.size, child.disk.allocated,
+             child.identity.device, child.identity.inode);
+    }
     std::int64_t scan_id = 0;
     {
         Statement insert(handle,
-                         "INSERT INTO scan(folder, time, min_size, total, child_count) "
-                         "VALUES(?, ?, ?, ?, ?)");
+                         "INSERT INTO scan(folder, time, min_size, total, child_count, "
+                         "children) VALUES(?, ?, ?, ?, ?, ?)");
         insert.bind_int(1, folder_id)
             .bind_int(2, time)
             .bind(3, min_size)
             .bind(4, total)
-            .bind(5, children.size());
+            .bind(5, children.size())
+            .bind_blob(6, packed);
         if ((code = insert.prepared()) != SQLITE_OK || (code = insert.run()) != SQLITE_DONE)
             return give_up(code);
         scan_id = sqlite3_last_insert_rowid(handle);
     }
-    {
-        Statement insert(handle,
-                         "INSERT INTO child(scan, name, kind, size, on_disk, device, inode) "
-                         "VALUES(?, ?, ?, ?, ?, ?, ?)");
-        if ((code = insert.prepared()) != SQLITE_OK)
-            return give_up(code);
-        insert.bind_int(1, scan_id);
-        for (const MeasuredChild &child : children) {
-            insert.bind_blob(2, child.name)
-                .bind(3, static_cast<std::uint64_t>(child.identity.kind))
-                .bind(4, child.size)
-                .bind(5, child.disk.allocated)
-                .bind(6, child.identity.device)
-                .bind(7, child.identity.inode);
-            if ((code = insert.run()) != SQLITE_DONE)
-                return give_up(code);
-        }
-    }
 
     // The oldest go first: this folder's beyond its count, then any beyond the size.
     const auto drop = [&](sqlite3_int64 id) {
-        Statement children_of(handle, "DELETE FROM child WHERE scan = ?");
         Statement scan(handle, "DELETE FROM scan WHERE id = ?");
-        children_of.bind_int(1, id);
         scan.bind_int(1, id);
-        int result = children_of.run();
-        return result == SQLITE_DONE ? scan.run() : result;
+        return scan.run();
     };
     {
         std::vector<sqlite3_int64> old;
@@ -415,21 +496,19 @@ std::vector<EarlierChild> Store::children_of(std::int64_t scan)
     std::vector<EarlierChild> children;
     if (!ready())
         return children;
-    Statement find(db_->handle,
-                   "SELECT name, kind, size, on_disk, device, inode FROM child "
-                   "WHERE scan = ? ORDER BY rowid");
+    Statement find(db_->handle, "SELECT children, child_count FROM scan WHERE id = ?");
     find.bind_int(1, scan);
     int code = find.prepared();
-    while (code == SQLITE_OK && (code = find.step()) == SQLITE_ROW) {
-        children.push_back({find.blob(0), static_cast<FileKind>(find.integer(1)),
-                            from_sql(find.integer(2)), from_sql(find.integer(3)),
-                            from_sql(find.integer(4)), from_sql(find.integer(5))});
-        code = SQLITE_OK;
+    if (code == SQLITE_OK && (code = find.step()) == SQLITE_ROW) {
+        children.reserve(static_cast<std::size_t>(find.integer(1)));
+        if (!unpack(find.blob(0), children)) {
+            problem_ = "a scan in the history is damaged";
+            children.clear();
+        }
+        return children;
     }
-    if (code != SQLITE_DONE) {
+    if (code != SQLITE_DONE)
         fail(code);
-        children.clear();
-    }
     return children;
 }
 
