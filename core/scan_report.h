@@ -2,6 +2,9 @@
 // What a scan can tell besides its items: running counts while it walks, and afterwards what
 // it could not read and how many items it did not keep; the options that ask for them.
 
+#include "core/disk_usage.h"
+#include "core/file_identity.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -97,6 +100,14 @@ struct ScanReport {
     std::size_t qualifying_all_levels = 0;
 };
 
+// One direct child that a scan measured in full, whether it qualified or not.
+struct MeasuredChild {
+    std::string name;      // bytes
+    FileIdentity identity; // as the scan found it; kind file or folder
+    std::uint64_t size = 0;
+    DiskUsage disk; // disk.allocated is its size on disk
+};
+
 struct ScanOptions {
     // When not 0, only this many items are kept: the largest ones, of those of equal size the
     // first found. Memory stays bounded by it however many qualify.
@@ -119,4 +130,7 @@ struct ScanOptions {
     // `path`, so a folder reached without following links stays the one scanned. The caller
     // keeps the descriptor.
     int folder_fd = -1;
+    // When set, receives every direct child measured, in listing order: those below the
+    // threshold and beyond a cap too, not one that a stop cut short or that was never reached.
+    std::vector<MeasuredChild> *children = nullptr;
 };

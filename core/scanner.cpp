@@ -5,6 +5,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/sysmacros.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -114,6 +117,18 @@ private:
     const Measure measure_;
     std::vector<Kept> kept_;
 };
+
+// A file's identity from the stat that measured it, its device numbered as clearloft::examine
+// numbers devices, so that it matches what a removal examines.
+FileIdentity identity_of(const walk::FileSpace &space)
+{
+#if defined(__linux__)
+    const std::uint64_t device = (std::uint64_t(major(space.device)) << 32) | minor(space.device);
+#else
+    const std::uint64_t device = space.device;
+#endif
+    return {device, space.inode, FileKind::file};
+}
 
 } // namespace
 
@@ -277,6 +292,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             DiskUsage disk;
             std::optional<std::size_t> measurement; // a folder being measured
             std::shared_ptr<RunningCount> counts;   // its running counts, when asked for
+            FileIdentity identity;                  // a file's, from its stat
         };
         std::deque<Handled> waiting;
         // Once the cap is reached, or a child was cut short by a stop, no child after it is
@@ -330,6 +346,16 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                 results.push_back(std::move(item));
         };
 
+        const auto measured = [&](const Handled &handled) {
+            MeasuredChild child{handled.entry->name, handled.identity, handled.size, handled.disk};
+            if (!handled.measurement) // a file
+                return child;
+            if (clearloft::Examined examined;
+                clearloft::examine(root.get(), handled.entry->name.c_str(), examined) == 0)
+                child.identity = examined.identity;
+            return child;
+        };
+
         const auto report_ready = [&](bool wait) {
             while (!closed && !waiting.empty()) {
                 if (report.qualifying >= max_results) {
@@ -358,6 +384,8 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                 }
                 ++reported;
                 const std::string entry_path = prefix + next.entry->name;
+                if (options.children && next.type)
+                    options.children->push_back(measured(next));
                 keep(entry_path, next);
                 waiting.pop_front();
                 if (progress_callback)
@@ -377,6 +405,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             switch (walk::probe(root.get(), entry.name.c_str(), entry.type, handled.size, &space)) {
             case walk::Kind::file:
                 handled.type = "file";
+                handled.identity = identity_of(space);
                 handled.disk.allocated = space.allocated;
                 if (space.links > 1)
                     handled.disk.linked = {

@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -125,6 +126,13 @@ inline int run_unprivileged(const std::function<int()> &check,
             const gid_t gid = pw ? pw->pw_gid : 65534;
             if (prepare_as_root)
                 prepare_as_root(uid, gid);
+            // A scan history of its own, which the unprivileged user may write.
+            if (const char *data = std::getenv("XDG_DATA_HOME")) {
+                const std::string own =
+                    std::string(data) + "/unprivileged-" + std::to_string(::getpid());
+                if (::mkdir(own.c_str(), 0700) == 0 && ::chown(own.c_str(), uid, gid) == 0)
+                    ::setenv("XDG_DATA_HOME", own.c_str(), 1);
+            }
             if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
                 ::_exit(125);
         },

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +79,10 @@ MainWindow::MainWindow()
     : url_opener([](const QUrl &url) { QDesktopServices::openUrl(url); }),
       show_in_folder([this](const std::string &path) {
           row_menu::show_in_file_manager(this, path, [this](const QUrl &url) { url_opener(url); });
+      }),
+      export_file_chooser([this] {
+          return QFileDialog::getSaveFileName(this, tr("Export Results"), QDir::homePath(),
+                                              tr("CSV (*.csv);;JSON (*.json)"));
       })
 {
     qRegisterMetaType<ScanItem>();
@@ -303,11 +309,35 @@ void MainWindow::add_results(QBoxLayout *rows)
     notice_label->setStyleSheet(style::sheet(QStringLiteral("notice_label")));
     notices_ = std::make_unique<Notices>(notice_label);
     heading->addWidget(notice_label);
+    heading->addSpacing(12);
+    history_label = named(new QLabel(tr("Compare with:")), "history_label");
+    history_label->setVisible(false);
+    heading->addWidget(history_label);
+    history_combo = named(new QComboBox, "history_combo");
+    heading->addWidget(history_combo);
     heading->addStretch();
     rows->addLayout(heading);
 
     results_table = named(new QTableWidget, "results_table");
     results::set_up(*results_table);
+    history = new ScanHistory(
+        results_table, history_combo, &shown_items_,
+        [this](QCheckBox *box, int row) {
+            connect(box, &QCheckBox::stateChanged, this,
+                    [this, row](int state) { on_item_checked(row, state); });
+        },
+        this);
+    history_label->setBuddy(history_combo);
+    connect(history, &ScanHistory::changed, this, [this] {
+        notices_->show_history(history->notices(), history->details());
+        history_label->setVisible(!history_combo->isHidden());
+        // Rows that grew below the minimum come and go with the comparison.
+        if (!selected_items.empty())
+            update_selected_items();
+    });
+    QHeaderView *header = results_table->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this, &MainWindow::show_header_menu);
     results_table->installEventFilter(this);
     connect(results_table, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { enter_row(row); });
@@ -501,6 +531,32 @@ void MainWindow::show_row_menu(const QPoint &pos)
     menu->popup(results_table->viewport()->mapToGlobal(pos));
 }
 
+void MainWindow::show_header_menu(const QPoint &pos)
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *action = menu->addAction(tr("Export..."));
+    action->setObjectName(QStringLiteral("export_action"));
+    action->setEnabled(results_table->rowCount() > 0);
+    // Queued, like the row menu's: the menu is gone before the file dialog opens.
+    connect(
+        action, &QAction::triggered, this,
+        [this] {
+            const QString file = export_file_chooser();
+            if (!file.isEmpty())
+                export_results(file);
+        },
+        Qt::QueuedConnection);
+    menu->popup(results_table->horizontalHeader()->mapToGlobal(pos));
+}
+
+void MainWindow::export_results(const QString &file)
+{
+    const QString error = export_table(file, *results_table, shown_items_, *history);
+    if (!error.isEmpty())
+        QMessageBox::warning(this, tr("Error"), tr("Could not save %1: %2").arg(file, error));
+}
+
 void MainWindow::open_donation()
 {
     url_opener(donation_url(QStringLiteral(CLEARLOFT_DONATION_HOST),
@@ -601,6 +657,12 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
             QItemSelectionModel::NoUpdate);
         results_table->scrollTo(results_table->currentIndex());
     }
+    // Kept and compared once the rows are shown; a stopped scan measured only part.
+    if (scan_thread && !scan_thread->report.stopped && scan_thread->report.root_error.empty())
+        history->scan_shown(results_folder,
+                            static_cast<std::uint64_t>(
+                                std::ceil(scan_thread->min_size * FileScanner::bytes_per_mb)),
+                            std::move(scan_thread->children));
 }
 
 void MainWindow::show_results()
@@ -645,6 +707,7 @@ void MainWindow::show_results()
                     [this, row](int state) { on_item_checked(row, state); });
         },
         every_level);
+    history->rows_refilled();
     for (const auto &[path, type] : mount_points_) {
         const int row = results::row_of_path(*results_table, path);
         if (QTableWidgetItem *cell =
@@ -688,6 +751,8 @@ void MainWindow::clear_results()
     set_removal_enabled(false);
     status_label->setText(QStringLiteral("Ready"));
     notices_->clear();
+    history->clear();
+    history_label->setVisible(false);
 }
 
 void MainWindow::stop_scan_clicked()

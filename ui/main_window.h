@@ -19,6 +19,7 @@
 #include "ui/removal_flow.h"
 #include "ui/removal_thread.h"
 #include "ui/results_table.h"
+#include "ui/scan_history.h"
 #include "ui/scanner_thread.h"
 #include "ui/shown_folder.h"
 
@@ -26,6 +27,7 @@ class QApplication;
 class QBoxLayout;
 class QCheckBox;
 class QCloseEvent;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -84,6 +86,9 @@ public:
     // over D-Bus to select it, and when none answers its folder is opened through
     // url_opener. Replaceable like url_opener.
     std::function<void(const std::string &path)> show_in_folder;
+    // Asks where "Export..." saves the rows; an empty name saves nothing. Replaceable like
+    // url_opener.
+    std::function<QString()> export_file_chooser;
 
     FileScanner scanner;
     // Declared after `scanner`, so it is destroyed first: its destructor stops the walk and
@@ -99,6 +104,8 @@ public:
     // replaceable so that a check can hold or watch the work.
     Remover remover = &FileScanner::remove_scanned;
     Remover trasher = &FileScanner::trash_scanned;
+    // Keeps each finished scan and compares the rows with an earlier scan of the folder.
+    ScanHistory *history = nullptr;
 
     QPushButton *path_button = nullptr;
     QPushButton *up_button = nullptr;
@@ -121,6 +128,10 @@ public:
     // What the last scan could not show: items beyond the largest listed, folders it could
     // not read (their paths and reasons in the tool tip).
     QLabel *notice_label = nullptr;
+    // Which earlier scan of the folder the rows are compared with, "Last scan" first; shown
+    // only when there is one, with history_label ("Compare with:") before it.
+    QLabel *history_label = nullptr;
+    QComboBox *history_combo = nullptr;
     QTableWidget *results_table = nullptr;
     QLabel *status_label = nullptr;
     // What the ticked items take and what removing them frees on disk; empty when none are.
@@ -168,6 +179,10 @@ public slots:
     void toggle_row_tick(int row);
     // The context menu of the row at `pos` (viewport coordinates), if there is one.
     void show_row_menu(const QPoint &pos);
+    // The results header's menu: "Export...".
+    void show_header_menu(const QPoint &pos);
+    // Saves the rows as they stand to `file`, CSV or JSON by its suffix; a failure is shown.
+    void export_results(const QString &file);
 
 protected:
     // Asks a running walk or removal to stop. The window goes at once, also while a removal's

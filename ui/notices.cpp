@@ -53,16 +53,29 @@ void Notices::add(const QString &notice, const QStringList &details)
     draw();
 }
 
+void Notices::show_history(const QStringList &notices, const QString &details)
+{
+    history_notices_ = notices;
+    history_details_ = details;
+    draw();
+}
+
 void Notices::clear()
 {
     notices_.clear();
     details_.clear();
+    history_notices_.clear();
+    history_details_.clear();
     draw();
 }
 
 void Notices::draw()
 {
-    label_->setText(notices_.join(QStringLiteral("  \u00B7  ")));
-    label_->setToolTip(details_.join(QLatin1Char('\n')));
-    label_->setVisible(!notices_.isEmpty());
+    const QStringList notices = notices_ + history_notices_;
+    QString details = details_.join(QLatin1Char('\n'));
+    if (!history_details_.isEmpty())
+        details += (details.isEmpty() ? QString() : QStringLiteral("\n\n")) + history_details_;
+    label_->setText(notices.join(QStringLiteral("  \u00B7  ")));
+    label_->setToolTip(details);
+    label_->setVisible(!notices.isEmpty());
 }

@@ -28,6 +28,8 @@ public:
     // Adds `notice` after the others, and `details` to the tool tip; a notice shown already is
     // not repeated.
     void add(const QString &notice, const QStringList &details = {});
+    // Replaces what the scan history says (ui/scan_history.h), shown after the rest.
+    void show_history(const QStringList &notices, const QString &details);
     void clear();
 
 private:
@@ -36,4 +38,6 @@ private:
     QLabel *label_;
     QStringList notices_;
     QStringList details_;
+    QStringList history_notices_;
+    QString history_details_;
 };

@@ -1,8 +1,8 @@
 #include "ui/results_table.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -38,17 +38,19 @@ const NaturalOrder &natural_order()
 // in natural order. Equal cells keep their rows' order (the table's sort is stable).
 class Cell : public QTableWidgetItem {
 public:
-    Cell(const QString &text, Column column) : QTableWidgetItem(text), column_(column) {}
+    Cell(const QString &text, int column) : QTableWidgetItem(text), column_(column) {}
 
     bool operator<(const QTableWidgetItem &other) const override
     {
         if (column_ == size_column)
             return data(size_role).toULongLong() < other.data(size_role).toULongLong();
+        if (column_ == change_column)
+            return data(change_role).toLongLong() < other.data(change_role).toLongLong();
         return natural_order().less(text(), other.text());
     }
 
 private:
-    Column column_;
+    int column_;
 };
 
 QTableWidgetItem *name_cell(const ScanItem &item, bool)
@@ -145,6 +147,39 @@ public:
         editor->setGeometry(option.rect.adjusted(inset, 0, 0, 0));
     }
 };
+
+// Read-only: what Delete removes is the row's path, and an edited cell must never become it.
+void set_cell(QTableWidget &table, int row, int column, QTableWidgetItem *cell)
+{
+    cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+    table.setItem(row, column, cell);
+}
+
+// Adds a row per item after the last, the first item's index being `first_index`. Sorting is
+// off meanwhile, so that the rows stay where they are added.
+void add_rows(QTableWidget &table, const std::vector<ScanItem> &items, int first_index,
+              const std::function<void(QCheckBox *box, int row)> &connect_box, bool all_levels)
+{
+    const int first_row = table.rowCount();
+    table.setRowCount(first_row + static_cast<int>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ScanItem &item = items[i];
+        const int row = first_row + static_cast<int>(i);
+        auto *box = new QCheckBox(table.viewport());
+        // Keys stay with the table, whose Space ticks the current row.
+        box->setFocusPolicy(Qt::NoFocus);
+        connect_box(box, row);
+        table.setCellWidget(row, tick_column, box);
+        for (const ColumnSpec &spec : columns) {
+            if (!spec.make_cell)
+                continue;
+            QTableWidgetItem *cell = spec.make_cell(item, all_levels);
+            if (spec.column == name_column)
+                cell->setData(item_role, first_index + static_cast<int>(i));
+            set_cell(table, row, spec.column, cell);
+        }
+    }
+}
 
 } // namespace
 
@@ -249,26 +284,8 @@ void fill(QTableWidget &table, const std::vector<ScanItem> &items,
     table.setUpdatesEnabled(false);
     table.setSortingEnabled(false); // rows would move while their cells are set
 
-    const int rows = static_cast<int>(items.size());
-    table.setRowCount(rows);
-    for (int row = 0; row < rows; ++row) {
-        const ScanItem &item = items[static_cast<std::size_t>(row)];
-        auto *box = new QCheckBox(table.viewport());
-        // Keys stay with the table, whose Space ticks the current row.
-        box->setFocusPolicy(Qt::NoFocus);
-        connect_box(box, row);
-        table.setCellWidget(row, tick_column, box);
-        for (const ColumnSpec &spec : columns) {
-            if (!spec.make_cell)
-                continue;
-            QTableWidgetItem *cell = spec.make_cell(item, all_levels);
-            // What Delete removes is the row's path: an edited cell must never become it.
-            cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
-            if (spec.column == name_column)
-                cell->setData(item_role, row);
-            table.setItem(row, spec.column, cell);
-        }
-    }
+    table.setRowCount(0);
+    add_rows(table, items, 0, connect_box, all_levels);
     // The items come largest first; the stable sort keeps their order among equal sizes.
     header->setSortIndicator(size_column, Qt::DescendingOrder);
     table.setSortingEnabled(true);
@@ -279,6 +296,61 @@ void fill(QTableWidget &table, const std::vector<ScanItem> &items,
         header->setSectionResizeMode(spec.column, spec.mode);
     table.doItemsLayout(); // places every tick box now, while nothing can paint
     table.setUpdatesEnabled(true);
+}
+
+void append(QTableWidget &table, const std::vector<ScanItem> &items, int first_index,
+            const std::function<void(QCheckBox *box, int row)> &connect_box, bool all_levels)
+{
+    if (items.empty())
+        return;
+    table.setUpdatesEnabled(false);
+    table.setSortingEnabled(false);
+    add_rows(table, items, first_index, connect_box, all_levels);
+    table.setSortingEnabled(true); // sorts by the header's indicator
+    table.doItemsLayout();
+    table.setUpdatesEnabled(true);
+}
+
+void show_change_column(QTableWidget &table, bool shown)
+{
+    if (!shown) {
+        table.setColumnCount(column_count);
+        return;
+    }
+    if (table.columnCount() > change_column)
+        return;
+    table.setColumnCount(change_column + 1);
+    table.setHorizontalHeaderItem(
+        change_column, new QTableWidgetItem(QCoreApplication::translate("results", "Change")));
+    QHeaderView *header = table.horizontalHeader();
+    header->moveSection(header->visualIndex(change_column), header->visualIndex(size_column) + 1);
+    header->setSectionResizeMode(change_column, QHeaderView::ResizeToContents);
+}
+
+QString change_text(const ChildChange &change)
+{
+    if (change.is_new)
+        return QCoreApplication::translate("results", "new");
+    if (change.bytes == 0)
+        return {};
+    const std::uint64_t size = change.bytes > 0 ? std::uint64_t(change.bytes)
+                                                : std::uint64_t(0) - std::uint64_t(change.bytes);
+    return (change.bytes > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) +
+        QString::fromStdString(FileScanner::format_size(size));
+}
+
+void set_changes(QTableWidget &table, const std::function<ChildChange(int item)> &change_of)
+{
+    table.setSortingEnabled(false); // a cell set in the sorted column would move its row
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const ChildChange change = change_of(row_item(table, row));
+        auto *cell = new Cell(change_text(change), change_column);
+        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cell->setData(change_role, QVariant::fromValue<qlonglong>(change.bytes));
+        set_cell(table, row, change_column, cell);
+    }
+    table.setSortingEnabled(true);
+    table.resizeColumnToContents(change_column);
 }
 
 std::string row_path(const QTableWidget &table, int row)

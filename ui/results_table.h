@@ -5,6 +5,7 @@
 // columns in natural order; tick boxes, paths and items stay with their rows.
 
 #include <QCollator>
+#include <QColor>
 #include <QLocale>
 #include <QString>
 #include <Qt>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scan_comparison.h"
 #include "core/scanner.h"
 
 class QCheckBox;
@@ -30,6 +32,15 @@ inline constexpr int path_role = Qt::UserRole + 1;
 inline constexpr int item_role = Qt::UserRole + 2;
 // The data role of the Size cell that holds the size in bytes, which its sort compares.
 inline constexpr int size_role = Qt::UserRole + 3;
+
+// The column "Change", there only while the rows are compared with an earlier scan: added
+// after the others and shown after Size. Its cells hold the signed change in bytes (a new
+// item's whole size) in change_role, which its sort compares.
+inline constexpr int change_column = column_count;
+inline constexpr int change_role = Qt::UserRole + 4;
+// The colour of a Size cell whose row is listed below the minimum because it grew: the
+// notices' colour.
+inline constexpr QRgb grown_colour = 0x8d4e00;
 
 // Text in the locale's order with runs of digits compared as numbers: "a2" before "a10".
 // The system's collator does that where it can; in the C locale, where it compares code
@@ -61,6 +72,21 @@ void set_up(QTableWidget &table);
 // gives both in its Size tool tip either way.
 void fill(QTableWidget &table, const std::vector<ScanItem> &items,
           const std::function<void(QCheckBox *box, int row)> &connect_box, bool all_levels = false);
+
+// Adds a row per item after the rows there are, as fill() makes them; the first item's index
+// is `first_index`. The rows then stand sorted as the header says.
+void append(QTableWidget &table, const std::vector<ScanItem> &items, int first_index,
+            const std::function<void(QCheckBox *box, int row)> &connect_box,
+            bool all_levels = false);
+
+// Adds the Change column, or takes it away with its cells.
+void show_change_column(QTableWidget &table, bool shown);
+
+// "+1.20 GB", "−300.00 MB" (a minus sign), "new", or empty for no change.
+QString change_text(const ChildChange &change);
+
+// Gives every row its Change cell: change_of(the index of the row's item).
+void set_changes(QTableWidget &table, const std::function<ChildChange(int item)> &change_of);
 
 // The path of `row` exactly as the scan found it (bytes, not display text); empty for a row
 // that does not exist.

@@ -51,6 +51,7 @@ void ScannerThread::run()
     options.report = &report;
     if (folder)
         options.folder_fd = folder->get();
+    options.children = &children;
     // No cap in listing order: the largest are kept instead, however many qualify.
     const std::vector<ScanItem> results =
         scanner.scan_directory(path, progress_report, std::numeric_limits<std::size_t>::max(),

@@ -58,6 +58,8 @@ public:
     // The folder as the scan found it, set before `finished` is emitted: what a removal of
     // the results checks them against.
     ScannedFolder scanned_folder;
+    // Every direct child measured, for the history; written before `finished` is emitted.
+    std::vector<MeasuredChild> children;
 
 signals:
     // Emitted only when the whole percentage changes, at most once every progress_interval,

@@ -1,0 +1,189 @@
+#include "core/export_cli.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "core/export_rows.h"
+#include "core/history.h"
+#include "core/scanner.h"
+
+namespace export_cli {
+namespace {
+
+constexpr const char *usage = R"(Usage: clearloft [--export FOLDER [options]]
+
+Without arguments, opens the window.
+
+  --export FOLDER      scan FOLDER without a window and write one row per item to standard
+                       output, largest first: its direct children of at least the minimum size,
+                       and, when FOLDER was scanned before, those below it that grew by at least
+                       half the minimum since
+  --min-size MB        the minimum size in megabytes (default 100; 0 lists every child)
+  --format csv|json    csv (default): a header row "name,type,bytes,bytes on disk,change in
+                       bytes,path", then one row per item; "change in bytes" is the signed
+                       change since the last scan of FOLDER, "new" for an item it did not have,
+                       empty when FOLDER was never scanned. json: an array of one object per
+                       item with name, type, bytes, bytes_on_disk, change_bytes (null for a new
+                       item or a first scan), new, path, and path_base64 (the path's bytes).
+                       A name or path that is not valid UTF-8 is written as the shell reads it
+                       back, $'caf\351'.
+  --one-file-system    do not enter folders on other mounted file systems
+  --all-levels         sizes of every level below FOLDER, not only ten (not available yet)
+  --help               show this text
+
+The scan is kept in the history ($XDG_DATA_HOME/clearloft/history.sqlite3) like a scan in the
+window. Exit status: 0 when the rows were written, 1 when FOLDER could not be scanned (the
+reason on standard error), 2 for a command line that is not understood.
+)";
+
+struct Command {
+    std::string folder;
+    double min_size_mb = 100;
+    ExportFormat format = ExportFormat::csv;
+    bool one_file_system = false;
+    bool help = false;
+};
+
+// An empty text when the command line is understood, else what is wrong with it.
+std::string parse(int argc, char **argv, Command &command)
+{
+    bool export_given = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto value = [&]() -> const char * { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--help" || arg == "-h") {
+            command.help = true;
+        } else if (arg == "--export") {
+            const char *folder = value();
+            if (!folder || !*folder)
+                return "--export needs a folder";
+            command.folder = folder;
+            export_given = true;
+        } else if (arg == "--min-size") {
+            const char *text = value();
+            if (!text)
+                return "--min-size needs a number of megabytes";
+            const std::string_view number = text;
+            double mb = -1;
+            const auto [end, error] =
+                std::from_chars(number.data(), number.data() + number.size(), mb);
+            if (error != std::errc() || end != number.data() + number.size() ||
+                !std::isfinite(mb) || mb < 0)
+                return "--min-size takes a number of megabytes, 0 or more, not \"" +
+                    std::string(number) + "\"";
+            command.min_size_mb = mb;
+        } else if (arg == "--format") {
+            const char *text = value();
+            const std::string_view format = text ? text : "";
+            if (format == "csv")
+                command.format = ExportFormat::csv;
+            else if (format == "json")
+                command.format = ExportFormat::json;
+            else
+                return "--format takes csv or json";
+        } else if (arg == "--one-file-system") {
+            command.one_file_system = true;
+        } else if (arg == "--all-levels") {
+            return "--all-levels is not available in this version";
+        } else {
+            return "unknown argument \"" + std::string(arg) + "\"";
+        }
+    }
+    if (!command.help && !export_given)
+        return "--export FOLDER is missing";
+    return {};
+}
+
+} // namespace
+
+bool wanted(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--export" || arg == "--help" || arg == "-h")
+            return true;
+    }
+    return false;
+}
+
+int run(int argc, char **argv, std::ostream &out, std::ostream &err)
+{
+    Command command;
+    if (const std::string problem = parse(argc, argv, command); !problem.empty()) {
+        err << "clearloft: " << problem << "\n" << usage;
+        return 2;
+    }
+    if (command.help) {
+        out << usage;
+        return 0;
+    }
+    struct stat st {};
+    const int error = ::stat(command.folder.c_str(), &st) != 0 ? errno
+        : S_ISDIR(st.st_mode)                                  ? 0
+                                                               : ENOTDIR;
+    if (error != 0) {
+        err << "clearloft: cannot scan " << command.folder << ": "
+            << std::generic_category().message(error) << "\n";
+        return 1;
+    }
+
+    FileScanner scanner(command.min_size_mb);
+    ScanReport report;
+    std::vector<MeasuredChild> children;
+    ScanOptions options;
+    options.one_file_system = command.one_file_system;
+    options.report = &report;
+    options.children = &children;
+    const std::vector<ScanItem> items =
+        scanner.scan_directory(command.folder, {}, std::numeric_limits<std::size_t>::max(),
+                               command.min_size_mb, {}, options);
+    if (!report.root_error.empty()) {
+        err << "clearloft: cannot scan " << command.folder << ": " << report.root_error << "\n";
+        return 1;
+    }
+
+    std::vector<ExportRow> rows;
+    const auto add = [&rows](const ScanItem &item, std::optional<ChildChange> change) {
+        rows.push_back({item.name, item.type, item.size, item.disk.allocated, change, item.path});
+    };
+    const auto min_size = static_cast<std::uint64_t>(std::ceil(scanner.min_size_bytes));
+    if (history::in_build()) {
+        history::Store store;
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        const history::Visit visit = history::visit(
+            store, scanner.scanned_folder,
+            std::chrono::duration_cast<std::chrono::seconds>(now).count(), min_size, children);
+        if (!visit.problem.empty())
+            err << "History is unavailable: " << visit.problem << "\n";
+        if (!visit.earlier.empty()) {
+            const ScanComparison comparison = compare_scans(children, visit.last_children);
+            const ComparedRows compared =
+                compared_rows(items, scanner.scanned_folder.path, children, comparison, min_size);
+            for (std::size_t i = 0; i < items.size(); ++i)
+                add(items[i], compared.item_changes[i]);
+            for (std::size_t i = 0; i < compared.grown.size(); ++i)
+                add(compared.grown[i], compared.grown_changes[i]);
+        }
+    }
+    if (rows.empty())
+        for (const ScanItem &item : items)
+            add(item, std::nullopt);
+    out << export_rows(rows, command.format);
+    out.flush();
+    if (!out) {
+        err << "clearloft: cannot write the rows\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace export_cli

@@ -1,0 +1,33 @@
+#pragma once
+// The results as CSV or JSON, for other programs to read.
+//
+// CSV: a header row "name,type,bytes,bytes on disk,change in bytes,path", then a row per item,
+// fields quoted as RFC 4180 says, lines ending in LF. "change in bytes" is the signed change
+// since the earlier scan, "new" for an item it did not have, and empty when there is no
+// earlier scan. JSON: an array of one object per item with the keys name, type, bytes,
+// bytes_on_disk, change_bytes (a number, or null for a new item or with no earlier scan), new,
+// path and path_base64 (the path's exact bytes). A name or path that is not valid UTF-8 is
+// written in its shell-quoted form (shell_quote.h), in both.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/scan_comparison.h"
+
+struct ExportRow {
+    std::string name; // bytes
+    std::string type; // "file" or "folder"
+    std::uint64_t bytes = 0;
+    std::uint64_t on_disk = 0;
+    std::optional<ChildChange> change; // none when there is no earlier scan
+    std::string path;                  // bytes
+};
+
+enum class ExportFormat { csv, json };
+
+std::string export_rows(const std::vector<ExportRow> &rows, ExportFormat format);
+
+// Standard base64 with padding.
+std::string base64(const std::string &bytes);
