@@ -245,7 +245,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     if (clearloft::examine(root.get(), "", root_examined) == 0)
         scanned_folder.identity = root_examined.identity;
     // Read once, when the first item that tops a mount is kept.
-    std::optional<clearloft::MountTable> mounts;
+    std::optional<clearloft::MountTable> mount_table;
 
     const double total = entries.empty() ? 1.0 : static_cast<double>(entries.size());
     const std::string prefix = path.ends_with('/') ? path : path + '/';
@@ -323,10 +323,10 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                 examined = {};
             else if (examined.identity.kind == FileKind::folder &&
                      clearloft::crosses_mount(examined.place, root_examined.place)) {
-                if (!mounts)
-                    mounts = clearloft::read_mount_table();
+                if (!mount_table)
+                    mount_table = clearloft::read_mount_table();
                 const clearloft::Mount *mount =
-                    examined.place.has_mount_id ? mounts->by_id(examined.place.mount) : nullptr;
+                    examined.place.has_mount_id ? mount_table->by_id(examined.place.mount) : nullptr;
                 report.mount_points.emplace_back(entry_path, mount ? mount->type : std::string());
             }
             ScanItem item{entry_path,
