@@ -95,9 +95,8 @@ if [ -n "$baseline" ]; then
   names+=("clearloft_scan baseline") commands+=("$(q "$baseline") .")
 fi
 # du gets every direct child in one call, like the scan; -l counts a hard-linked file once per
-# name as the scan does (without it du also keeps a table of seen inodes). Both du and gdu walk
-# the whole tree; the scan stops ten levels down, which spares it about 4% of shape a's
-# entries and a fifth of shape e's.
+# name as the scan does (without it du also keeps a table of seen inodes). All three walk the
+# whole tree; the sizes the scan prints count ten levels down.
 names+=(du gdu)
 commands+=("bash -O dotglob -c 'exec du -s -l --apparent-size -B1 -- *'" "gdu -n -p -c -a .")
 scan_rows=$((${#names[@]} - 2))

@@ -1,7 +1,8 @@
 // Scans one folder in the real window, ticks the two largest items, and saves a picture of
 // the window. Used by script/screenshot, which runs it under Xvfb. With --during MS the
 // picture is taken that long into the scan instead; with --stop MS, Stop is pressed then and
-// the picture is taken once the scan has ended.
+// the picture is taken once the scan has ended. With CLEARLOFT_SHOT_SCREEN set, the picture
+// is of the whole screen, to show where the window lies on it.
 //
 //   clearloft_screenshot [--during MS | --stop MS] FOLDER OUTPUT.png [WIDTHxHEIGHT]
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -64,7 +66,9 @@ int main(int argc, char *argv[])
         if (QCheckBox *box = results::tick_box(*window.results_table, row))
             box->click();
     QTest::qWait(200); // let the table settle and paint
-    if (!window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG"))
+    const QPixmap shot =
+        std::getenv("CLEARLOFT_SHOT_SCREEN") ? window.screen()->grabWindow(0) : window.grab();
+    if (!shot.save(QString::fromLocal8Bit(argv[2]), "PNG"))
         return 1;
     return 0;
 }

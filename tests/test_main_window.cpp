@@ -389,8 +389,16 @@ void TestMainWindow::fresh_window()
 {
     MainWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Clearloft - Large File Detector"));
-    QCOMPARE(window.geometry(), QRect(100, 100, 1400, 800));
-    QCOMPARE(window.minimumSize(), QSize(1000, 600));
+    // As asked where the screen holds it (the offscreen platform's own screen is 800 x 800;
+    // small_screen checks both cases).
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.contains(QRect(100, 100, 1400, 800))) {
+        QCOMPARE(window.geometry(), QRect(100, 100, 1400, 800));
+        QCOMPARE(window.minimumSize(), QSize(1000, 600));
+    } else {
+        QVERIFY(area.contains(window.geometry()));
+        QVERIFY(window.minimumWidth() <= 1000 && window.minimumHeight() <= 600);
+    }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -498,7 +506,9 @@ void TestMainWindow::fresh_window()
     QVERIFY(!window.scan_thread);
 
     window.resize(200, 100);
-    QCOMPARE(window.size(), QSize(1000, 600));
+    QCOMPARE(window.size(), window.minimumSize());
+    if (area.contains(QRect(100, 100, 1400, 800)))
+        QCOMPARE(window.size(), QSize(1000, 600));
 }
 
 void TestMainWindow::window_layout()

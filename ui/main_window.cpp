@@ -638,6 +638,9 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
         progress_label->setText(QStringLiteral("Complete"));
     }
     scanned_items_ = results;
+    // Items made elsewhere than by a scan may leave the all-level size out: it is the size.
+    for (ScanItem &item : scanned_items_)
+        item.all_levels_size = std::max(item.all_levels_size, item.size);
     scanned_report_ = scan_thread ? scan_thread->report : ScanReport{};
     scanned_min_bytes_ =
         scan_thread ? std::uint64_t(scan_thread->min_size * FileScanner::bytes_per_mb) : 0;

@@ -181,6 +181,24 @@ void add_rows(QTableWidget &table, const std::vector<ScanItem> &items, int first
     }
 }
 
+// Elides a long text in its middle, so that a path keeps its start and its file name. The
+// view's own eliding measures the cell without the items' padding from the style sheet, which
+// then cuts the elided text off again at its end.
+class MiddleElidingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // The padding of 6 on each side, and the style's own text margins.
+        constexpr int room_taken = 2 * 6 + 2 * 6;
+        option->text = option->fontMetrics.elidedText(
+            option->text, Qt::ElideMiddle, std::max(0, option->rect.width() - room_taken));
+    }
+};
+
 } // namespace
 
 NaturalOrder::NaturalOrder(const QLocale &locale) : locale_(locale), collator_(locale)
@@ -255,6 +273,8 @@ void set_up(QTableWidget &table)
     // A long path keeps its start and its file name; the tool tip holds all of it.
     table.setTextElideMode(Qt::ElideMiddle);
     table.setItemDelegateForColumn(tick_column, new TickBoxDelegate(&table));
+    table.setItemDelegateForColumn(name_column, new MiddleElidingDelegate(&table));
+    table.setItemDelegateForColumn(path_column, new MiddleElidingDelegate(&table));
     table.setStyleSheet(style::sheet(QStringLiteral("results_table")));
 
     header->setSortIndicator(size_column, Qt::DescendingOrder);
