@@ -831,7 +831,8 @@ private slots:
 
         QByteArray error;
         const QByteArray listed = desktop_trash_tool({QStringLiteral("--list")}, error);
-        if (error.startsWith("dbus-run-session"))
+        // Without gvfs, gio has no trash:// to list (script/bootstrap installs it).
+        if (error.startsWith("dbus-run-session") || error.contains("Operation not supported"))
             QSKIP(error.constData());
         QVERIFY2(error.isEmpty(), error.constData());
         QStringList uris;
