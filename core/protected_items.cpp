@@ -1,12 +1,7 @@
 #include "core/protected_items.h"
 
+#include "core/protected_items_platform.h"
 #include "core/trash.h"
-#include "core/unique_fd.h"
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -60,41 +55,13 @@ bool is_top_level_stand_in(const std::string &path)
     return name.starts_with("lib") || std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Appends the regular file `name` of `dir_fd` to `arena`; false, with `arena` as it was, when it
-// cannot be read.
-bool append_file(int dir_fd, const char *name, std::string &arena)
-{
-    const clearloft::UniqueFd fd(::openat(dir_fd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st {};
-    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    const std::size_t start = arena.size();
-    std::size_t got = start;
-    arena.resize(start + std::size_t(st.st_size) + 1);
-    for (;;) {
-        if (got == arena.size())
-            arena.resize(arena.size() + 4096);
-        const ssize_t n = ::read(fd.get(), arena.data() + got, arena.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            arena.resize(start);
-            return false;
-        }
-        if (n == 0)
-            break;
-        got += std::size_t(n);
-    }
-    arena.resize(got);
-    return true;
-}
-
 } // namespace
 
-// Every path the lists name, once, each with the first package (in name order) that lists it.
+// Every path the lists name, once, each with the first package (in name order) that lists it,
+// or base-files (Debian's layout of the hierarchy) where that is one of them.
 // The lists' text is kept whole and the paths are found through an open-addressing table of
-// their places in it: a few large buffers instead of a node and a string per path, which
-// takes the load of 150,000 paths from some 200 ms to a few dozen.
+// their places in it: a few large buffers rather than a node and a string for each of some
+// 150,000 paths.
 struct ProtectedItems::Table {
     struct Path {
         std::uint64_t hash;
@@ -135,14 +102,18 @@ struct ProtectedItems::Table {
         return slot ? &paths[slot - 1] : nullptr;
     }
 
-    // Indexes every line of `text` from `from` on that names a path, for `package`.
-    void add_lines(std::size_t from, std::uint32_t package)
+    // The package that lays out the file-system hierarchy, which a folder that many packages
+    // list ("/usr", "/etc") is named after; none where no such list was read.
+    std::uint32_t base_package = std::uint32_t(-1);
+
+    // Indexes every line of `text` from `from` to `to` that names a path, for `package`.
+    void add_lines(std::size_t from, std::size_t to, std::uint32_t package)
     {
         std::size_t at = from;
-        while (at < text.size()) {
+        while (at < to) {
             std::size_t end = text.find('\n', at);
-            if (end == std::string::npos)
-                end = text.size();
+            if (end == std::string::npos || end > to)
+                end = to;
             std::string_view line(text.data() + at, end - at);
             Path entry{0, std::uint32_t(at), std::uint32_t(line.size()), package};
             at = end + 1;
@@ -156,8 +127,11 @@ struct ProtectedItems::Table {
                 grow();
             entry.hash = std::hash<std::string_view>{}(line);
             std::uint32_t &slot = slots[probe(line, entry.hash)];
-            if (slot != 0)
+            if (slot != 0) {
+                if (package == base_package)
+                    paths[slot - 1].package = package;
                 continue;
+            }
             paths.push_back(entry);
             slot = std::uint32_t(paths.size());
         }
@@ -193,47 +167,21 @@ ProtectedItems ProtectedItems::load(const std::string &dpkg_info)
     ProtectedItems items;
     auto table = std::make_shared<Table>();
 
-    const clearloft::UniqueFd info(::open(dpkg_info.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (info) {
-        std::vector<std::string> lists;
-        if (DIR *dir = ::fdopendir(::dup(info.get()))) {
-            while (const dirent *entry = ::readdir(dir)) {
-                const std::string_view name = entry->d_name;
-                if (name.size() > 5 && name.ends_with(".list"))
-                    lists.emplace_back(name);
-            }
-            ::closedir(dir);
-        }
-        // Name order, so that a path many packages share ("/usr") names the same one each time.
-        std::sort(lists.begin(), lists.end());
-        for (const std::string &list : lists) {
-            const std::size_t from = table->text.size();
-            // Offsets are 32-bit: lists beyond 4 GB are not read (a system has some 10 MB).
-            if (from > 0xC0000000U || !append_file(info.get(), list.c_str(), table->text))
-                continue;
-            ++items.lists_read_;
-            const auto package = std::uint32_t(table->packages.size());
-            table->packages.push_back(list.substr(0, list.size() - 5));
-            table->add_lines(from, package);
-        }
+    std::vector<std::pair<std::string, std::size_t>> lists;
+    clearloft::protection::read_package_lists(dpkg_info, table->text, lists);
+    // Offsets are 32-bit: lists that begin beyond 3 GB are left out (a system has some 10 MB).
+    while (!lists.empty() && lists.back().second > 0xC0000000U)
+        lists.pop_back();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const auto package = std::uint32_t(table->packages.size());
+        if (lists[i].first == "base-files")
+            table->base_package = package;
+        table->packages.push_back(std::move(lists[i].first));
+        table->add_lines(lists[i].second,
+                         i + 1 < lists.size() ? lists[i + 1].second : table->text.size(), package);
     }
-
-    // Links at the top of "/": on a merged /usr, /lib leads to /usr/lib.
-    if (DIR *root = ::opendir("/")) {
-        while (const dirent *entry = ::readdir(root)) {
-            if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
-                continue;
-            const std::string link = std::string("/") + entry->d_name;
-            struct stat st {};
-            if (::lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-                continue;
-            std::unique_ptr<char, decltype(&std::free)> real(::realpath(link.c_str(), nullptr),
-                                                             &std::free);
-            if (real && ::stat(real.get(), &st) == 0 && S_ISDIR(st.st_mode) && link != real.get())
-                table->aliases.emplace_back(link, real.get());
-        }
-        ::closedir(root);
-    }
+    items.lists_read_ = lists.size();
+    table->aliases = clearloft::protection::root_aliases();
     items.table_ = std::move(table);
 
     const Places where = places();

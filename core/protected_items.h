@@ -35,7 +35,9 @@ public:
     static ProtectedItems load(const std::string &dpkg_info = default_dpkg_info());
 
     // Empty when `path` (absolute, as the scan joined it) may be removed; otherwise why not:
-    //   "part of the installed package {package}; remove it with the package manager"
+    //   "part of the installed package {package}; remove it with the package manager" ({package}
+    //   as its list is named, "libc6:amd64"; of the packages that list a folder, base-files
+    //   where it is one, else the first by name)
     //   "a top-level folder of the system" (a stand-in folder, when no package list was read)
     //   "the root folder", "your home folder", "the trash folder".
     // Doubled and trailing slashes and "." components do not matter; ".." is not resolved

@@ -155,13 +155,17 @@ public:
     // to that folder, links not followed, and refused when its identity or kind differs from
     // the scan's. An item that is gone counts as removed. A tree removal never enters another
     // mount, and an item that is itself a mount point is refused; the reason names the mount
-    // point. Writes nothing: one outcome per item handled, fewer than given when stopped.
+    // point. An item that ProtectedItems (core/protected_items.h, read once per call) names is
+    // refused with its reason before anything of it is touched. Writes nothing: one outcome per
+    // item handled, fewer than given when stopped.
     static std::vector<RemovalOutcome> remove_scanned(const ScannedFolder &folder,
                                                       const std::vector<ScanItem> &items,
                                                       const RemovalControl &control = {});
 
     // As remove_scanned, with the same checks, but moves each item to the platform's trash.
-    // An item that does not exist is a failure; one the trash cannot take stays where it is.
+    // An item that is gone counts as moved, as nothing of it is left to move; one the trash
+    // cannot take stays where it is, and so does one that holds a mount anywhere beneath it
+    // (the mount table read once per call), refused with the reason naming the mount point.
     static std::vector<RemovalOutcome> trash_scanned(const ScannedFolder &folder,
                                                      const std::vector<ScanItem> &items,
                                                      const RemovalControl &control = {});

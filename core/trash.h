@@ -6,6 +6,8 @@
 // removes an item for good: a move either happens whole or fails and leaves the item where
 // it was.
 
+#include "core/native_handle.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,7 +66,7 @@ Outcome move(const std::string &path);
 // nothing moves and the outcome says `redirected`. The instant between that check and the
 // move is not covered. The home trash and the freedesktop.org Trash move the entry by the
 // descriptor and never resolve `path`.
-Outcome move_entry(int dir_fd, const std::string &name, const std::string &path,
+Outcome move_entry(folder_handle dir_fd, const std::string &name, const std::string &path,
                    const MountTable &mounts);
 
 // Renames the item into .Trash in the home folder ($HOME, else the user database entry),

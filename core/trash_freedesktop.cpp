@@ -42,8 +42,8 @@ enum class Unfit { none, link, not_folder, other_owner, error };
 
 // Opens the folder `name` of `dir`, never through a link, making it with mode 700 where it is
 // missing. With `owner`, it must belong to that user.
-Unfit open_trash_folder(int dir, const char *name, std::optional<uid_t> owner, UniqueFd &out,
-                        int &error)
+Unfit open_trash_folder(folder_handle dir, const char *name, std::optional<uid_t> owner,
+                        UniqueFd &out, int &error)
 {
     out.reset(::openat(dir, name, folder_flags));
     if (!out && errno == ENOENT) {
@@ -89,7 +89,7 @@ std::string unfit_reason(Unfit unfit, int error, const std::string &path)
 
 // Opens files/ and info/ of the trash folder `trash` (whose path is `path`); a reason when
 // they cannot be used.
-std::string open_parts(int trash, const std::string &path, std::optional<uid_t> owner,
+std::string open_parts(folder_handle trash, const std::string &path, std::optional<uid_t> owner,
                        TrashFolder &out)
 {
     for (const char *part : {"files", "info"}) {
@@ -162,7 +162,7 @@ struct Attempt {
 
 // The .trashinfo first, made exclusively so that no other program's entry is taken, then the
 // rename that cannot replace anything; a name taken in either place moves on to the next one.
-Attempt move_into(const TrashFolder &trash, int dir_fd, const std::string &name,
+Attempt move_into(const TrashFolder &trash, folder_handle dir_fd, const std::string &name,
                   const std::string &original)
 {
     const std::string info_text = "[Trash Info]\nPath=" + percent_encoded(original) +
@@ -299,12 +299,13 @@ std::string open_top_trash(const Mount &mount, const Examined &item, TrashFolder
 
 Platform native() { return Platform::freedesktop; }
 
-int rename_no_replace(int from_dir, const char *from, int to_dir, const char *to)
+int rename_no_replace(folder_handle from_dir, const char *from, folder_handle to_dir,
+                      const char *to)
 {
     return ::renameat2(from_dir, from, to_dir, to, RENAME_NOREPLACE);
 }
 
-Outcome desktop_trash(int dir_fd, const std::string &name, const MountTable &mounts)
+Outcome desktop_trash(folder_handle dir_fd, const std::string &name, const MountTable &mounts)
 {
     Examined item;
     if (const int err = examine(dir_fd, name.c_str(), item))

@@ -7,12 +7,13 @@ namespace clearloft::trash::platform_part {
 
 Platform native() { return Platform::macos; }
 
-int rename_no_replace(int from_dir, const char *from, int to_dir, const char *to)
+int rename_no_replace(folder_handle from_dir, const char *from, folder_handle to_dir,
+                      const char *to)
 {
     return ::renameatx_np(from_dir, from, to_dir, to, RENAME_EXCL);
 }
 
-Outcome desktop_trash(int, const std::string &, const MountTable &)
+Outcome desktop_trash(folder_handle, const std::string &, const MountTable &)
 {
     return {false, "The freedesktop.org Trash is not available on this system"};
 }

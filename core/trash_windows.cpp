@@ -7,13 +7,13 @@ namespace clearloft::trash::platform_part {
 
 Platform native() { return Platform::windows; }
 
-int rename_no_replace(int, const char *, int, const char *)
+int rename_no_replace(folder_handle, const char *, folder_handle, const char *)
 {
     errno = ENOSYS;
     return -1;
 }
 
-Outcome desktop_trash(int, const std::string &, const MountTable &)
+Outcome desktop_trash(folder_handle, const std::string &, const MountTable &)
 {
     return {false, "The freedesktop.org Trash is not available on this system"};
 }

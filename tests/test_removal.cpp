@@ -581,7 +581,7 @@ private slots:
         const QByteArray proj = dir + "/proj";
         const Scan scanned = scan(proj);
         bool swapped = false;
-        const auto swap = [&](int, const char *) {
+        const auto swap = [&](clearloft::folder_handle, const char *) {
             swapped = swapped || change_project("folder swapped for a link", dir);
         };
         (at_rename ? seams::before_trash_rename : seams::before_acting) = swap;
@@ -831,7 +831,8 @@ private slots:
 
         QByteArray error;
         const QByteArray listed = desktop_trash_tool({QStringLiteral("--list")}, error);
-        if (error.startsWith("dbus-run-session"))
+        // Without gvfs, gio has no trash:// to list (script/bootstrap installs it).
+        if (error.startsWith("dbus-run-session") || error.contains("Operation not supported"))
             QSKIP(error.constData());
         QVERIFY2(error.isEmpty(), error.constData());
         QStringList uris;
@@ -1087,9 +1088,11 @@ private slots:
             << false << QByteArray("//") << QByteArray("the root folder")
             << QByteArray("the root folder");
         QTest::newRow("a folder many packages list: the first by name")
-            << true << QByteArray("/usr") << package("apt") << installed;
+            << true << QByteArray("/usr/bin") << package("apt") << installed;
+        QTest::newRow("a folder many packages list: base-files first")
+            << true << QByteArray("/usr") << package("base-files") << installed;
         QTest::newRow("spelt with a slash and a dot more")
-            << true << QByteArray("//usr/./") << package("apt") << installed;
+            << true << QByteArray("//usr/./") << package("base-files") << installed;
         QTest::newRow("a file one package lists")
             << true << QByteArray("/usr/bin/ls") << package("coreutils") << installed;
         QTest::newRow("a package's own folder of the apt cache")
@@ -1132,10 +1135,12 @@ private slots:
         const QByteArray info = dir + "/info";
         QVERIFY(test_support::make_dir(info.toStdString()));
         if (with_lists)
-            QVERIFY(write_file(info + "/coreutils.list", "/.\n/usr\n/usr/bin\n/usr/bin/ls\n") &&
-                    write_file(info + "/apt.list", "/.\n/usr\n/var/cache/apt/archives\n") &&
-                    write_file(info + "/libc6:amd64.list", "/lib/x86_64-linux-gnu/libc.so.6") &&
-                    write_file(info + "/apt.md5sums", "/usr/bin/made-by-hand\n"));
+            QVERIFY(
+                write_file(info + "/coreutils.list", "/.\n/usr\n/usr/bin\n/usr/bin/ls\n") &&
+                write_file(info + "/apt.list", "/.\n/usr\n/usr/bin\n/var/cache/apt/archives\n") &&
+                write_file(info + "/base-files.list", "/.\n/usr\n") &&
+                write_file(info + "/libc6:amd64.list", "/lib/x86_64-linux-gnu/libc.so.6") &&
+                write_file(info + "/apt.md5sums", "/usr/bin/made-by-hand\n"));
         ProtectedItems::set_places({info.toStdString(), home_.toStdString()});
         Finally reset{[] { ProtectedItems::set_places({}); }};
 
@@ -1318,7 +1323,7 @@ private slots:
         // The first sub-folder entered moves into `outside` in place of its look-alike.
         QByteArray moved;
         seams::max_open_folders = 2;
-        seams::before_open_subfolder = [&](int folder_fd, const char *name) {
+        seams::before_open_subfolder = [&](clearloft::folder_handle folder_fd, const char *name) {
             struct stat here {
             }, candidate{};
             if (!moved.isEmpty() || QByteArray(name) != "b" || ::fstat(folder_fd, &here) != 0)

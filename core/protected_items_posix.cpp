@@ -1,0 +1,101 @@
+// POSIX systems: the package lists and the root folder's links, read with openat and readdir.
+#include "core/protected_items_platform.h"
+
+#include "core/unique_fd.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+namespace clearloft::protection {
+
+namespace {
+
+// Appends the regular file `name` of `dir_fd` to `text`; false, with `text` as it was, when it
+// cannot be read.
+bool append_file(int dir_fd, const char *name, std::string &text)
+{
+    const UniqueFd fd(::openat(dir_fd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const std::size_t start = text.size();
+    std::size_t got = start;
+    // One byte more than its size, so that the read that finds its end needs no growth.
+    text.resize(start + std::size_t(st.st_size) + 1);
+    for (;;) {
+        if (got == text.size())
+            text.resize(text.size() + 4096);
+        const ssize_t n = ::read(fd.get(), text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            text.resize(start);
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += std::size_t(n);
+    }
+    text.resize(got);
+    return true;
+}
+
+} // namespace
+
+void read_package_lists(const std::string &folder, std::string &text,
+                        std::vector<std::pair<std::string, std::size_t>> &lists)
+{
+    const UniqueFd info(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!info)
+        return;
+    std::vector<std::string> names;
+    if (DIR *dir = ::fdopendir(::dup(info.get()))) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (name.size() > 5 && name.ends_with(".list"))
+                names.emplace_back(name);
+        }
+        ::closedir(dir);
+    }
+    // Name order, so that a path many packages share ("/usr") names the same one each time.
+    std::sort(names.begin(), names.end());
+    for (std::string &name : names) {
+        const std::size_t from = text.size();
+        if (append_file(info.get(), name.c_str(), text)) {
+            name.resize(name.size() - 5);
+            lists.emplace_back(std::move(name), from);
+        }
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> root_aliases()
+{
+    std::vector<std::pair<std::string, std::string>> aliases;
+    DIR *root = ::opendir("/");
+    if (!root)
+        return aliases;
+    while (const dirent *entry = ::readdir(root)) {
+        if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+            continue;
+        const std::string link = std::string("/") + entry->d_name;
+        struct stat st {};
+        if (::lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            continue;
+        const std::unique_ptr<char, decltype(&std::free)> real(::realpath(link.c_str(), nullptr),
+                                                               &std::free);
+        if (real && ::stat(real.get(), &st) == 0 && S_ISDIR(st.st_mode) && link != real.get())
+            aliases.emplace_back(link, real.get());
+    }
+    ::closedir(root);
+    return aliases;
+}
+
+} // namespace clearloft::protection
