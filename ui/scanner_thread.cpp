@@ -39,7 +39,7 @@ void ScannerThread::run()
     options.activity = &activity;
     options.report = &report;
     if (folder)
-        options.folder_fd = folder->get();
+        options.folder = folder->get();
     // No cap in listing order: the largest are kept instead, however many qualify.
     const std::vector<ScanItem> results =
         scanner.scan_directory(path, progress_report, std::numeric_limits<std::size_t>::max(),
