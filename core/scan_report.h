@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/native_handle.h"
+
 // Regular files counted so far beneath one direct child, and their bytes. The walk adds to
 // them once per folder it lists (and every few thousand files within a large one), never per
 // file, so a reader sees them grow in steps; any thread may read them meanwhile.
@@ -125,11 +127,11 @@ struct ScanOptions {
     // What to keep up to date while walking, and where to report; either may be null.
     ScanActivity *activity = nullptr;
     ScanReport *report = nullptr;
-    // When not -1, an open descriptor of the folder to scan, which `path` then only names (the
+    // When not no_folder, the folder to scan, already open, which `path` then only names (the
     // items' paths are joined to it): the scan reads that very folder and never resolves
     // `path`, so a folder reached without following links stays the one scanned. The caller
-    // keeps the descriptor.
-    int folder_fd = -1;
+    // keeps it open.
+    clearloft::folder_handle folder = clearloft::no_folder;
     // When set, receives every direct child measured, in listing order: those below the
     // threshold and beyond a cap too, not one that a stop cut short or that was never reached.
     std::vector<MeasuredChild> *children = nullptr;

@@ -228,8 +228,8 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     report = ScanReport();
 
     // Opened anew from a descriptor given, so that this scan has its own listing position.
-    const walk::Fd root(options.folder_fd >= 0
-                            ? ::openat(options.folder_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+    const walk::Fd root(options.folder != clearloft::no_folder
+                            ? ::openat(options.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
                             : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     std::vector<walk::Entry> entries;
     const int error = root ? walk::read_listing(root.get(), entries) : errno;
@@ -512,20 +512,20 @@ std::stop_token FileScanner::current_stop()
     return stop_source_.get_token();
 }
 
-clearloft::UniqueFd FileScanner::open_scanned_folder(const ScannedFolder &folder,
-                                                     const ScanItem &item)
+clearloft::UniqueHandle FileScanner::open_scanned_folder(const ScannedFolder &folder,
+                                                         const ScanItem &item)
 {
     if (folder.identity.kind != FileKind::folder || item.identity.kind != FileKind::folder ||
         item.name.empty() || item.name == "." || item.name == ".." ||
         item.name.find('/') != std::string::npos)
         return {};
-    const clearloft::UniqueFd parent(
+    const clearloft::UniqueHandle parent(
         ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     clearloft::Examined seen;
     if (!parent || clearloft::examine(parent.get(), "", seen) != 0 ||
         seen.identity != folder.identity)
         return {};
-    clearloft::UniqueFd opened(
+    clearloft::UniqueHandle opened(
         ::openat(parent.get(), item.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!opened || clearloft::examine(opened.get(), "", seen) != 0 ||
         seen.identity != item.identity)

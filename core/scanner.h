@@ -13,7 +13,7 @@
 
 #include "core/disk_usage.h"
 #include "core/file_identity.h"
-#include "core/unique_fd.h"
+#include "core/native_handle.h"
 
 #include <atomic>
 #include <cstddef>
@@ -180,9 +180,9 @@ public:
     // opened and must still be the object scanned, then `item` is reached by its name inside
     // it, a link not followed, and must still be the folder the scan found (device, inode,
     // kind). Nothing else is resolved. Returns the open folder (close-on-exec) for
-    // ScanOptions::folder_fd, or none when any of that fails.
-    static clearloft::UniqueFd open_scanned_folder(const ScannedFolder &folder,
-                                                   const ScanItem &item);
+    // ScanOptions::folder, or none when any of that fails.
+    static clearloft::UniqueHandle open_scanned_folder(const ScannedFolder &folder,
+                                                       const ScanItem &item);
 
     // The tally of `outcomes`, after writing each failure's line to standard output:
     // "Error removing {path}: {reason}" or "Error moving {path} to trash: {reason}".

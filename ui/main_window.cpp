@@ -475,12 +475,12 @@ void MainWindow::enter_row(int row)
     // Reached from the folder scanned, never through a link: as root over a folder others can
     // write, the row may lead somewhere else by now.
     const ScanItem &item = shown_items_[std::size_t(index)];
-    clearloft::UniqueFd opened = FileScanner::open_scanned_folder(results_folder, item);
+    clearloft::UniqueHandle opened = FileScanner::open_scanned_folder(results_folder, item);
     if (!opened) {
         notices_->add(tr("%1 changed since the scan").arg(display_name(item.name)));
         return;
     }
-    folder_->show(item.path, std::make_shared<const clearloft::UniqueFd>(std::move(opened)));
+    folder_->show(item.path, std::make_shared<const clearloft::UniqueHandle>(std::move(opened)));
     update_up_button();
     start_scan();
 }
@@ -593,7 +593,7 @@ void MainWindow::start_scan()
         return;
     }
     const std::string path = folder_->folder();
-    std::shared_ptr<const clearloft::UniqueFd> opened = folder_->opened();
+    std::shared_ptr<const clearloft::UniqueHandle> opened = folder_->opened();
     std::error_code error;
     if (!opened && !std::filesystem::exists(path, error)) {
         QMessageBox::warning(this, QStringLiteral("Error"),

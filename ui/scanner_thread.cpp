@@ -50,7 +50,7 @@ void ScannerThread::run()
     options.activity = &activity;
     options.report = &report;
     if (folder)
-        options.folder_fd = folder->get();
+        options.folder = folder->get();
     options.children = &children;
     // No cap in listing order: the largest are kept instead, however many qualify.
     const std::vector<ScanItem> results =

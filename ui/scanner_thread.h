@@ -49,7 +49,7 @@ public:
     bool one_file_system = false;
     // Set before start(), or null: the folder already open, which the scan reads in place of
     // resolving `path` (a folder entered from the results, reached without following links).
-    std::shared_ptr<const clearloft::UniqueFd> folder;
+    std::shared_ptr<const clearloft::UniqueHandle> folder;
 
     // Running counts of the walk, for any thread to read while it runs.
     ScanActivity activity;

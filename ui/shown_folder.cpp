@@ -12,7 +12,8 @@ QString ShownFolder::no_folder_text() { return QStringLiteral("No folder selecte
 
 ShownFolder::ShownFolder(QLabel *label) : label_(label) { label_->setText(no_folder_text()); }
 
-void ShownFolder::show(const std::string &folder, std::shared_ptr<const clearloft::UniqueFd> opened)
+void ShownFolder::show(const std::string &folder,
+                       std::shared_ptr<const clearloft::UniqueHandle> opened)
 {
     bytes_ = folder;
     opened_ = std::move(opened);
@@ -30,7 +31,7 @@ std::string ShownFolder::folder() const
     return QFile::encodeName(text).toStdString();
 }
 
-std::shared_ptr<const clearloft::UniqueFd> ShownFolder::opened() const
+std::shared_ptr<const clearloft::UniqueHandle> ShownFolder::opened() const
 {
     return !bytes_.empty() && label_->text() == text_ ? opened_ : nullptr;
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/unique_fd.h"
+#include "core/native_handle.h"
 
 class QLabel;
 
@@ -23,7 +23,8 @@ public:
     // Shows `folder` (bytes) in the label and keeps it, with the folder itself when it is
     // already open (`opened`, or null): a scan then reads that folder and never resolves the
     // path again.
-    void show(const std::string &folder, std::shared_ptr<const clearloft::UniqueFd> opened = {});
+    void show(const std::string &folder,
+              std::shared_ptr<const clearloft::UniqueHandle> opened = {});
     // Whether the label shows a folder rather than no_folder_text().
     bool chosen() const;
     // The folder the label shows, as bytes: the one last shown here while the label still
@@ -33,7 +34,7 @@ public:
     std::string parent() const { return parent_of(folder()); }
     // The open folder given with the one the label shows, or null: none was given, or the
     // label has been set to something else since.
-    std::shared_ptr<const clearloft::UniqueFd> opened() const;
+    std::shared_ptr<const clearloft::UniqueHandle> opened() const;
 
     // The folder above `folder` (bytes, trailing slashes ignored); empty for the root and for
     // a name without a folder part.
@@ -47,5 +48,5 @@ private:
     QLabel *label_;
     std::string bytes_;
     QString text_; // what the label was given for bytes_
-    std::shared_ptr<const clearloft::UniqueFd> opened_;
+    std::shared_ptr<const clearloft::UniqueHandle> opened_;
 };
