@@ -325,8 +325,9 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                      clearloft::crosses_mount(examined.place, root_examined.place)) {
                 if (!mount_table)
                     mount_table = clearloft::read_mount_table();
-                const clearloft::Mount *mount =
-                    examined.place.has_mount_id ? mount_table->by_id(examined.place.mount) : nullptr;
+                const clearloft::Mount *mount = examined.place.has_mount_id
+                    ? mount_table->by_id(examined.place.mount)
+                    : nullptr;
                 report.mount_points.emplace_back(entry_path, mount ? mount->type : std::string());
             }
             ScanItem item{entry_path,

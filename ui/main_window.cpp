@@ -715,9 +715,9 @@ void MainWindow::show_results()
         const int row = results::row_of_path(*results_table, path);
         if (QTableWidgetItem *cell =
                 row >= 0 ? results_table->item(row, results::type_column) : nullptr)
-            cell->setToolTip(tr("mount point: %1")
-                                 .arg(type.empty() ? tr("unknown file system")
-                                                   : QString::fromStdString(type)));
+            cell->setToolTip(
+                tr("mount point: %1")
+                    .arg(type.empty() ? tr("unknown file system") : QString::fromStdString(type)));
     }
     if (!ticked.empty()) {
         for (int row = 0; row < results_table->rowCount(); ++row) {

@@ -332,12 +332,13 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
         QStringList names;
         QStringList shown_paths;
         for (const ScanItem &item : items) {
-            total += item.size;
+            // A removal takes the whole tree, however deep: never the size cut at ten levels.
+            const std::uint64_t whole = std::max(item.size, item.all_levels_size);
+            total += whole;
             shown_paths << display_name(item.path);
             if (names.size() < qsizetype(listed_names))
-                names << tr("%1 (%2)").arg(
-                    display_name(item.name.empty() ? item.path : item.name),
-                    QString::fromStdString(FileScanner::format_size(item.size)));
+                names << tr("%1 (%2)").arg(display_name(item.name.empty() ? item.path : item.name),
+                                           QString::fromStdString(FileScanner::format_size(whole)));
             QString group;
             if (window.mount_point_type(item.path))
                 group = tr("a mount point");
