@@ -3,7 +3,8 @@
 // For each folder, N times in turn: the scan as the window runs it (every direct child handed
 // back), then what the window's history does with it: read the folder's earlier scans and the
 // newest one's children, keep the new scan in one transaction, and compare the two. The
-// database lies in a fresh temporary folder. Prints the median of each and their ratio. Then
+// database lies in a fresh temporary folder. Prints the median of each, and the ratio of the
+// three together to the scan. Then
 // keeps a made-up scan of 1,000,000 children in a fresh database, N times, and prints the
 // median: what a folder of a million files costs to keep, whatever the disk holds.
 
@@ -78,12 +79,15 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    std::printf("%-28s %10s %10s %8s %10s\n", "folder", "scan s", "history s", "ratio", "children");
+    std::printf("%-28s %9s %9s %9s %9s %8s %9s\n", "folder", "scan s", "read s", "keep s",
+                "compare s", "ratio", "children");
     for (const std::string &folder : folders) {
         const std::filesystem::path data = fresh_folder();
         history::Store store((data / "history.sqlite3").string());
         std::vector<double> scans;
+        std::vector<double> reads;
         std::vector<double> keeps;
+        std::vector<double> compares;
         std::size_t children_count = 0;
         for (int run = 0; run < runs; ++run) {
             FileScanner scanner(0);
@@ -101,24 +105,32 @@ int main(int argc, char **argv)
                 folder, {}, std::numeric_limits<std::size_t>::max(), 100.0, {}, options);
             scans.push_back(seconds_since(start));
 
+            // The window's worker reads and keeps; its GUI thread then compares.
             start = Clock::now();
-            const history::Visit visit =
-                history::visit(store, scanner.scanned_folder, run, 100 * 1048576, children);
-            const ScanComparison comparison = compare_scans(children, visit.last_children);
-            const ComparedRows rows = compared_rows(items, scanner.scanned_folder.path, children,
-                                                    comparison, 100 * 1048576);
+            const std::vector<history::StoredScan> earlier = store.scans_of(scanner.scanned_folder);
+            const std::vector<EarlierChild> last =
+                earlier.empty() ? std::vector<EarlierChild>() : store.children_of(earlier[0].id);
+            reads.push_back(seconds_since(start));
+            start = Clock::now();
+            const bool kept = store.add(scanner.scanned_folder, run, 100 * 1048576, children) > 0;
             keeps.push_back(seconds_since(start));
-            if (!visit.problem.empty()) {
-                std::fprintf(stderr, "bench_history: %s\n", visit.problem.c_str());
+            if (!kept) {
+                std::fprintf(stderr, "bench_history: %s\n", store.problem().c_str());
                 return 1;
             }
+            start = Clock::now();
+            const ScanComparison comparison = compare_scans(children, last);
+            const ComparedRows rows = compared_rows(items, scanner.scanned_folder.path, children,
+                                                    comparison, 100 * 1048576);
+            compares.push_back(seconds_since(start));
             children_count = children.size();
             (void)rows;
         }
         const double scan = median(scans);
-        const double keep = median(keeps);
-        std::printf("%-28s %10.3f %10.3f %7.1f%% %10zu\n", folder.c_str(), scan, keep,
-                    100 * keep / scan, children_count);
+        const double all = median(reads) + median(keeps) + median(compares);
+        std::printf("%-28s %9.3f %9.3f %9.3f %9.3f %7.1f%% %9zu\n", folder.c_str(), scan,
+                    median(reads), median(keeps), median(compares), 100 * all / scan,
+                    children_count);
         std::filesystem::remove_all(data);
     }
 

@@ -62,6 +62,9 @@ int main(int argc, char *argv[])
     }
     if (!QTest::qWaitFor([&] { return window.scan_button->isEnabled(); }, 60000))
         return 1;
+    // A folder scanned before shows its comparison once the history has answered.
+    if (!QTest::qWaitFor([&] { return window.history->idle(); }, 60000))
+        return 1;
     for (int row = 0; row < 2 && row < window.results_table->rowCount(); ++row)
         if (QCheckBox *box = results::tick_box(*window.results_table, row))
             box->click();

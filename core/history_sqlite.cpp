@@ -30,7 +30,8 @@ PRAGMA user_version = 1;
 // Version 2 keeps a scan's children packed in one blob of the scan's row, with its total and
 // their number beside it: a million rows cost seconds to write, one blob of a million records a
 // fraction of one. Each record: the name's length, the name's bytes, the kind (one byte), then
-// size, size on disk, device and inode, every number as an unsigned LEB128 varint.
+// size, size on disk, device and inode, every number as an unsigned LEB128 varint. The device
+// is written XOR the folder's, so that the usual one, the folder's own, takes one byte.
 constexpr const char *schema_2_columns = R"(
 ALTER TABLE scan ADD COLUMN total INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE scan ADD COLUMN child_count INTEGER NOT NULL DEFAULT 0;
@@ -60,20 +61,20 @@ bool get_number(const std::string &in, std::size_t &at, std::uint64_t &value)
     return false;
 }
 
-void pack(std::string &out, const std::string &name, FileKind kind, std::uint64_t size,
-          std::uint64_t on_disk, std::uint64_t device, std::uint64_t inode)
+void pack(std::string &out, std::uint64_t folder_device, const std::string &name, FileKind kind,
+          std::uint64_t size, std::uint64_t on_disk, std::uint64_t device, std::uint64_t inode)
 {
     put_number(out, name.size());
     out += name;
     out += static_cast<char>(kind);
     put_number(out, size);
     put_number(out, on_disk);
-    put_number(out, device);
+    put_number(out, device ^ folder_device);
     put_number(out, inode);
 }
 
 // False when the blob ends inside a record, which then is not added.
-bool unpack(const std::string &in, std::vector<EarlierChild> &children)
+bool unpack(const std::string &in, std::uint64_t folder_device, std::vector<EarlierChild> &children)
 {
     std::size_t at = 0;
     while (at < in.size()) {
@@ -89,6 +90,7 @@ bool unpack(const std::string &in, std::vector<EarlierChild> &children)
         if (!get_number(in, at, child.size) || !get_number(in, at, child.on_disk) ||
             !get_number(in, at, child.device) || !get_number(in, at, child.inode))
             return false;
+        child.device ^= folder_device;
         children.push_back(std::move(child));
     }
     return true;
@@ -186,25 +188,25 @@ bool is_damage(int code)
 // Packs every scan's child rows of a version 1 database into the scan's own row.
 int pack_children_of_version_1(sqlite3 *db)
 {
-    Statement scans(db, "SELECT id FROM scan");
+    Statement scans(db, "SELECT scan.id, device FROM scan JOIN folder ON folder.id = scan.folder");
     Statement rows(db,
                    "SELECT name, kind, size, on_disk, device, inode FROM child "
                    "WHERE scan = ? ORDER BY rowid");
     Statement update(db, "UPDATE scan SET children = ?, total = ?, child_count = ? WHERE id = ?");
-    std::vector<sqlite3_int64> ids;
+    std::vector<std::pair<sqlite3_int64, std::uint64_t>> ids;
     int code;
     while ((code = scans.step()) == SQLITE_ROW)
-        ids.push_back(scans.integer(0));
+        ids.emplace_back(scans.integer(0), from_sql(scans.integer(1)));
     if (code != SQLITE_DONE)
         return code;
-    for (const sqlite3_int64 id : ids) {
+    for (const auto &[id, device] : ids) {
         std::string packed;
         std::uint64_t total = 0;
         std::uint64_t count = 0;
         rows.bind_int(1, id);
         while ((code = rows.step()) == SQLITE_ROW) {
             const std::uint64_t size = from_sql(rows.integer(2));
-            pack(packed, rows.blob(0), static_cast<FileKind>(rows.integer(1)), size,
+            pack(packed, device, rows.blob(0), static_cast<FileKind>(rows.integer(1)), size,
                  from_sql(rows.integer(3)), from_sql(rows.integer(4)), from_sql(rows.integer(5)));
             total += size;
             ++count;
@@ -403,8 +405,8 @@ std::int64_t Store::add(const ScannedFolder &folder, std::int64_t time, std::uin
     packed.reserve(children.size() * 32);
     for (const MeasuredChild &child : children) {
         total += child.size;
-        pack(packed, child.name, child.identity.kind, child.size, child.disk.allocated,
-             child.identity.device, child.identity.inode);
+        pack(packed, folder.identity.device, child.name, child.identity.kind, child.size,
+             child.disk.allocated, child.identity.device, child.identity.inode);
     }
     std::int64_t scan_id = 0;
     {
@@ -496,12 +498,14 @@ std::vector<EarlierChild> Store::children_of(std::int64_t scan)
     std::vector<EarlierChild> children;
     if (!ready())
         return children;
-    Statement find(db_->handle, "SELECT children, child_count FROM scan WHERE id = ?");
+    Statement find(db_->handle,
+                   "SELECT children, child_count, device FROM scan "
+                   "JOIN folder ON folder.id = scan.folder WHERE scan.id = ?");
     find.bind_int(1, scan);
     int code = find.prepared();
     if (code == SQLITE_OK && (code = find.step()) == SQLITE_ROW) {
         children.reserve(static_cast<std::size_t>(find.integer(1)));
-        if (!unpack(find.blob(0), children)) {
+        if (!unpack(find.blob(0), from_sql(find.integer(2)), children)) {
             problem_ = "a scan in the history is damaged";
             children.clear();
         }

@@ -8,32 +8,49 @@ ScanComparison compare_scans(const std::vector<MeasuredChild> &now,
                              const std::vector<EarlierChild> &before)
 {
     ScanComparison comparison;
-    std::unordered_map<std::string_view, const EarlierChild *> earlier;
-    earlier.reserve(before.size());
-    std::uint64_t total_before = 0;
-    for (const EarlierChild &child : before) {
-        earlier.emplace(child.name, &child);
-        total_before += child.size;
-    }
+    comparison.changes.resize(now.size());
     std::vector<bool> matched(before.size(), false);
-    std::uint64_t total_now = 0;
-    comparison.changes.reserve(now.size());
-    for (const MeasuredChild &child : now) {
-        total_now += child.size;
-        const auto found = earlier.find(child.name);
-        if (found == earlier.end() || found->second->kind != child.identity.kind) {
-            comparison.changes.push_back({true, static_cast<std::int64_t>(child.size)});
-            continue;
+    const auto match = [&](std::size_t i, std::size_t j) {
+        const MeasuredChild &child = now[i];
+        if (before[j].kind != child.identity.kind) {
+            comparison.changes[i] = {true, static_cast<std::int64_t>(child.size)};
+            return;
         }
-        matched[static_cast<std::size_t>(found->second - before.data())] = true;
-        comparison.changes.push_back(
-            {false, static_cast<std::int64_t>(child.size - found->second->size)});
+        matched[j] = true;
+        comparison.changes[i] = {false, static_cast<std::int64_t>(child.size - before[j].size)};
+    };
+    // A folder lists its entries in the same order from one scan to the next while they stay,
+    // so most children are met at the same place; only the others are looked up by name.
+    std::vector<std::size_t> elsewhere;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (i < before.size() && now[i].name == before[i].name)
+            match(i, i);
+        else
+            elsewhere.push_back(i);
     }
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (matched[i])
+    if (!elsewhere.empty()) {
+        std::unordered_map<std::string_view, std::size_t> earlier;
+        for (std::size_t j = 0; j < before.size(); ++j)
+            if (j >= now.size() || now[j].name != before[j].name)
+                earlier.emplace(before[j].name, j);
+        for (const std::size_t i : elsewhere) {
+            const auto found = earlier.find(now[i].name);
+            if (found == earlier.end())
+                comparison.changes[i] = {true, static_cast<std::int64_t>(now[i].size)};
+            else
+                match(i, found->second);
+        }
+    }
+    std::uint64_t total_now = 0;
+    std::uint64_t total_before = 0;
+    for (const MeasuredChild &child : now)
+        total_now += child.size;
+    for (std::size_t j = 0; j < before.size(); ++j) {
+        total_before += before[j].size;
+        if (matched[j])
             continue;
-        comparison.gone.push_back(before[i]);
-        comparison.gone_bytes += before[i].size;
+        comparison.gone.push_back(before[j]);
+        comparison.gone_bytes += before[j].size;
     }
     std::stable_sort(comparison.gone.begin(), comparison.gone.end(),
                      [](const EarlierChild &a, const EarlierChild &b) { return a.size > b.size; });
@@ -52,20 +69,24 @@ ComparedRows compared_rows(const std::vector<ScanItem> &items, const std::string
                            const ScanComparison &comparison, std::uint64_t min_size_bytes)
 {
     ComparedRows rows;
-    std::unordered_map<std::string_view, std::size_t> index;
-    index.reserve(children.size());
-    for (std::size_t i = 0; i < children.size(); ++i)
-        index.emplace(children[i].name, i);
+    // The items are few (the table's), the children possibly a million: only the items are
+    // looked up by name.
+    std::unordered_map<std::string_view, std::size_t> item_of;
+    item_of.reserve(items.size());
+    for (std::size_t k = 0; k < items.size(); ++k)
+        item_of.emplace(items[k].name, k);
+    rows.item_changes.assign(items.size(), ChildChange{true, 0});
+    for (std::size_t k = 0; k < items.size(); ++k)
+        rows.item_changes[k].bytes = static_cast<std::int64_t>(items[k].size);
     std::vector<bool> listed(children.size(), false);
-    rows.item_changes.reserve(items.size());
-    for (const ScanItem &item : items) {
-        const auto found = index.find(item.name);
-        if (found == index.end() || found->second >= comparison.changes.size()) {
-            rows.item_changes.push_back({true, static_cast<std::int64_t>(item.size)});
+    for (std::size_t i = 0; i < children.size() && i < comparison.changes.size(); ++i) {
+        if (children[i].size < min_size_bytes) // never an item
             continue;
-        }
-        listed[found->second] = true;
-        rows.item_changes.push_back(comparison.changes[found->second]);
+        const auto found = item_of.find(children[i].name);
+        if (found == item_of.end())
+            continue;
+        listed[i] = true;
+        rows.item_changes[found->second] = comparison.changes[i];
     }
     const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
     std::vector<std::size_t> grown;

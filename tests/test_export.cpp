@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/scanner.h"
+#include "export_support.h"
 #include "test_support.h"
 
 using test_support::make_dir;
@@ -41,24 +42,6 @@ Run run_program(const QList<QByteArray> &args)
         return {};
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
             program.readAllStandardOutput(), program.readAllStandardError()};
-}
-
-// The rows of an export as Python reads them, one JSON object each.
-QList<QJsonObject> parsed(const QByteArray &output, const QString &format)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral(CLEARLOFT_PARSE_EXPORT), format});
-    python.write(output);
-    python.closeWriteChannel();
-    QList<QJsonObject> rows;
-    if (!python.waitForFinished() || python.exitCode() != 0) {
-        qWarning("%s", python.readAllStandardError().constData());
-        return rows;
-    }
-    for (const QByteArray &line : python.readAllStandardOutput().split('\n'))
-        if (!line.isEmpty())
-            rows << QJsonDocument::fromJson(line).object();
-    return rows;
 }
 
 } // namespace
@@ -99,7 +82,7 @@ void TestExport::rows_read_back()
     Run run = run_program(args);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
-    QList<QJsonObject> rows = parsed(run.out, format);
+    QList<QJsonObject> rows = export_support::parsed(run.out, format);
     const QStringList first_names = {"plain.bin", "sub", "$'caf\\351, \"quoted\"'", "new\nline"};
     QStringList names;
     for (const QJsonObject &row : rows)
@@ -128,7 +111,7 @@ void TestExport::rows_read_back()
     QCOMPARE(::unlink((folder + "/new\nline").c_str()), 0);
     run = run_program(args);
     QCOMPARE(run.status, 0);
-    rows = parsed(run.out, format);
+    rows = export_support::parsed(run.out, format);
     QStringList seen;
     for (const QJsonObject &row : rows)
         seen << row["name"].toString() + ' ' + QString::number(row["bytes"].toInteger()) + ' ' +

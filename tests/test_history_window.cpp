@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/history.h"
+#include "export_support.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -58,22 +59,6 @@ QStringList rows_of(const QTableWidget &table)
                 table.item(row, results::size_column)->text() + u'|' +
                 (change ? change->text() : QStringLiteral("-"));
     }
-    return rows;
-}
-
-// The rows of an export as Python's csv or json module reads them, one object each.
-QList<QJsonObject> parsed(const QByteArray &output, const QString &format)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral(CLEARLOFT_PARSE_EXPORT), format});
-    python.write(output);
-    python.closeWriteChannel();
-    QList<QJsonObject> rows;
-    if (!python.waitForFinished() || python.exitCode() != 0)
-        return rows;
-    for (const QByteArray &line : python.readAllStandardOutput().split('\n'))
-        if (!line.isEmpty())
-            rows << QJsonDocument::fromJson(line).object();
     return rows;
 }
 
@@ -267,7 +252,7 @@ void TestHistoryWindow::exported_rows_match_the_table()
     menu->close();
     QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(file); }));
 
-    const QList<QJsonObject> rows = parsed(slurp(file), suffix.mid(1));
+    const QList<QJsonObject> rows = export_support::parsed(slurp(file), suffix.mid(1));
     QCOMPARE(rows.size(), table->rowCount());
     for (int row = 0; row < table->rowCount(); ++row) {
         const QJsonObject &exported = rows[row];
