@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -37,7 +38,8 @@ Without arguments, opens the window.
                        A name or path that is not valid UTF-8 is written as the shell reads it
                        back, $'caf\351'.
   --one-file-system    do not enter folders on other mounted file systems
-  --all-levels         sizes of every level below FOLDER, not only ten (not available yet)
+  --all-levels         sizes that count the files at every depth below each item, not only
+                       ten levels down; the minimum and the order follow them
   --help               show this text
 
 The scan is kept in the history ($XDG_DATA_HOME/clearloft/history.sqlite3) like a scan in the
@@ -50,6 +52,7 @@ struct Command {
     double min_size_mb = 100;
     ExportFormat format = ExportFormat::csv;
     bool one_file_system = false;
+    bool all_levels = false;
     bool help = false;
 };
 
@@ -93,7 +96,7 @@ std::string parse(int argc, char **argv, Command &command)
         } else if (arg == "--one-file-system") {
             command.one_file_system = true;
         } else if (arg == "--all-levels") {
-            return "--all-levels is not available in this version";
+            command.all_levels = true;
         } else {
             return "unknown argument \"" + std::string(arg) + "\"";
         }
@@ -143,7 +146,8 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
     options.one_file_system = command.one_file_system;
     options.report = &report;
     options.children = &children;
-    const std::vector<ScanItem> items =
+    options.both_sizes = command.all_levels;
+    std::vector<ScanItem> items =
         scanner.scan_directory(command.folder, {}, std::numeric_limits<std::size_t>::max(),
                                command.min_size_mb, {}, options);
     if (!report.root_error.empty()) {
@@ -151,11 +155,24 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
         return 1;
     }
 
-    std::vector<ExportRow> rows;
-    const auto add = [&rows](const ScanItem &item, std::optional<ChildChange> change) {
-        rows.push_back({item.name, item.type, item.size, item.disk.allocated, change, item.path});
-    };
     const auto min_size = static_cast<std::uint64_t>(std::ceil(scanner.min_size_bytes));
+    // Sizes at every level: the scan kept the items either size asks for; the minimum and the
+    // order are those of the size written.
+    const auto bytes_of = [all = command.all_levels](const ScanItem &item) {
+        return all ? std::max(item.size, item.all_levels_size) : item.size;
+    };
+    if (command.all_levels) {
+        std::erase_if(items, [&](const ScanItem &item) { return bytes_of(item) < min_size; });
+        std::stable_sort(items.begin(), items.end(), [&](const ScanItem &a, const ScanItem &b) {
+            return bytes_of(a) > bytes_of(b);
+        });
+    }
+
+    std::vector<ExportRow> rows;
+    const auto add = [&rows, &bytes_of](const ScanItem &item, std::optional<ChildChange> change) {
+        rows.push_back(
+            {item.name, item.type, bytes_of(item), item.disk.allocated, change, item.path});
+    };
     if (history::in_build()) {
         history::Store store;
         const auto now = std::chrono::system_clock::now().time_since_epoch();

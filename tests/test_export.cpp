@@ -51,6 +51,7 @@ class TestExport : public QObject {
 private slots:
     void rows_read_back_data();
     void rows_read_back();
+    void all_levels();
     void exit_status_data();
     void exit_status();
 };
@@ -124,6 +125,36 @@ void TestExport::rows_read_back()
     QCOMPARE(::unlink((folder + "/" + odd).c_str()), 0);
 }
 
+// A folder whose file lies twelve levels down counts it only with --all-levels, which also
+// decides what reaches the minimum.
+void TestExport::all_levels()
+{
+    QTemporaryDir tmp;
+    const std::string folder = tmp.path().toStdString();
+    std::string deep = folder + "/deep";
+    QVERIFY(make_dir(deep));
+    for (int level = 0; level < 12; ++level)
+        QVERIFY(make_dir(deep += "/d"));
+    QVERIFY(make_sparse_file(deep + "/far", 3 * MiB));
+    QVERIFY(make_sparse_file(folder + "/deep/near", 1 * MiB));
+    QVERIFY(make_sparse_file(folder + "/file", 2 * MiB));
+    QList<QByteArray> args = {
+        "--export", QByteArray::fromStdString(folder), "--min-size", "1.5", "--format", "json"};
+    const auto listed = [](const Run &run) {
+        QStringList seen;
+        for (const QJsonObject &row : export_support::parsed(run.out, "json"))
+            seen << row["name"].toString() + ' ' + QString::number(row["bytes"].toInteger());
+        return seen;
+    };
+    Run run = run_program(args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(listed(run), QStringList{"file 2097152"});
+    args << "--all-levels";
+    run = run_program(args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(listed(run), (QStringList{"deep 4194304", "file 2097152"}));
+}
+
 void TestExport::exit_status_data()
 {
     QTest::addColumn<QList<QByteArray>>("args");
@@ -140,8 +171,6 @@ void TestExport::exit_status_data()
                               << QByteArray("--min-size takes a number");
     QTest::newRow("unknown") << QList<QByteArray>{"--export", "/", "--fast"} << 2
                              << QByteArray("unknown argument \"--fast\"");
-    QTest::newRow("all levels") << QList<QByteArray>{"--export", "/", "--all-levels"} << 2
-                                << QByteArray("--all-levels is not available");
     QTest::newRow("missing folder") << QList<QByteArray>{"--export", "/no/such/folder"} << 1
                                     << QByteArray("No such file or directory");
     QTest::newRow("a file") << QList<QByteArray>{"--export", "/etc/hostname"} << 1
