@@ -1,10 +1,13 @@
 #include <QApplication>
 
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The user's language, before any window text exists.
+    translations::install(app, QLocale());
     // The id of the installed menu entry: desktops match the window to it, and to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CLEARLOFT_APP_ID));
     MainWindow window;
