@@ -44,6 +44,7 @@
 #include "ui/file_names.h"
 #include "ui/removal_progress.h"
 #include "ui/style.h"
+#include "ui/window_keys.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ MainWindow::MainWindow()
     setMinimumSize(1000, 600);
     init_ui();
     apply_styles();
+    window_keys::set_up(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -770,6 +772,7 @@ void MainWindow::update_selected_items()
             disk.push_back(&shown_items_[std::size_t(index)].disk);
         }
     }
+    results::sync_tick_cells(*results_table);
     set_removal_enabled(!selected_items.empty());
     status_label->setText(QStringLiteral("%1 item(s) selected").arg(selected_items.size()));
     if (selected_items.empty())

@@ -138,9 +138,9 @@ class Reader:
 
     def __init__(self, pyatspi):
         self.pyatspi = pyatspi
-        self.events = []
+        self.events = []  # (type, source's name, source's role) as each event came
         pyatspi.Registry.registerEventListener(
-            self.events.append,
+            self.note,
             "object:state-changed:focused", "object:property-change:accessible-name",
             "object:property-change:accessible-description",
             "object:property-change:accessible-value", "object:state-changed:checked",
@@ -149,6 +149,13 @@ class Reader:
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
         self.app = None
+
+    def note(self, event):
+        try:
+            self.events.append((event.type, event.source.name, event.source.getRoleName(),
+                                event.detail1, event.source))
+        except Exception:  # the source went away before it could be read
+            pass
 
     def pump(self, seconds=0.0):
         end = time.monotonic() + seconds
@@ -159,7 +166,7 @@ class Reader:
                 return
             time.sleep(0.02)
 
-    def wait(self, condition, what, timeout=30):
+    def wait(self, condition, what, timeout=30, quiet=False):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             self.pump()
@@ -170,6 +177,8 @@ class Reader:
             if found:
                 return found
             time.sleep(0.05)
+        if quiet:
+            return None
         fail("waited in vain for " + what + "\n" + self.describe_focus())
 
     def find_app(self, name):
@@ -199,11 +208,27 @@ class Reader:
                 yield from self.walk(child, depth + 1)
 
     def focused(self):
-        """The object that has keyboard focus, read from the tree."""
-        for obj, _ in self.walk():
-            if self.pyatspi.STATE_FOCUSED in obj.getState().getStates():
-                return obj
-        return None
+        """What has keyboard focus, as a screen reader follows it: the object of the last
+        focus event; for a table, its current cell."""
+        self.pump()
+        gained = [e[4] for e in self.events if e[0] == "object:state-changed:focused" and e[3]]
+        # A closed menu's items are gone, and focus is back where it was before it opened.
+        obj = next((o for o in reversed(gained) if self.alive(o)), None)
+        if obj is None:
+            return None
+        if self.pyatspi.STATE_MANAGES_DESCENDANTS in obj.getState().getStates():
+            for child, _ in self.walk(obj):
+                if child is not obj and \
+                        self.pyatspi.STATE_FOCUSED in child.getState().getStates():
+                    return child
+        return obj
+
+    def alive(self, obj):
+        try:
+            states = obj.getState().getStates()
+        except Exception:
+            return False
+        return self.pyatspi.STATE_DEFUNCT not in states and self.pyatspi.STATE_SHOWING in states
 
     def heard(self, obj):
         """What a screen reader says for `obj`: name, role, description and some states."""
@@ -233,14 +258,15 @@ class Reader:
         for obj, depth in self.walk(within):
             print("  " * depth + self.heard(obj) + "  " + ",".join(sorted(self.states(obj))))
 
-    def announced(self, since, kind, text):
-        """True when an event of `kind` carrying `text` came after event number `since`."""
-        for event in self.events[since:]:
-            if event.type.startswith(kind):
-                source_text = event.source.name if kind.endswith("accessible-name") else ""
-                if text in (str(event.any_data), source_text):
-                    return True
-        return False
+    def announced(self, since, kind, name, timeout=30):
+        """Waits for an event of `kind` from an object called `name`, after event `since`."""
+        def came():
+            return any(e[0].startswith(kind) and e[1] == name for e in self.events[since:])
+        if not self.wait(came, "%s from %r" % (kind, name), timeout, quiet=True):
+            heard = sorted({e[1] for e in self.events[since:] if e[0].startswith(kind)})
+            if os.environ.get("DUMP"):
+                self.dump()
+            fail("no %s from %r; there were from: %r" % (kind, name, heard))
 
 
 def start(program, home):
@@ -267,12 +293,12 @@ def main():
         sys.exit(SKIP)
     import pyatspi
 
+    keys = Keyboard()
     home = tempfile.mkdtemp(prefix="clearloft-a11y-")
     window = start(program, home)
     try:
         reader = Reader(pyatspi)
         reader.find_app("clearloft")
-        keys = Keyboard()
         if "--dump" in sys.argv:
             reader.pump(2)
             reader.dump()
@@ -302,39 +328,136 @@ def expect_focus(reader, keys, key, role, name, description=None):
     return reader.wait(arrived, "%s to reach %s %r" % (key, role, name))
 
 
+def make_folder(home):
+    """A folder of two items above 1 MB: a file and a folder. Real bytes, not sparse files, so
+    that the sizes on disk are what a removal frees."""
+    folder = os.path.join(home, "data")
+    os.makedirs(os.path.join(folder, "photos"))
+    with open(os.path.join(folder, "big.bin"), "wb") as f:
+        f.write(b"\1" * (3 << 20))
+    with open(os.path.join(folder, "photos", "p.raw"), "wb") as f:
+        f.write(b"\2" * (2 << 20))
+    return folder
+
+
 def walk(reader, keys, home):
     title = "Clearloft - Large File Detector"
     reader.wait(lambda: reader.find("frame", title), "the main window")
     if not keys.focus_window(title):
         fail("no X window titled " + title)
-    reader.wait(lambda: reader.focused() and reader.focused().name == "Browse...",
-                "the focus on Browse when the window opens")
+    browse = reader.wait(lambda: reader.focused() if reader.focused().name == "Browse..." else None,
+                         "the focus on Browse when the window opens")
+    if "Ctrl+O" not in browse.description:
+        fail("Browse does not name its key: " + reader.heard(browse))
+    if not reader.find("filler", "Idle"):
+        fail("the spinner does not say it is idle")
     if os.environ.get("PROBE"):
         probe(reader, keys)
         return
 
-    # The controls in reading order; disabled ones (Up, Stop, the removal buttons) are passed.
-    order = [("push button", "🔍 Start Scan"), ("check box", "Stay on this file system"),
-             ("table", ""), ("check box", "Select All"),
-             ("push button", "🔄 Clear Results"), ("push button", "☕ Buy Me a Coffee"),
-             ("push button", "Browse...")]
-    keys.press("Tab")
-    reader.wait(lambda: reader.role(reader.focused()) == "spin button", "Tab to the spin box")
+    # The controls in reading order; those that take no input (Up, Stop, the removal buttons)
+    # are passed over. The keys of each are in its description (its tool tip).
+    order = [("spin button", "Min Size (MB)"), ("push button", "Start Scan"),
+             ("check box", "Stay on this file system"), ("table", "Results"),
+             ("check box", "Select All"), ("push button", "Clear Results"),
+             ("push button", "Buy Me a Coffee"), ("push button", "Browse...")]
     for role, name in order:
         expect_focus(reader, keys, "Tab", role, name)
     for role, name in reversed(order[:-1]):
         expect_focus(reader, keys, "Shift+Tab", role, name)
+    expect_focus(reader, keys, "Shift+Tab", "push button", "Browse...")
+
+    # Ctrl+O: the folder chooser, its path typed; the window shows the folder.
+    folder = make_folder(home)
+    expect_focus(reader, keys, "Ctrl+o", "text", "Directory:")
+    if not reader.find("dialog", "Select Drive or Folder to Scan"):
+        fail("the folder chooser is not a dialog with its title")
+    keys.type(folder)
+    keys.press("Return")
+    reader.wait(lambda: reader.find("label", folder), "the chosen folder in the window")
+    keys.focus_window(title)  # what a window manager does as a dialog closes
+    expect_focus(reader, keys, "Tab", "push button", "Up")
+    expect_focus(reader, keys, "Tab", "spin button", "Min Size (MB)")
+    keys.type("1")
+    spin = reader.find("spin button", "Min Size (MB)")
+    reader.wait(lambda: spin.queryValue().currentValue == 1, "the minimum size to read 1")
+
+    # F5 scans the folder shown; the status line says how it went, as it changes.
+    since = len(reader.events)
+    keys.press("F5")
+    reader.announced(since, "object:property-change:accessible-name", "\u2713 Found 2 item(s)")
+    reader.announced(since, "object:property-change:accessible-name", "Idle")
+
+    # The keyboard is in the table: a row is read with its type, size and path.
+    expect_focus(reader, keys, "Shift+Tab", "check box", "Stay on this file system")
+    big = os.path.join(folder, "big.bin")
+    row = expect_focus(reader, keys, "Tab", "table cell", "big.bin")
+    if row.description != "file, 3.00 MB, " + big:
+        fail("the row reads: " + reader.heard(row))
+    expect_focus(reader, keys, "Down", "table cell", "photos",
+                 "folder, 2.00 MB, " + os.path.join(folder, "photos"))
+    expect_focus(reader, keys, "Up", "table cell", "big.bin")
+
+    # Space ticks the row: its box says so, and the selection summary is announced.
+    since = len(reader.events)
+    keys.press("space")
+    reader.announced(since, "object:property-change:accessible-name", "1 item(s) selected")
+    reader.announced(since, "object:property-change:accessible-name",
+                     "3.00 MB selected, frees 3.00 MB on disk")
+    tick = reader.wait(lambda: reader.find("table cell", "Select big.bin"), "the row's tick box")
+    reader.wait(lambda: "checked" in reader.states(tick), "the tick to read as checked")
+
+    # Tab leaves the table and Shift+Tab comes back to the same row.
+    expect_focus(reader, keys, "Tab", "check box", "Select All")
+    expect_focus(reader, keys, "Shift+Tab", "table cell", "big.bin")
+
+    # Menu opens the row's menu; Escape closes it.
+    expect_focus(reader, keys, "Menu", "menu item", "Open")
+    expect_focus(reader, keys, "Down", "menu item", "Show in File Manager")
+    expect_focus(reader, keys, "Escape", "table cell", "big.bin")
+    expect_focus(reader, keys, "Shift+F10", "menu item", "Open")
+    expect_focus(reader, keys, "Escape", "table cell", "big.bin")
+
+    # Delete: the confirmation, Yes by default; Return moves the item to the trash.
+    expect_focus(reader, keys, "Delete", "push button", "Yes")
+    question = reader.find("alert", "Confirm Move to Trash") or reader.find(
+        "dialog", "Confirm Move to Trash")
+    if question is None:
+        fail("the confirmation has no title a screen reader reads")
+    if not reader.find("label", "Move 1 item(s) to the trash?\n\n"
+                       "You can restore them from the trash until it is emptied.", question):
+        fail("the confirmation does not say what it asks")
+    since = len(reader.events)
+    keys.press("Return")
+    outcome = reader.wait(lambda: reader.find("alert", "Success") or reader.find(
+        "dialog", "Success"), "the outcome")
+    reader.wait(lambda: reader.find("label", "Moved 1 item(s) to the trash", outcome),
+                "the outcome's text")
+    keys.press("Return")
+    reader.announced(since, "object:property-change:accessible-name", "0 item(s) selected")
+    if not os.path.exists(os.path.join(home, ".local", "share", "Trash", "files", "big.bin")):
+        fail("big.bin is not in the trash")
+    if os.path.exists(big):
+        fail("big.bin is still in the folder")
 
 
 def probe(reader, keys):
     """PROBE="Tab Shift+Tab ...": prints what each key moves the focus to, and the events."""
     for key in os.environ["PROBE"].split():
         n = len(reader.events)
-        keys.press(key)
+        if key.startswith("type:"):
+            keys.type(key[5:])
+        elif key == "refocus":
+            keys.focus_window("Clearloft - Large File Detector")
+        elif key == "dump":
+            reader.dump()
+            continue
+        else:
+            keys.press(key)
         reader.pump(0.7)
         print(key, "->", reader.describe_focus())
         for e in reader.events[n:]:
-            print("   event", e.type, repr(e.source.name), e.detail1, repr(e.any_data))
+            print("   event", *e[:4])
 
 
 if __name__ == "__main__":
