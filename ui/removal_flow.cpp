@@ -15,15 +15,16 @@
 #include "ui/file_names.h"
 #include "ui/main_window.h"
 #include "ui/removal_progress.h"
+#include "ui/translations.h"
 
 namespace {
 
-// What fills a text's %1 (and %2).
+// What fills a text's %n, %1 and %2.
 enum class Fill {
-    count,      // how many items were asked for
-    name,       // the one item's path
-    successful, // how many went
-    tally,      // how many went, and how many failed
+    count,      // %n: how many items were asked for
+    name,       // %1: the one item's path
+    successful, // %n: how many went
+    tally,      // %1 and %2: how many went, and how many failed
 };
 
 struct Text {
@@ -68,15 +69,15 @@ const EntryRow entries[] = {
     {RemovalAction::remove,
      true,
      QT_TRANSLATE_NOOP("RemovalFlow", "Confirm Deletion"),
-     {QT_TRANSLATE_NOOP("RemovalFlow",
-                        "Are you sure you want to delete %1 item(s)?\n\nThis action cannot be "
-                        "undone."),
+     {QT_TRANSLATE_N_NOOP("RemovalFlow",
+                          "Are you sure you want to delete %n item(s)?\n\nThis action cannot be "
+                          "undone."),
       Fill::count},
      QMessageBox::No,
      QT_TRANSLATE_NOOP("RemovalFlow", "Deleting Items"),
      QT_TRANSLATE_NOOP("RemovalFlow", "Deleting items..."),
      QT_TRANSLATE_NOOP("RemovalFlow", "Success"),
-     {QT_TRANSLATE_NOOP("RemovalFlow", "Successfully deleted %1 item(s)"), Fill::successful},
+     {QT_TRANSLATE_N_NOOP("RemovalFlow", "Successfully deleted %n item(s)"), Fill::successful},
      QT_TRANSLATE_NOOP("RemovalFlow", "Partial Failure"),
      {QT_TRANSLATE_NOOP("RemovalFlow", "Deleted %1 item(s) but failed to delete %2 item(s)"),
       Fill::tally},
@@ -86,15 +87,15 @@ const EntryRow entries[] = {
     {RemovalAction::trash,
      true,
      QT_TRANSLATE_NOOP("RemovalFlow", "Confirm Move to Trash"),
-     {QT_TRANSLATE_NOOP("RemovalFlow",
-                        "Move %1 item(s) to the trash?\n\nYou can restore them from the trash "
-                        "until it is emptied."),
+     {QT_TRANSLATE_N_NOOP("RemovalFlow",
+                          "Move %n item(s) to the trash?\n\nYou can restore them from the trash "
+                          "until it is emptied."),
       Fill::count},
      QMessageBox::Yes,
      QT_TRANSLATE_NOOP("RemovalFlow", "Moving to Trash"),
      QT_TRANSLATE_NOOP("RemovalFlow", "Moving items to the trash..."),
      QT_TRANSLATE_NOOP("RemovalFlow", "Success"),
-     {QT_TRANSLATE_NOOP("RemovalFlow", "Moved %1 item(s) to the trash"), Fill::successful},
+     {QT_TRANSLATE_N_NOOP("RemovalFlow", "Moved %n item(s) to the trash"), Fill::successful},
      QT_TRANSLATE_NOOP("RemovalFlow", "Partial Failure"),
      {QT_TRANSLATE_NOOP("RemovalFlow",
                         "Moved %1 item(s) to the trash but failed to move %2 item(s)"),
@@ -112,7 +113,7 @@ const EntryRow entries[] = {
      QT_TRANSLATE_NOOP("RemovalFlow", "Deleting Items"),
      QT_TRANSLATE_NOOP("RemovalFlow", "Deleting items..."),
      QT_TRANSLATE_NOOP("RemovalFlow", "Success"),
-     {QT_TRANSLATE_NOOP("RemovalFlow", "Successfully deleted %1 item(s)"), Fill::successful},
+     {QT_TRANSLATE_N_NOOP("RemovalFlow", "Successfully deleted %n item(s)"), Fill::successful},
      QT_TRANSLATE_NOOP("RemovalFlow", "Failure"),
      {QT_TRANSLATE_NOOP("RemovalFlow", "Could not delete %1"), Fill::name},
      QT_TRANSLATE_NOOP("RemovalFlow", "Deletion error: %1"),
@@ -231,18 +232,17 @@ void RemovalFlow::run(Entry entry, const std::string &path)
     }
     const QString name = display_name(path);
     const auto text_of = [&](const Text &text, const RemovalTally &tally) {
-        const QString source = tr(text.source);
         switch (text.fill) {
         case Fill::count:
-            return source.arg(items.size());
+            return tr(text.source, nullptr, int(items.size()));
         case Fill::name:
-            return source.arg(name);
+            return tr(text.source).arg(name);
         case Fill::successful:
-            return source.arg(tally.successful);
+            return tr(text.source, nullptr, int(tally.successful));
         case Fill::tally:
             break;
         }
-        return source.arg(tally.successful).arg(tally.failed);
+        return tr(text.source).arg(tally.successful).arg(tally.failed);
     };
     const bool to_trash = row.action == RemovalAction::trash;
 
@@ -262,8 +262,7 @@ void RemovalFlow::run(Entry entry, const std::string &path)
         box.setDefaultButton(row.default_answer);
         if (row.whole_selection) {
             box.setInformativeText(
-                tr("Total size: %1\n%2")
-                    .arg(QString::fromStdString(FileScanner::format_size(total)), frees));
+                tr("Total size: %1\n%2").arg(translations::size_text(total), frees));
             box.setDetailedText(shown_paths.join(QLatin1Char('\n')));
         } else {
             box.setInformativeText(frees);

@@ -60,6 +60,8 @@ bool install(QCoreApplication &app, const QLocale &locale)
     return true;
 }
 
+bool installed() { return !own_translator.isNull(); }
+
 QLocale number_locale() { return numbers; }
 
 QString localized_size(const QString &english)

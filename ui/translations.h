@@ -17,6 +17,9 @@ namespace translations {
 // are translated; an English or unknown language keeps the source texts, and false.
 bool install(QCoreApplication &app, const QLocale &locale);
 
+// True while a translation of the window's texts is installed.
+bool installed();
+
 // The locale the window writes numbers in: the translation's when one is installed, and
 // otherwise English as the source texts, whatever the user's locale ("1.50 KB").
 QLocale number_locale();
