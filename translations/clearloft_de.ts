@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>☕ Buy Me a Coffee</source>
-        <translation>☕ Spendier mir einen Kaffee</translation>
+        <translation>☕ Kaffee spendieren</translation>
     </message>
     <message>
         <source>Please visit %1 for more tools like this.</source>
@@ -510,7 +510,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Buy Me a Coffee</source>
-        <translation>Spendier mir einen Kaffee</translation>
+        <translation>Kaffee spendieren</translation>
     </message>
     <message>
         <source>Min Size (MB)</source>

@@ -89,11 +89,22 @@ MainWindow::MainWindow()
     init_ui();
     apply_styles();
     window_keys::set_up(*this);
-    // Another language's texts may need a wider window than English ones: its smallest size
-    // is then the one at which every control shows its whole text.
+    // Another language's texts may be longer than the English ones the buttons' widths are
+    // made for: each button is then as wide as its text, and the window's smallest size the
+    // one at which every control shows its whole text.
     if (translations::installed()) {
         ensurePolished(); // the buttons' hints with the style sheet's padding
-        setMinimumWidth(std::max(minimumWidth(), centralWidget()->sizeHint().width()));
+        for (QPushButton *button : findChildren<QPushButton *>())
+            button->setMinimumWidth(std::max(button->minimumWidth(), button->sizeHint().width()));
+        // The status line and the selection's summary wrap; room for their longest words.
+        const QString status = status_label->text();
+        status_label->setText(tr("Stopped: %n item(s) found", nullptr, 5000));
+        selection_size_label->setText(tr("%1 selected, frees %2 on disk")
+                                          .arg(translations::size_text(1000ull << 30),
+                                               translations::size_text(1000ull << 30)));
+        setMinimumWidth(std::max(minimumWidth(), centralWidget()->minimumSizeHint().width()));
+        status_label->setText(status);
+        selection_size_label->clear();
     }
 }
 
@@ -277,8 +288,11 @@ void MainWindow::add_status_row(QBoxLayout *rows)
     auto *row = new QHBoxLayout;
     status_label = named(new QLabel(tr("Ready")), "status_label");
     status_label->setMinimumHeight(20);
+    // On a narrow window the texts take two lines rather than pushing the buttons out.
+    status_label->setWordWrap(true);
     row->addWidget(status_label);
     selection_size_label = named(new QLabel, "selection_size_label");
+    selection_size_label->setWordWrap(true);
     row->addWidget(selection_size_label);
     row->addSpacing(20);
     select_all_checkbox = named(new QCheckBox(tr("Select All")), "select_all_checkbox");
