@@ -279,7 +279,7 @@ void fill(QTableWidget &table, const std::vector<ScanItem> &items,
         // A screen reader walks the table's cells, not the widgets over them: the cell under
         // the box carries its name and, kept in step by sync_tick_cells, its state.
         auto *tick_cell = new QTableWidgetItem;
-        tick_cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        tick_cell->setFlags(Qt::ItemIsEnabled); // highlighting a row leaves it as it was
         tick_cell->setData(Qt::AccessibleTextRole, select);
         tick_cell->setData(Qt::CheckStateRole, Qt::Unchecked);
         table.setItem(row, tick_column, tick_cell);
