@@ -4,6 +4,8 @@
 // A scan records the identity of what it lists, and a later action acts only on the very
 // object recorded: between the two, any name may have been given to something else.
 
+#include "core/native_handle.h"
+
 #include <cstdint>
 
 enum class FileKind : unsigned char {
@@ -41,7 +43,7 @@ struct Examined {
 
 // Examines `name` inside the open folder `dir_fd` without following a final link; an empty
 // `name` examines `dir_fd` itself. Returns 0 or the errno of the failure.
-int examine(int dir_fd, const char *name, Examined &out);
+int examine(folder_handle dir_fd, const char *name, Examined &out);
 
 // True when `inner`, found directly inside a folder at `outer`, lies on another mount (a bind
 // mount of the same file system included) or is the top of one.

@@ -39,7 +39,7 @@ FileKind kind_of(mode_t mode)
 
 } // namespace
 
-int examine(int dir_fd, const char *name, Examined &out)
+int examine(folder_handle dir_fd, const char *name, Examined &out)
 {
     const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (*name ? 0 : AT_EMPTY_PATH);
     struct statx stx {};

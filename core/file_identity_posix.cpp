@@ -9,7 +9,7 @@ namespace clearloft {
 
 // Without statx, the device is all that tells mounts apart: a bind mount of the same file
 // system goes unnoticed here.
-int examine(int dir_fd, const char *name, Examined &out)
+int examine(folder_handle dir_fd, const char *name, Examined &out)
 {
     struct stat st {};
     const int rc = *name ? ::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) : ::fstat(dir_fd, &st);

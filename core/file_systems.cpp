@@ -15,7 +15,7 @@
 
 namespace walk {
 
-bool place_of(int fd, bool with_mount, Place &place)
+bool place_of(folder_handle fd, bool with_mount, Place &place)
 {
 #if defined(__linux__) && defined(STATX_MNT_ID)
     if (with_mount) {
@@ -37,7 +37,7 @@ bool place_of(int fd, bool with_mount, Place &place)
     return true;
 }
 
-bool on_kernel_file_system(int fd)
+bool on_kernel_file_system(folder_handle fd)
 {
 #if defined(__linux__)
     // f_type values from <linux/magic.h>, spelled out: not every one is in every kernel's
@@ -83,7 +83,7 @@ bool on_kernel_file_system(int fd)
 #endif
 }
 
-std::string path_of(int dir_fd, const char *name)
+std::string path_of(folder_handle dir_fd, const char *name)
 {
     std::string path;
 #if defined(__linux__)

@@ -64,7 +64,7 @@ constexpr int folder_flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 Failure system_failure(int error) { return {error, std::nullopt}; }
 
 // An entry that would not go: a mount point, if that is why, else the system's reason.
-Failure unlink_failure(int error, int dir_fd, const char *name, const MountPlace &tree,
+Failure unlink_failure(int error, folder_handle dir_fd, const char *name, const MountPlace &tree,
                        std::string below_top)
 {
     Examined seen;
@@ -75,7 +75,7 @@ Failure unlink_failure(int error, int dir_fd, const char *name, const MountPlace
 
 } // namespace
 
-Failure remove_tree(int parent_fd, const std::string &name, UniqueFd top)
+Failure remove_tree(folder_handle parent_fd, const std::string &name, UniqueFd top)
 {
     // Every folder of the tree lies on the mount of the folder that holds it.
     Examined parent;

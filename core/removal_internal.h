@@ -49,19 +49,19 @@ std::string describe(const Failure &failure, const std::string &path);
 // its own folder's descriptor, so neither depth nor path length is a limit. Stops at the
 // first entry that cannot be removed; what was removed before stays removed. Returns no
 // failure when the folder is gone.
-Failure remove_tree(int parent_fd, const std::string &name, UniqueFd top);
+Failure remove_tree(folder_handle parent_fd, const std::string &name, UniqueFd top);
 
 // Test seams. Set them only while no removal runs.
 namespace seams {
 // Called after a folder has been listed, right before each of its sub-folders is opened,
 // with the listed folder's descriptor and the sub-folder's name. Unset in the program.
-inline std::function<void(int folder_fd, const char *name)> before_open_subfolder;
+inline std::function<void(folder_handle folder_fd, const char *name)> before_open_subfolder;
 // Most folder descriptors one tree removal holds open (at least 1). Deeper folders close
 // their farthest ancestors and reach them again through "..".
 inline std::size_t max_open_folders = 64;
 // Called once an item has been found to be what it should be, right before it is removed or
 // moved, with its folder's descriptor and its name. Unset in the program.
-inline std::function<void(int folder_fd, const char *name)> before_acting;
+inline std::function<void(folder_handle folder_fd, const char *name)> before_acting;
 } // namespace seams
 
 } // namespace clearloft::removal

@@ -51,7 +51,7 @@ std::string numbered_name(const std::string &name, unsigned number)
 
 // Renames `from` in `from_dir` into ~/.Trash under its own name or the first free numbered
 // one. `name` is the item's own name, which the trash keeps.
-Outcome rename_into_home_trash(int from_dir, const char *from, const std::string &name)
+Outcome rename_into_home_trash(folder_handle from_dir, const char *from, const std::string &name)
 {
     const std::string home = home_folder();
     if (home.empty())
@@ -98,7 +98,8 @@ bool same_object(const struct stat &a, const struct stat &b)
 }
 
 // Whether `path`, as the system resolves it now, is the entry `name` of the folder `dir_fd`.
-bool leads_to(const std::string &path, const std::string &folder, int dir_fd, const char *name)
+bool leads_to(const std::string &path, const std::string &folder, folder_handle dir_fd,
+              const char *name)
 {
     struct stat by_path {
     }, by_name{}, folder_by_path{}, folder_by_fd{};
@@ -135,7 +136,7 @@ Outcome move(const std::string &path)
     return move_to_freedesktop_trash(path);
 }
 
-Outcome move_entry(int dir_fd, const std::string &name, const std::string &path)
+Outcome move_entry(folder_handle dir_fd, const std::string &name, const std::string &path)
 {
     const Platform target = platform();
     if (target == Platform::macos)

@@ -6,6 +6,8 @@
 // removes an item for good: a move either happens whole or fails and leaves the item where
 // it was.
 
+#include "core/native_handle.h"
+
 #include <functional>
 #include <string>
 
@@ -47,7 +49,7 @@ Outcome move(const std::string &path);
 // to lead to that very entry, and through a folder that is `dir_fd`, right before it is
 // handed over; otherwise nothing moves and the outcome says `redirected`. The instant between
 // that check and the move is not covered. The home trash moves the entry by the descriptor.
-Outcome move_entry(int dir_fd, const std::string &name, const std::string &path);
+Outcome move_entry(folder_handle dir_fd, const std::string &name, const std::string &path);
 
 // Renames the item into .Trash in the home folder ($HOME, else the user database entry),
 // under its own name or, when the trash already holds that name, the first free one of

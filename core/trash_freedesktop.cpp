@@ -23,7 +23,8 @@ struct ErrorFree {
 
 Platform native() { return Platform::freedesktop; }
 
-int rename_no_replace(int from_dir, const char *from, int to_dir, const char *to)
+int rename_no_replace(folder_handle from_dir, const char *from, folder_handle to_dir,
+                      const char *to)
 {
     return ::renameat2(from_dir, from, to_dir, to, RENAME_NOREPLACE);
 }

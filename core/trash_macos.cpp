@@ -7,7 +7,8 @@ namespace clearloft::trash::platform_part {
 
 Platform native() { return Platform::macos; }
 
-int rename_no_replace(int from_dir, const char *from, int to_dir, const char *to)
+int rename_no_replace(folder_handle from_dir, const char *from, folder_handle to_dir,
+                      const char *to)
 {
     return ::renameatx_np(from_dir, from, to_dir, to, RENAME_EXCL);
 }

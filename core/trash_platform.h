@@ -11,7 +11,8 @@ Platform native();
 // Renames `from` in `from_dir` to `to` in `to_dir`, failing with EEXIST instead of replacing
 // what is there, atomically: nothing that lands in the trash meanwhile is overwritten.
 // Returns 0 or -1 with errno set (ENOSYS where the system has no such rename).
-int rename_no_replace(int from_dir, const char *from, int to_dir, const char *to);
+int rename_no_replace(folder_handle from_dir, const char *from, folder_handle to_dir,
+                      const char *to);
 
 // Hands the absolute, resolved `path` to the freedesktop.org Trash.
 Outcome desktop_trash(const std::string &path);

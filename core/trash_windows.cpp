@@ -7,7 +7,7 @@ namespace clearloft::trash::platform_part {
 
 Platform native() { return Platform::windows; }
 
-int rename_no_replace(int, const char *, int, const char *)
+int rename_no_replace(folder_handle, const char *, folder_handle, const char *)
 {
     errno = ENOSYS;
     return -1;

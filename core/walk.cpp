@@ -24,7 +24,7 @@
 
 namespace walk {
 
-bool platform::fstatat_entry(int dir_fd, const char *name, EntryStat &entry)
+bool platform::fstatat_entry(folder_handle dir_fd, const char *name, EntryStat &entry)
 {
     struct stat st;
     if (::fstatat(dir_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -41,7 +41,7 @@ bool platform::fstatat_entry(int dir_fd, const char *name, EntryStat &entry)
 using platform::DirStream;
 using platform::Step;
 
-int read_listing(int dir_fd, std::vector<Entry> &entries)
+int read_listing(folder_handle dir_fd, std::vector<Entry> &entries)
 {
     const auto buffer = std::make_unique_for_overwrite<char[]>(Walker::buffer_size);
     DirStream stream(dir_fd, buffer.get(), Walker::buffer_size);
@@ -63,7 +63,8 @@ int read_listing(int dir_fd, std::vector<Entry> &entries)
     }
 }
 
-Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size, FileSpace *space)
+Kind probe(folder_handle dir_fd, const char *name, unsigned char type, std::uint64_t &size,
+           FileSpace *space)
 {
     if (type == DT_DIR)
         return Kind::folder;
@@ -143,7 +144,7 @@ struct Batch {
 // folder whose listing goes on elsewhere, open again for the batch's entries alone.
 struct Task {
     Folder *folder = nullptr;
-    int fd = -1;
+    folder_handle fd = clearloft::no_folder;
     int depth = 0;
     std::unique_ptr<Batch> batch;
 };
@@ -223,8 +224,8 @@ struct Walker::Pool {
     // limit, when `name` is not a folder that can be opened (recorded in `unreadable`), or
     // when it lies on a file system not to enter. `parent` is where the folder holding it
     // lies; `place` receives where it lies itself.
-    Fd enter(int parent_fd, const char *name, int depth, const Place &parent, Place &place,
-             UnreadableFolders &unreadable) const
+    Fd enter(folder_handle parent_fd, const char *name, int depth, const Place &parent,
+             Place &place, UnreadableFolders &unreadable) const
     {
         if (stopped() || depth >= options.max_depth)
             return Fd();
@@ -257,7 +258,7 @@ struct Walker::Pool {
         return fd;
     }
 
-    Place place_of_open(int fd) const
+    Place place_of_open(folder_handle fd) const
     {
         Place place;
         place_of(fd, options.one_file_system, place);
@@ -271,22 +272,22 @@ struct Walker::Pool {
 
         // Lists `dir_fd`: its files go to folder.total, its sub-folders are handed out or,
         // when no thread may take them, listed here and now.
-        void list(Folder &folder, int dir_fd, int depth);
+        void list(Folder &folder, folder_handle dir_fd, int depth);
         // Lists the task's folder, or counts its batch, closes it, and lets go of its count.
         void run(Task task);
 
     private:
         // Counts one entry of `folder`, open as `dir_fd`: a file joins `counted`, a
         // sub-folder is entered. False once the walk is stopped.
-        bool entry(Folder &folder, int dir_fd, const char *name, unsigned char type, int depth,
-                   Counted &counted);
-        bool count_batch(Folder &folder, int dir_fd, const Batch &batch, int depth,
+        bool entry(Folder &folder, folder_handle dir_fd, const char *name, unsigned char type,
+                   int depth, Counted &counted);
+        bool count_batch(Folder &folder, folder_handle dir_fd, const Batch &batch, int depth,
                          Counted &counted);
         // Hands the batch to the pool, or counts it here when no thread may take it; it
         // comes back empty.
-        void pass_batch(Folder &folder, int dir_fd, std::unique_ptr<Batch> &batch, int depth,
-                        Counted &counted);
-        void sub_folder(Folder &parent, int parent_fd, const char *name, int depth);
+        void pass_batch(Folder &folder, folder_handle dir_fd, std::unique_ptr<Batch> &batch,
+                        int depth, Counted &counted);
+        void sub_folder(Folder &parent, folder_handle parent_fd, const char *name, int depth);
         // Opens the gate to every thread once this thread has had to read from the disk.
         void watch_disk();
 
@@ -348,7 +349,7 @@ struct Walker::Pool {
     std::unique_ptr<Lister> caller_lister;
 };
 
-void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
+void Walker::Pool::Lister::list(Folder &folder, folder_handle dir_fd, int depth)
 {
     // This folder's listing stays open while its sub-folders listed here are, so each level
     // needs a buffer of its own.
@@ -403,8 +404,8 @@ void Walker::Pool::Lister::list(Folder &folder, int dir_fd, int depth)
     }
 }
 
-bool Walker::Pool::Lister::entry(Folder &folder, int dir_fd, const char *name, unsigned char type,
-                                 int depth, Counted &counted)
+bool Walker::Pool::Lister::entry(Folder &folder, folder_handle dir_fd, const char *name,
+                                 unsigned char type, int depth, Counted &counted)
 {
     if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
         hook(dir_fd, depth);
@@ -427,8 +428,8 @@ bool Walker::Pool::Lister::entry(Folder &folder, int dir_fd, const char *name, u
     return true;
 }
 
-bool Walker::Pool::Lister::count_batch(Folder &folder, int dir_fd, const Batch &batch, int depth,
-                                       Counted &counted)
+bool Walker::Pool::Lister::count_batch(Folder &folder, folder_handle dir_fd, const Batch &batch,
+                                       int depth, Counted &counted)
 {
     const char *name = batch.names.data();
     for (const unsigned char type : batch.types) {
@@ -439,8 +440,8 @@ bool Walker::Pool::Lister::count_batch(Folder &folder, int dir_fd, const Batch &
     return true;
 }
 
-void Walker::Pool::Lister::pass_batch(Folder &folder, int dir_fd, std::unique_ptr<Batch> &batch,
-                                      int depth, Counted &counted)
+void Walker::Pool::Lister::pass_batch(Folder &folder, folder_handle dir_fd,
+                                      std::unique_ptr<Batch> &batch, int depth, Counted &counted)
 {
     // A descriptor of its own, so that the listing may end and close before the batch is
     // counted; it counts as a waiting folder's does.
@@ -461,7 +462,8 @@ void Walker::Pool::Lister::pass_batch(Folder &folder, int dir_fd, std::unique_pt
     batch->clear();
 }
 
-void Walker::Pool::Lister::sub_folder(Folder &parent, int parent_fd, const char *name, int depth)
+void Walker::Pool::Lister::sub_folder(Folder &parent, folder_handle parent_fd, const char *name,
+                                      int depth)
 {
     Place place;
     Fd fd = pool_.enter(parent_fd, name, depth, parent.place, place, parent.root->unreadable);
@@ -494,7 +496,7 @@ void Walker::Pool::Lister::run(Task task)
         Task &task;
         ~Finish()
         {
-            ::close(task.fd);
+            clearloft::close_folder(task.fd);
             pool.finish(task.folder);
         }
     } finish{pool_, task};
@@ -697,7 +699,7 @@ Walker::Walker(Options options, unsigned threads, unsigned warm_threads)
 
 Walker::~Walker() { pool_->close(); }
 
-std::optional<std::uint64_t> Walker::measure(int dir_fd, int depth)
+std::optional<std::uint64_t> Walker::measure(folder_handle dir_fd, int depth)
 {
     Pool &pool = *pool_;
     const std::size_t id = pool.new_root(pool.place_of_open(dir_fd), nullptr);
@@ -714,7 +716,8 @@ std::optional<std::uint64_t> Walker::measure(int dir_fd, int depth)
     return outcome.total;
 }
 
-std::uint64_t Walker::measure_child(int parent_fd, const char *name, int depth, DiskUsage *disk)
+std::uint64_t Walker::measure_child(folder_handle parent_fd, const char *name, int depth,
+                                    DiskUsage *disk)
 {
     Outcome outcome = wait(begin_child(parent_fd, name, depth));
     if (disk)
@@ -722,7 +725,7 @@ std::uint64_t Walker::measure_child(int parent_fd, const char *name, int depth, 
     return outcome.total;
 }
 
-std::size_t Walker::begin_child(int parent_fd, const char *name, int depth,
+std::size_t Walker::begin_child(folder_handle parent_fd, const char *name, int depth,
                                 std::shared_ptr<RunningCount> counts)
 {
     Pool &pool = *pool_;

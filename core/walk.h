@@ -11,6 +11,7 @@
 #include "core/disk_usage.h"
 #include "core/file_systems.h"
 #include "core/scan_report.h"
+#include "core/native_handle.h"
 #include "core/unique_fd.h"
 
 #include <atomic>
@@ -24,6 +25,7 @@
 
 namespace walk {
 
+using clearloft::folder_handle;
 using Fd = clearloft::UniqueFd;
 
 // One entry of a listing read whole. `type` is the listing's own d_type (DT_UNKNOWN when
@@ -37,7 +39,7 @@ struct Entry {
 // Reads the whole listing of the open folder `dir_fd`, "." and ".." left out, in the order
 // the file system gives it. Returns 0, or the errno of a failure, opening or part-way, which
 // leaves `entries` empty.
-int read_listing(int dir_fd, std::vector<Entry> &entries);
+int read_listing(folder_handle dir_fd, std::vector<Entry> &entries);
 
 enum class Kind { file, folder, other };
 
@@ -53,7 +55,7 @@ struct FileSpace {
 // it is conclusive, otherwise a stat does. For a file, `size` receives its length and
 // `space`, when given, its space on disk; a file whose size cannot be read counts as
 // `other`.
-Kind probe(int dir_fd, const char *name, unsigned char type, std::uint64_t &size,
+Kind probe(folder_handle dir_fd, const char *name, unsigned char type, std::uint64_t &size,
            FileSpace *space = nullptr);
 
 // What a walk is told once, when it is made.
@@ -121,14 +123,14 @@ public:
     // and in its sub-folders above the depth limit. Nothing when the listing fails after it
     // was opened: that folder's partial total is dropped. Measurements are made from one
     // thread, the walk's caller; measure() returns when its own folder is measured.
-    std::optional<std::uint64_t> measure(int dir_fd, int depth);
+    std::optional<std::uint64_t> measure(folder_handle dir_fd, int depth);
 
     // Measures the folder `name` inside `parent_fd` at `depth`: 0 when stopped, at or below
     // the depth limit, not a folder (a link included), unreadable, or failing part-way.
     // `disk`, when given, receives the space on disk of the files counted: single-link
     // files' blocks summed as the bytes are (a folder failing part-way drops its share), and
     // every multi-link file met with the number of its names met, whichever thread met them.
-    std::uint64_t measure_child(int parent_fd, const char *name, int depth,
+    std::uint64_t measure_child(folder_handle parent_fd, const char *name, int depth,
                                 DiskUsage *disk = nullptr);
 
     // How a measurement begun with begin_child() ended: its total and space on disk as
@@ -153,7 +155,7 @@ public:
     // wait(), counting from 0 in the order begun (measure() counts too). A measurement begun
     // and never waited for is ended by the destructor: ask the walk to stop first, or the
     // destructor waits for it to be measured in full.
-    std::size_t begin_child(int parent_fd, const char *name, int depth,
+    std::size_t begin_child(folder_handle parent_fd, const char *name, int depth,
                             std::shared_ptr<RunningCount> counts = nullptr);
 
     // The outcome of measurement `id` if it has ended, without waiting; once given, it is
@@ -187,7 +189,7 @@ unsigned scan_warm_threads();
 // Test seam: when set, called on the walking thread before each entry of a measured folder,
 // with that folder's open descriptor and depth, so a test can act at a known point of a walk.
 // Null in use.
-using EntryHook = void (*)(int dir_fd, int depth);
+using EntryHook = void (*)(folder_handle dir_fd, int depth);
 inline std::atomic<EntryHook> entry_hook{nullptr};
 
 } // namespace walk

@@ -15,7 +15,7 @@
 
 namespace walk::platform {
 
-bool stat_entry(int dir_fd, const char *name, EntryStat &st)
+bool stat_entry(folder_handle dir_fd, const char *name, EntryStat &st)
 {
     // statx asked for what the walk uses only costs the kernel less than fstatat (about a
     // tenth of a walk's system time on ext4); blocks, links and inode number lie in the
@@ -45,7 +45,7 @@ bool stat_entry(int dir_fd, const char *name, EntryStat &st)
     return fstatat_entry(dir_fd, name, st);
 }
 
-int open_folder(int dir_fd, const char *name, bool &same_mount)
+folder_handle open_folder(folder_handle dir_fd, const char *name, bool &same_mount)
 {
     constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
     // openat2 refuses to cross into another mount, so a folder it opens lies where its parent

@@ -11,7 +11,10 @@ namespace walk::platform {
 
 class DirStream {
 public:
-    DirStream(int fd, char *buffer, std::size_t size) : fd_(fd), buffer_(buffer), size_(size) {}
+    DirStream(folder_handle fd, char *buffer, std::size_t size)
+        : fd_(fd), buffer_(buffer), size_(size)
+    {
+    }
 
     Step next(const char *&name, unsigned char &type)
     {
@@ -37,7 +40,7 @@ public:
     std::uint64_t inode() const { return inode_; }
 
 private:
-    int fd_;
+    folder_handle fd_;
     char *buffer_;
     std::size_t size_;
     std::size_t pos_ = 0;

@@ -8,11 +8,13 @@
 //   public:
 //       // Lists the open folder `fd`, which stays the caller's. `buffer` is scratch of
 //       // `size` bytes for platforms that read listings in blocks.
-//       DirStream(int fd, char *buffer, std::size_t size);
+//       DirStream(folder_handle fd, char *buffer, std::size_t size);
 //       // The next entry, "." and ".." left out; the name stays valid until the next call.
 //       // On `failed`, errno says why.
 //       Step next(const char *&name, unsigned char &type);
 //   };
+
+#include "core/native_handle.h"
 
 #include <dirent.h>
 #include <sys/types.h>
@@ -21,6 +23,8 @@
 #include <cstdint>
 
 namespace walk::platform {
+
+using clearloft::folder_handle;
 
 enum class Step { entry, end, failed };
 
@@ -36,16 +40,16 @@ struct EntryStat {
 
 // The kind, length and space on disk of `name` inside `dir_fd`, links not followed. False
 // when it cannot be read.
-bool stat_entry(int dir_fd, const char *name, EntryStat &st);
+bool stat_entry(folder_handle dir_fd, const char *name, EntryStat &st);
 
 // stat_entry through fstatat, which every POSIX system has.
-bool fstatat_entry(int dir_fd, const char *name, EntryStat &st);
+bool fstatat_entry(folder_handle dir_fd, const char *name, EntryStat &st);
 
 // Opens the folder `name` inside `dir_fd`, read-only, never through a link (O_DIRECTORY |
 // O_NOFOLLOW | O_CLOEXEC); -1 and errno when it cannot. `same_mount` is set only when the
 // system has confirmed on the way that the folder lies on the same mount as `dir_fd`, so that
 // no stat is needed to tell where it lies.
-int open_folder(int dir_fd, const char *name, bool &same_mount);
+folder_handle open_folder(folder_handle dir_fd, const char *name, bool &same_mount);
 
 // Blocks this thread has read from a disk so far (where the system counts them per thread,
 // otherwise those of the process): a rise means the walk waits for the disk.

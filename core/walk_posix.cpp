@@ -7,12 +7,12 @@
 
 namespace walk::platform {
 
-bool stat_entry(int dir_fd, const char *name, EntryStat &st)
+bool stat_entry(folder_handle dir_fd, const char *name, EntryStat &st)
 {
     return fstatat_entry(dir_fd, name, st);
 }
 
-int open_folder(int dir_fd, const char *name, bool &same_mount)
+folder_handle open_folder(folder_handle dir_fd, const char *name, bool &same_mount)
 {
     same_mount = false;
     return ::openat(dir_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);

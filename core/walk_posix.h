@@ -15,7 +15,7 @@ namespace walk::platform {
 class DirStream {
 public:
     // Reads a duplicate, so that closing the stream leaves the caller's descriptor open.
-    DirStream(int fd, char *, std::size_t)
+    DirStream(folder_handle fd, char *, std::size_t)
     {
         const int copy = ::dup(fd);
         if (copy >= 0 && !(dir_ = ::fdopendir(copy)))

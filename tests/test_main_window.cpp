@@ -92,7 +92,7 @@ struct HeldWalk {
     HeldWalk(const HeldWalk &) = delete;
     HeldWalk &operator=(const HeldWalk &) = delete;
 
-    static void on_entry(int, int)
+    static void on_entry(clearloft::folder_handle, int)
     {
         if (entries++ > 0)
             return;
@@ -265,7 +265,7 @@ public:
     std::atomic<bool> reached{false};
 
 private:
-    static void hook(int, int depth)
+    static void hook(clearloft::folder_handle, int depth)
     {
         HeldEntry *hold = current_.load();
         if (!hold || depth != 0 || ++hold->seen_ != hold->at_)
@@ -285,7 +285,7 @@ private:
 // follows it as the program does. Returns only if the process was kept waiting for the walk.
 int close_with_walk_stuck(QApplication &app, const char *folder)
 {
-    walk::entry_hook.store([](int, int) {
+    walk::entry_hook.store([](clearloft::folder_handle, int) {
         static std::atomic<bool> stuck{false};
         stuck = true;
         for (;;)

@@ -534,7 +534,7 @@ private slots:
         const QByteArray proj = dir + "/proj";
         const Scan scanned = scan(proj);
         bool swapped = false;
-        seams::before_acting = [&](int, const char *) {
+        seams::before_acting = [&](clearloft::folder_handle, const char *) {
             swapped = swapped || change_project("folder swapped for a link", dir);
         };
         Finally reset{[] { seams::before_acting = nullptr; }};
@@ -871,7 +871,7 @@ private slots:
         // The first sub-folder entered moves into `outside` in place of its look-alike.
         QByteArray moved;
         seams::max_open_folders = 2;
-        seams::before_open_subfolder = [&](int folder_fd, const char *name) {
+        seams::before_open_subfolder = [&](clearloft::folder_handle folder_fd, const char *name) {
             struct stat here {
             }, candidate{};
             if (!moved.isEmpty() || QByteArray(name) != "b" || ::fstat(folder_fd, &here) != 0)

@@ -432,7 +432,7 @@ int check_unreadable()
     const std::uint64_t count = handed("SCOPE_COUNT").toULongLong();
     const std::string reason = handed("SCOPE_REASON").toStdString();
     // Every one goes before the walk opens any: the hook runs before each entry.
-    walk::entry_hook.store([](int, int) {
+    walk::entry_hook.store([](clearloft::folder_handle, int) {
         for (const std::string &path : vanishing)
             ::rmdir(path.c_str());
     });

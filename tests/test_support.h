@@ -211,7 +211,7 @@ private:
         walk::entry_hook.store(&hook);
     }
 
-    static void hook(int dir_fd, int depth)
+    static void hook(clearloft::folder_handle dir_fd, int depth)
     {
         ++active_;
         if (WalkHook *self = current_.load())
@@ -219,7 +219,7 @@ private:
         --active_;
     }
 
-    bool in_folder(int dir_fd) const
+    bool in_folder(clearloft::folder_handle dir_fd) const
     {
         if (hold_.folder.empty())
             return true;
@@ -227,7 +227,7 @@ private:
         return ::fstat(dir_fd, &st) == 0 && std::pair(st.st_dev, st.st_ino) == folder_;
     }
 
-    void on_entry(int dir_fd, int depth)
+    void on_entry(clearloft::folder_handle dir_fd, int depth)
     {
         if (action_) {
             if (seen_++ == 0)
