@@ -20,10 +20,13 @@
 #include <cstring>
 
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // In the language of the environment, as the program starts (LANGUAGE=de for German).
+    translations::install(app, QLocale());
     const char *const program = argv[0];
     int during_ms = -1;
     int stop_ms = -1;

@@ -111,6 +111,8 @@ private slots:
     void path_label_over_label_rule();
     void flat_fills();
     void spin_box_arrows();
+    void focus_rings_data();
+    void focus_rings();
 };
 
 void TestStyle::buttons_data()
@@ -338,6 +340,57 @@ void TestStyle::spin_box_arrows()
     const QColor disabled = arrow_ink();
     QVERIFY2(distance(disabled, QColor(QStringLiteral("#bdbdbd"))) <= 24,
              qPrintable(disabled.name()));
+}
+
+void TestStyle::focus_rings_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("ring");
+    const QColor accent(QStringLiteral("#1976d2"));
+    const QColor darker(QStringLiteral("#0d47a1")); // on the blue buttons
+    for (const char *blue : {"path_button", "scan_button", "trash_button", "clear_button"})
+        QTest::newRow(blue) << QString::fromLatin1(blue) << darker;
+    for (const char *other : {"delete_button", "coffee_button", "min_size_spinbox",
+                              "one_filesystem_checkbox", "select_all_checkbox", "results_table"})
+        QTest::newRow(other) << QString::fromLatin1(other) << accent;
+}
+
+// Each control that takes the keyboard shows it with a 2 px ring along its edge, and only
+// while it has focus; the ring takes no room of its own, so nothing moves as focus moves.
+// CLEARLOFT_FOCUS_SHOTS=DIR saves each focused control's picture there, to look at.
+void TestStyle::focus_rings()
+{
+    QFETCH(QString, control);
+    QFETCH(QColor, ring);
+    ShownWindow shown(file_and_folder());
+    QVERIFY(shown.exposed);
+    MainWindow &window = shown.window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    results::tick_box(*window.results_table, 0)->click(); // the removal buttons take input
+    auto *widget = window.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QVERIFY(widget->isEnabled());
+    QTest::mouseMove(&window, QPoint(2, 2));
+
+    const auto edge = [&](const QImage &image) {
+        const int middle = image.height() / 2;
+        return QStringList{name_at(image, 0, middle), name_at(image, 1, middle),
+                           name_at(image, image.width() - 1, middle),
+                           name_at(image, image.width() - 2, middle)};
+    };
+    const QSize size = widget->size();
+    window.coffee_button == widget ? window.path_button->setFocus(Qt::TabFocusReason)
+                                   : window.coffee_button->setFocus(Qt::TabFocusReason);
+    QVERIFY(!edge(widget->grab().toImage()).contains(ring.name()));
+
+    widget->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+    const QImage focused = widget->grab().toImage();
+    QCOMPARE(edge(focused), QStringList(4, ring.name()));
+    QCOMPARE(widget->size(), size);
+    if (const QByteArray dir = qgetenv("CLEARLOFT_FOCUS_SHOTS"); !dir.isEmpty())
+        window.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(dir), control));
 }
 
 QTEST_MAIN(TestStyle)

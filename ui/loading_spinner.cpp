@@ -1,5 +1,6 @@
 #include "ui/loading_spinner.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QPainter>
 #include <QPen>
@@ -13,15 +14,31 @@ LoadingSpinner::LoadingSpinner(QWidget *parent) : QWidget(parent), timer(new QTi
     connect(timer, &QTimer::timeout, this, &LoadingSpinner::rotate);
     setMinimumSize(40, 40);
     setMaximumSize(40, 40);
+    set_accessible_state(false);
 }
 
 void LoadingSpinner::start()
 {
     angle = 0;
     timer->start(50);
+    set_accessible_state(true);
 }
 
-void LoadingSpinner::stop() { timer->stop(); }
+void LoadingSpinner::stop()
+{
+    timer->stop();
+    set_accessible_state(false);
+}
+
+void LoadingSpinner::set_accessible_state(bool running)
+{
+    const QString name = running ? tr("Scanning") : tr("Idle");
+    if (name == accessibleName())
+        return;
+    setAccessibleName(name); // a screen reader hears the change
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
 
 void LoadingSpinner::rotate()
 {

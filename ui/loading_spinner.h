@@ -6,7 +6,8 @@
 class QPaintEvent;
 class QTimer;
 
-// A ring of twelve fading dashes, 40 x 40, that turns clockwise while a scan runs.
+// A ring of twelve fading dashes, 40 x 40, that turns clockwise while a scan runs. Its
+// accessible name says which: "Scanning" or "Idle".
 class LoadingSpinner : public QWidget {
     Q_OBJECT
 public:
@@ -25,4 +26,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void set_accessible_state(bool running);
 };

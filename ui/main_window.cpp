@@ -27,6 +27,7 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,8 @@
 #include "ui/file_names.h"
 #include "ui/row_menu.h"
 #include "ui/style.h"
+#include "ui/translations.h"
+#include "ui/window_keys.h"
 
 namespace {
 
@@ -89,7 +92,7 @@ MainWindow::MainWindow()
     qRegisterMetaType<std::vector<ScanItem>>();
     qRegisterMetaType<std::vector<RemovalOutcome>>();
 
-    setWindowTitle(QStringLiteral("Clearloft - Large File Detector"));
+    setWindowTitle(tr("Clearloft - Large File Detector"));
     setGeometry(100, 100, 1400, 800);
     setMinimumSize(1000, 600);
     fit_to_screen(QGuiApplication::primaryScreen());
@@ -99,6 +102,24 @@ MainWindow::MainWindow()
     // shrink below what shows their whole text in the style just applied.
     for (QPushButton *whole : {trash_button, delete_button, clear_button, coffee_button})
         whole->setMinimumWidth(std::max(whole->minimumWidth(), whole->sizeHint().width()));
+    window_keys::set_up(*this);
+    // Another language's texts may be longer than the English ones the buttons' widths are
+    // made for: each button is then as wide as its text, and the window's smallest size the
+    // one at which every control shows its whole text.
+    if (translations::installed()) {
+        ensurePolished(); // the buttons' hints with the style sheet's padding
+        for (QPushButton *button : findChildren<QPushButton *>())
+            button->setMinimumWidth(std::max(button->minimumWidth(), button->sizeHint().width()));
+        // The status line and the selection's summary wrap; room for their longest words.
+        const QString status = status_label->text();
+        status_label->setText(tr("Stopped: %n item(s) found", nullptr, 5000));
+        selection_size_label->setText(tr("%1 selected, frees %2 on disk")
+                                          .arg(translations::size_text(1000ull << 30),
+                                               translations::size_text(1000ull << 30)));
+        setMinimumWidth(std::max(minimumWidth(), centralWidget()->minimumSizeHint().width()));
+        status_label->setText(status);
+        selection_size_label->clear();
+    }
 }
 
 MainWindow::~MainWindow() = default;
@@ -203,8 +224,7 @@ void MainWindow::init_ui()
 void MainWindow::add_header_row(QBoxLayout *rows)
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(
-        label_with_font(QStringLiteral("Clearloft - Find & Remove Large Files"), 14, true));
+    row->addWidget(label_with_font(tr("Clearloft - Find & Remove Large Files"), 14, true));
     row->addStretch();
     promo_label = named(new QLabel(promo_html(QStringLiteral(CLEARLOFT_PROMO_URL),
                                               QStringLiteral(CLEARLOFT_PROMO_NAME))),
@@ -221,13 +241,14 @@ void MainWindow::add_header_row(QBoxLayout *rows)
 void MainWindow::add_path_row(QBoxLayout *rows)
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(label_with_width(QStringLiteral("\U0001F4C1 Folder:"), 80));
-    path_button = button(QStringLiteral("Browse..."), "path_button", 100);
+    row->addWidget(label_with_width(tr("📁 Folder:"), 80));
+    path_button = button(tr("Browse..."), "path_button", 100);
     connect(path_button, &QPushButton::clicked, this, &MainWindow::select_path);
     row->addWidget(path_button);
-    up_button = button(QStringLiteral("Up"), "up_button", 60);
+    up_button = button(tr("Up"), "up_button", 60);
     up_button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
-    up_button->setToolTip(QStringLiteral("Scan the folder above this one (Alt+Up)"));
+    up_button->setToolTip(tr("Scan the folder above this one (%1)")
+                              .arg(window_keys::key_text(up_button->shortcut())));
     up_button->setEnabled(false);
     connect(up_button, &QPushButton::clicked, this, &MainWindow::go_up);
     row->addWidget(up_button);
@@ -241,7 +262,7 @@ void MainWindow::add_path_row(QBoxLayout *rows)
 void MainWindow::add_settings_row(QBoxLayout *rows)
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(label_with_width(QStringLiteral("\u2699\uFE0F Min Size (MB):"), 120));
+    row->addWidget(label_with_width(tr("⚙️ Min Size (MB):"), 120));
     min_size_spinbox = named(new QSpinBox, "min_size_spinbox");
     min_size_spinbox->setRange(1, 10000);
     min_size_spinbox->setValue(100);
@@ -249,10 +270,10 @@ void MainWindow::add_settings_row(QBoxLayout *rows)
     min_size_spinbox->setMaximumWidth(120);
     row->addWidget(min_size_spinbox);
     row->addSpacing(20);
-    scan_button = button(QStringLiteral("\U0001F50D Start Scan"), "scan_button", 120);
+    scan_button = button(tr("🔍 Start Scan"), "scan_button", 120);
     connect(scan_button, &QPushButton::clicked, this, &MainWindow::start_scan);
     row->addWidget(scan_button);
-    stop_button = button(QStringLiteral("Stop"), "stop_button", 80);
+    stop_button = button(tr("Stop"), "stop_button", 80);
     stop_button->setEnabled(false);
     connect(stop_button, &QPushButton::clicked, this, &MainWindow::stop_scan_clicked);
     row->addWidget(stop_button);
@@ -262,7 +283,7 @@ void MainWindow::add_settings_row(QBoxLayout *rows)
     connect(escape, &QShortcut::activated, this, &MainWindow::stop_scan_clicked);
     row->addSpacing(20);
     one_filesystem_checkbox =
-        named(new QCheckBox(QStringLiteral("Stay on this file system")), "one_filesystem_checkbox");
+        named(new QCheckBox(tr("Stay on this file system")), "one_filesystem_checkbox");
     row->addWidget(one_filesystem_checkbox);
     row->addSpacing(20);
     all_levels_checkbox = named(new QCheckBox(tr("Count every level")), "all_levels_checkbox");
@@ -293,7 +314,7 @@ void MainWindow::add_progress_row(QBoxLayout *rows)
     activity_timer = named(new QTimer(this), "activity_timer");
     activity_timer->setInterval(100);
     connect(activity_timer, &QTimer::timeout, this, &MainWindow::refresh_activity);
-    progress_label = named(new QLabel(QStringLiteral("Ready")), "progress_label");
+    progress_label = named(new QLabel(tr("Ready")), "progress_label");
     progress_label->setMinimumWidth(200);
     progress_label->setAlignment(Qt::AlignRight);
     row->addWidget(progress_label);
@@ -303,7 +324,7 @@ void MainWindow::add_progress_row(QBoxLayout *rows)
 void MainWindow::add_results(QBoxLayout *rows)
 {
     auto *heading = new QHBoxLayout;
-    heading->addWidget(label_with_font(QStringLiteral("\U0001F4CA Results:"), 11, true));
+    heading->addWidget(label_with_font(tr("📊 Results:"), 11, true));
     heading->addSpacing(12);
     notice_label = named(new QLabel, "notice_label");
     notice_label->setStyleSheet(style::sheet(QStringLiteral("notice_label")));
@@ -354,7 +375,7 @@ void MainWindow::add_results(QBoxLayout *rows)
 void MainWindow::add_status_row(QBoxLayout *rows)
 {
     auto *row = new QHBoxLayout;
-    status_label = named(new QLabel(QStringLiteral("Ready")), "status_label");
+    status_label = named(new QLabel(tr("Ready")), "status_label");
     status_label->setMinimumHeight(20);
     // On a narrow window the texts take two lines rather than pushing the buttons out.
     status_label->setWordWrap(true);
@@ -363,23 +384,22 @@ void MainWindow::add_status_row(QBoxLayout *rows)
     selection_size_label->setWordWrap(true);
     row->addWidget(selection_size_label);
     row->addSpacing(20);
-    select_all_checkbox = named(new QCheckBox(QStringLiteral("Select All")), "select_all_checkbox");
+    select_all_checkbox = named(new QCheckBox(tr("Select All")), "select_all_checkbox");
     connect(select_all_checkbox, &QCheckBox::stateChanged, this, &MainWindow::toggle_select_all);
     row->addWidget(select_all_checkbox);
     row->addStretch();
-    trash_button = button(QStringLiteral("Move to Trash"), "trash_button", 140);
+    trash_button = button(tr("Move to Trash"), "trash_button", 140);
     trash_button->setEnabled(false);
     connect(trash_button, &QPushButton::clicked, this, &MainWindow::trash_selected);
     row->addWidget(trash_button);
-    delete_button =
-        button(QStringLiteral("\U0001F5D1\uFE0F Delete Selected"), "delete_button", 140);
+    delete_button = button(tr("🗑️ Delete Selected"), "delete_button", 140);
     delete_button->setEnabled(false);
     connect(delete_button, &QPushButton::clicked, this, &MainWindow::delete_selected);
     row->addWidget(delete_button);
-    clear_button = button(QStringLiteral("\U0001F504 Clear Results"), "clear_button", 140);
+    clear_button = button(tr("🔄 Clear Results"), "clear_button", 140);
     connect(clear_button, &QPushButton::clicked, this, &MainWindow::clear_results);
     row->addWidget(clear_button);
-    coffee_button = button(QStringLiteral("\u2615 Buy Me a Coffee"), "coffee_button", 160);
+    coffee_button = button(tr("☕ Buy Me a Coffee"), "coffee_button", 160);
     connect(coffee_button, &QPushButton::clicked, this, &MainWindow::open_donation);
     row->addWidget(coffee_button);
     rows->addLayout(row);
@@ -394,9 +414,10 @@ void MainWindow::apply_styles()
 
 QString MainWindow::promo_html(const QString &url, const QString &name)
 {
-    return QStringLiteral("Please visit <a href=\"%1\" style=\"color: #1976d2; "
-                          "text-decoration: none;\">%2</a> for more tools like this.")
-        .arg(url.toHtmlEscaped(), name.toHtmlEscaped());
+    const QString link =
+        QStringLiteral("<a href=\"%1\" style=\"color: #1976d2; text-decoration: none;\">%2</a>")
+            .arg(url.toHtmlEscaped(), name.toHtmlEscaped());
+    return tr("Please visit %1 for more tools like this.").toHtmlEscaped().arg(link);
 }
 
 QUrl MainWindow::donation_url(const QString &host, const QString &account)
@@ -417,7 +438,7 @@ QUrl MainWindow::donation_url(const QString &host, const QString &account)
 void MainWindow::select_path()
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Select Drive or Folder to Scan"), QDir::homePath());
+        this, tr("Select Drive or Folder to Scan"), QDir::homePath());
     if (!folder.isEmpty()) {
         folder_->show(QFile::encodeName(folder).toStdString());
         update_up_button();
@@ -443,8 +464,8 @@ void MainWindow::scan_folder(const std::string &folder)
 {
     std::error_code error;
     if (!std::filesystem::exists(folder, error)) {
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("Path does not exist: %1").arg(display_name(folder)));
+        QMessageBox::warning(this, tr("Error"),
+                             tr("Path does not exist: %1").arg(display_name(folder)));
         return;
     }
     folder_->show(folder);
@@ -468,9 +489,8 @@ void MainWindow::go_up()
 void MainWindow::enter_row(int row)
 {
     const int index = results::row_item(*results_table, row);
-    const QTableWidgetItem *type = results_table->item(row, results::type_column);
-    if (index < 0 || std::size_t(index) >= shown_items_.size() || !type ||
-        type->text() != QStringLiteral("FOLDER"))
+    if (index < 0 || std::size_t(index) >= shown_items_.size() ||
+        !results::row_is_folder(*results_table, row))
         return;
     // Reached from the folder scanned, never through a link: as root over a folder others can
     // write, the row may lead somewhere else by now.
@@ -518,7 +538,6 @@ void MainWindow::show_row_menu(const QPoint &pos)
     const int row = results_table->rowAt(pos.y());
     if (row < 0)
         return;
-    const QTableWidgetItem *type = results_table->item(row, results::type_column);
     const row_menu::Actions actions{[this](const QUrl &url) { url_opener(url); },
                                     [this](const std::string &path) { show_in_folder(path); },
                                     [this](const std::string &path, bool to_trash) {
@@ -526,8 +545,8 @@ void MainWindow::show_row_menu(const QPoint &pos)
                                                                    : RemovalFlow::Entry::delete_row,
                                                           path);
                                     }};
-    QMenu *menu = row_menu::make(this, row_path(row),
-                                 type && type->text() == QStringLiteral("FOLDER"), actions);
+    QMenu *menu =
+        row_menu::make(this, row_path(row), results::row_is_folder(*results_table, row), actions);
     menu->popup(results_table->viewport()->mapToGlobal(pos));
 }
 
@@ -588,16 +607,14 @@ void MainWindow::start_scan()
 {
     const QString path_text = selected_path_label->text();
     if (!folder_->chosen()) {
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("Please select a folder first"));
+        QMessageBox::warning(this, tr("Error"), tr("Please select a folder first"));
         return;
     }
     const std::string path = folder_->folder();
     std::shared_ptr<const clearloft::UniqueHandle> opened = folder_->opened();
     std::error_code error;
     if (!opened && !std::filesystem::exists(path, error)) {
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("Path does not exist: %1").arg(path_text));
+        QMessageBox::warning(this, tr("Error"), tr("Path does not exist: %1").arg(path_text));
         return;
     }
     const double min_size = min_size_spinbox->value();
@@ -606,9 +623,9 @@ void MainWindow::start_scan()
     progress_bar->setValue(0);
     folder_->left.clear();
     show_scan_running(true);
-    progress_label->setText(QStringLiteral("Scanning..."));
-    status_label->setText(QStringLiteral("\U0001F50D Scanning %1...")
-                              .arg(display_name(std::filesystem::path(path).filename().string())));
+    progress_label->setText(tr("Scanning..."));
+    status_label->setText(
+        tr("🔍 Scanning %1...").arg(display_name(std::filesystem::path(path).filename().string())));
 
     // The previous worker has handed over its results; replacing it waits for its thread
     // to wind down.
@@ -624,18 +641,18 @@ void MainWindow::update_progress(const QString &, double progress)
 {
     const int whole = static_cast<int>(progress);
     progress_bar->setValue(whole);
-    progress_label->setText(QStringLiteral("%1%").arg(whole));
+    progress_label->setText(tr("%1%").arg(whole));
 }
 
 void MainWindow::scan_finished(const std::vector<ScanItem> &results)
 {
     show_scan_running(false);
     if (scan_thread && scan_thread->report.stopped) {
-        status_label->setText(QStringLiteral("Stopped: %1 item(s) found").arg(results.size()));
-        progress_label->setText(QStringLiteral("Stopped"));
+        status_label->setText(tr("Stopped: %n item(s) found", nullptr, int(results.size())));
+        progress_label->setText(tr("Stopped"));
     } else {
-        status_label->setText(QStringLiteral("\u2713 Found %1 item(s)").arg(results.size()));
-        progress_label->setText(QStringLiteral("Complete"));
+        status_label->setText(tr("✓ Found %n item(s)", nullptr, int(results.size())));
+        progress_label->setText(tr("Complete"));
     }
     scanned_items_ = results;
     // Items made elsewhere than by a scan may leave the all-level size out: it is the size.
@@ -651,7 +668,7 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
         mount_points_.emplace(path, type);
     show_results();
     if (!scanned_report_.stopped)
-        status_label->setText(QStringLiteral("\u2713 Found %1 item(s)").arg(shown_items_.size()));
+        status_label->setText(tr("✓ Found %n item(s)", nullptr, int(shown_items_.size())));
     // After Up, the folder just left is where the keyboard goes on from.
     const int left = results::row_of_path(*results_table, folder_->left);
     if (left >= 0) {
@@ -752,7 +769,7 @@ void MainWindow::clear_results()
         select_all_checkbox->setChecked(false);
     }
     set_removal_enabled(false);
-    status_label->setText(QStringLiteral("Ready"));
+    status_label->setText(tr("Ready"));
     notices_->clear();
     history->clear();
     history_label->setVisible(false);
@@ -764,7 +781,7 @@ void MainWindow::stop_scan_clicked()
         return;
     scan_thread->request_stop();
     stop_button->setEnabled(false);
-    progress_label->setText(QStringLiteral("Stopping..."));
+    progress_label->setText(tr("Stopping..."));
 }
 
 void MainWindow::refresh_activity()
@@ -774,13 +791,13 @@ void MainWindow::refresh_activity()
     const std::string child = scan_thread->activity.child();
     if (child.empty())
         return;
-    // Grouped the same way whatever the user's locale, like the sizes.
-    const QLocale grouping(QLocale::English, QLocale::UnitedStates);
+    // Grouped as the window's language writes numbers, like the sizes.
+    const QLocale grouping = translations::number_locale();
     activity_label->setText(
-        QStringLiteral("Measuring %1: %2 files, %3 so far")
+        tr("Measuring %1: %2 files, %3 so far")
             .arg(display_name(child),
                  grouping.toString(static_cast<qulonglong>(scan_thread->activity.files())),
-                 QString::fromStdString(FileScanner::format_size(scan_thread->activity.bytes()))));
+                 translations::size_text(scan_thread->activity.bytes())));
 }
 
 std::string MainWindow::row_path(int row) const { return results::row_path(*results_table, row); }
@@ -807,15 +824,15 @@ void MainWindow::update_selected_items()
                 disk.push_back(&item.disk);
         }
     }
+    results::sync_tick_cells(*results_table);
     set_removal_enabled(!selected_items.empty());
-    status_label->setText(QStringLiteral("%1 item(s) selected").arg(selected_items.size()));
+    status_label->setText(tr("%n item(s) selected", nullptr, int(selected_items.size())));
     if (selected_items.empty())
         selection_size_label->clear();
     else
         selection_size_label->setText(
-            QStringLiteral("%1 selected, frees %2 on disk")
-                .arg(QString::fromStdString(FileScanner::format_size(size)),
-                     QString::fromStdString(FileScanner::format_size(frees_on_disk(disk)))));
+            tr("%1 selected, frees %2 on disk")
+                .arg(translations::size_text(size), translations::size_text(frees_on_disk(disk))));
 }
 
 std::uint64_t MainWindow::frees_on_disk_of(const std::vector<std::string> &paths) const
@@ -830,9 +847,9 @@ std::uint64_t MainWindow::frees_on_disk_of(const std::vector<std::string> &paths
 
 QString MainWindow::frees_sentence(std::uint64_t bytes, bool to_trash)
 {
-    const QString size = QString::fromStdString(FileScanner::format_size(bytes));
-    return to_trash ? QStringLiteral("The space (%1) is freed when the trash is emptied.").arg(size)
-                    : QStringLiteral("This frees %1 on disk.").arg(size);
+    const QString size = translations::size_text(bytes);
+    return to_trash ? tr("The space (%1) is freed when the trash is emptied.").arg(size)
+                    : tr("This frees %1 on disk.").arg(size);
 }
 
 void MainWindow::toggle_select_all(int state)

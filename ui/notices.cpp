@@ -4,6 +4,7 @@
 
 #include "core/scanner.h"
 #include "ui/file_names.h"
+#include "ui/translations.h"
 
 Notices::Notices(QLabel *label) : label_(label) { draw(); }
 
@@ -13,25 +14,25 @@ void Notices::show_scan(const ScanReport &report, std::size_t shown, const QStri
     notices_.clear();
     details_.clear();
     if (!report.root_error.empty()) {
-        notices_ << QStringLiteral("Could not read %1: %2")
+        notices_ << tr("Could not read %1: %2")
                         .arg(folder, QString::fromLocal8Bit(report.root_error.c_str()));
     }
     if (qualifying > shown) {
-        notices_ << QStringLiteral("Showing the %1 largest of %2 items").arg(shown).arg(qualifying);
+        notices_ << tr("Showing the %1 largest of %n items", nullptr, int(qualifying)).arg(shown);
     }
     if (deeper > 0) {
         notices_ << tr("Sizes count files up to 10 levels deep; %1 lies deeper")
-                        .arg(QString::fromStdString(FileScanner::format_size(deeper)));
+                        .arg(translations::size_text(deeper));
     }
     if (report.unreadable_count > 0) {
-        notices_ << QStringLiteral("%1 folder(s) could not be read; their contents are not counted")
-                        .arg(report.unreadable_count);
+        notices_ << tr("%n folder(s) could not be read; their contents are not counted", nullptr,
+                       int(report.unreadable_count));
         for (const UnreadableFolder &unread : report.unreadable)
             details_ << QStringLiteral("%1: %2").arg(display_name(unread.path),
                                                      QString::fromLocal8Bit(unread.reason.c_str()));
         if (report.unreadable_count > report.unreadable.size())
-            details_ << QStringLiteral("and %1 more")
-                            .arg(report.unreadable_count - report.unreadable.size());
+            details_ << tr("and %n more", nullptr,
+                           int(report.unreadable_count - report.unreadable.size()));
     }
     if (report.mounts_not_entered_count > 0) {
         const auto count = report.mounts_not_entered_count;

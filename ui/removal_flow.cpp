@@ -19,15 +19,16 @@
 #include "ui/file_names.h"
 #include "ui/main_window.h"
 #include "ui/removal_progress.h"
+#include "ui/translations.h"
 
 namespace {
 
-// What fills a text's %1 (and %2).
+// What fills a text's %n, %1 and %2.
 enum class Fill {
-    count,      // how many items were asked for
-    name,       // the one item's path
-    successful, // how many went
-    tally,      // how many went, and how many failed
+    count,      // %n: how many items were asked for
+    name,       // %1: the one item's path
+    successful, // %n: how many went
+    tally,      // %1 and %2: how many went, and how many failed
     failed,     // %n: how many failed
 };
 
@@ -78,15 +79,15 @@ const EntryRow entries[] = {
     {RemovalAction::remove,
      true,
      QT_TRANSLATE_NOOP("RemovalFlow", "Confirm Deletion"),
-     {QT_TRANSLATE_NOOP("RemovalFlow",
-                        "Are you sure you want to delete %1 item(s)?\n\nThis action cannot be "
-                        "undone."),
+     {QT_TRANSLATE_N_NOOP("RemovalFlow",
+                          "Are you sure you want to delete %n item(s)?\n\nThis action cannot be "
+                          "undone."),
       Fill::count},
      QMessageBox::No,
      QT_TRANSLATE_NOOP("RemovalFlow", "Deleting Items"),
      QT_TRANSLATE_NOOP("RemovalFlow", "Deleting items..."),
      QT_TRANSLATE_NOOP("RemovalFlow", "Success"),
-     {QT_TRANSLATE_NOOP("RemovalFlow", "Successfully deleted %1 item(s)"), Fill::successful},
+     {QT_TRANSLATE_N_NOOP("RemovalFlow", "Successfully deleted %n item(s)"), Fill::successful},
      QT_TRANSLATE_NOOP("RemovalFlow", "Partial Failure"),
      {QT_TRANSLATE_NOOP("RemovalFlow", "Deleted %1 item(s) but failed to delete %2 item(s)"),
       Fill::tally},
@@ -98,21 +99,21 @@ const EntryRow entries[] = {
     {RemovalAction::trash,
      true,
      QT_TRANSLATE_NOOP("RemovalFlow", "Confirm Move to Trash"),
-     {QT_TRANSLATE_NOOP("RemovalFlow",
-                        "Move %1 item(s) to the trash?\n\nYou can restore them from the trash "
-                        "until it is emptied."),
+     {QT_TRANSLATE_N_NOOP("RemovalFlow",
+                          "Move %n item(s) to the trash?\n\nYou can restore them from the trash "
+                          "until it is emptied."),
       Fill::count},
      QMessageBox::Yes,
      QT_TRANSLATE_NOOP("RemovalFlow", "Moving to Trash"),
      QT_TRANSLATE_NOOP("RemovalFlow", "Moving items to the trash..."),
      QT_TRANSLATE_NOOP("RemovalFlow", "Success"),
-     {QT_TRANSLATE_NOOP("RemovalFlow", "Moved %1 item(s) to the trash"), Fill::successful},
+     {QT_TRANSLATE_N_NOOP("RemovalFlow", "Moved %n item(s) to the trash"), Fill::successful},
      QT_TRANSLATE_NOOP("RemovalFlow", "Partial Failure"),
      {QT_TRANSLATE_NOOP("RemovalFlow",
                         "Moved %1 item(s) to the trash but failed to move %2 item(s)"),
       Fill::tally},
      QT_TRANSLATE_NOOP("RemovalFlow", "Failure"),
-     {QT_TRANSLATE_NOOP("RemovalFlow", "Could not move %n item(s) to the trash"), Fill::failed},
+     {QT_TRANSLATE_N_NOOP("RemovalFlow", "Could not move %n item(s) to the trash"), Fill::failed},
      QT_TRANSLATE_NOOP("RemovalFlow", "Move to Trash error: %1"),
      QT_TRANSLATE_NOOP("RemovalFlow", "Error while moving to the trash"),
      After::drop_handled},
@@ -126,7 +127,7 @@ const EntryRow entries[] = {
      QT_TRANSLATE_NOOP("RemovalFlow", "Deleting Items"),
      QT_TRANSLATE_NOOP("RemovalFlow", "Deleting items..."),
      QT_TRANSLATE_NOOP("RemovalFlow", "Success"),
-     {QT_TRANSLATE_NOOP("RemovalFlow", "Successfully deleted %1 item(s)"), Fill::successful},
+     {QT_TRANSLATE_N_NOOP("RemovalFlow", "Successfully deleted %n item(s)"), Fill::successful},
      QT_TRANSLATE_NOOP("RemovalFlow", "Failure"),
      {QT_TRANSLATE_NOOP("RemovalFlow", "Could not delete %1"), Fill::name},
      nullptr,
@@ -307,11 +308,11 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
     const auto text_of = [&](const Text &text, const RemovalTally &tally) {
         switch (text.fill) {
         case Fill::count:
-            return tr(text.source).arg(items.size());
+            return tr(text.source, nullptr, int(items.size()));
         case Fill::name:
             return tr(text.source).arg(name);
         case Fill::successful:
-            return tr(text.source).arg(tally.successful);
+            return tr(text.source, nullptr, int(tally.successful));
         case Fill::failed:
             return tr(text.source, nullptr, int(tally.failed));
         case Fill::tally:
@@ -338,7 +339,7 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
             shown_paths << display_name(item.path);
             if (names.size() < qsizetype(listed_names))
                 names << tr("%1 (%2)").arg(display_name(item.name.empty() ? item.path : item.name),
-                                           QString::fromStdString(FileScanner::format_size(whole)));
+                                           translations::size_text(whole));
             QString group;
             if (window.mount_point_type(item.path))
                 group = tr("a mount point");
@@ -361,8 +362,7 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
             informative << tr("%n item(s) will be kept: %1", nullptr, int(kept))
                                .arg(groups.join(QStringLiteral("; ")));
         if (row.whole_selection)
-            informative << tr("Total size: %1")
-                               .arg(QString::fromStdString(FileScanner::format_size(total)));
+            informative << tr("Total size: %1").arg(translations::size_text(total));
         informative << MainWindow::frees_sentence(window.frees_on_disk_of(freeing), to_trash);
 
         QMessageBox box(QMessageBox::Question, tr(row.confirm_title), text_of(row.question, {}),

@@ -12,7 +12,8 @@ namespace {
 
 QString count_text(int done, int total)
 {
-    return QStringLiteral("%1 of %2 item(s)").arg(done).arg(total);
+    // The count that decides the plural is the total: "3 of 10 items".
+    return RemovalProgress::tr("%1 of %n item(s)", nullptr, total).arg(done);
 }
 
 } // namespace
@@ -53,7 +54,7 @@ RemovalProgress::RemovalProgress(const QString &title, const QString &heading, i
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    stop_button = new QPushButton(QStringLiteral("Stop"));
+    stop_button = new QPushButton(tr("Stop"));
     stop_button->setObjectName(QStringLiteral("stop_button"));
     stop_button->setMinimumWidth(100);
     connect(stop_button, &QPushButton::clicked, this, &RemovalProgress::reject);
@@ -96,7 +97,7 @@ void RemovalProgress::reject()
     if (!stop_button->isEnabled())
         return;
     stop_button->setEnabled(false);
-    stop_button->setText(QStringLiteral("Stopping..."));
+    stop_button->setText(tr("Stopping..."));
     stopping_ = true;
     show_current();
     emit stop_requested();

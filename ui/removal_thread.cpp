@@ -34,7 +34,7 @@ void RemovalThread::run()
     } catch (const std::exception &failure) {
         error = QString::fromLocal8Bit(failure.what());
     } catch (...) {
-        error = QStringLiteral("Unknown error");
+        error = tr("Unknown error");
     }
     emit done(outcomes, error);
 }

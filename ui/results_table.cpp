@@ -1,5 +1,6 @@
 #include "ui/results_table.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QCoreApplication>
@@ -16,11 +17,16 @@
 
 #include "ui/file_names.h"
 #include "ui/style.h"
+#include "ui/translations.h"
 
 namespace results {
 namespace {
 
 const QColor accent_blue(0x19, 0x76, 0xd2); // #1976d2
+
+QString translated(const char *text) { return QCoreApplication::translate("ResultsTable", text); }
+
+bool is_folder(const ScanItem &item) { return item.type == "folder"; }
 
 bool is_ascii_digit(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -53,18 +59,30 @@ private:
     int column_;
 };
 
-QTableWidgetItem *name_cell(const ScanItem &item, bool)
+QTableWidgetItem *name_cell(const ScanItem &item, bool all_levels)
 {
+    const QString size_shown = all_levels
+        ? translations::size_text(item.all_levels_size)
+        : translations::localized_size(QString::fromStdString(item.size_str));
     auto *cell = new Cell(display_name(item.name), name_column);
     // The column may be too narrow for a long name: the tool tip holds all of it.
     cell->setToolTip(cell->text());
+    // What a screen reader says after the name: the rest of the row.
+    cell->setData(Qt::AccessibleDescriptionRole,
+                  QCoreApplication::translate("ResultsTable", "%1, %2, %3")
+                      .arg(is_folder(item) ? translated(QT_TRANSLATE_NOOP("ResultsTable", "folder"))
+                                           : translated(QT_TRANSLATE_NOOP("ResultsTable", "file")),
+                           size_shown, display_name(item.path)));
     return cell;
 }
 
 QTableWidgetItem *type_cell(const ScanItem &item, bool)
 {
-    auto *cell = new Cell(QString::fromStdString(item.type).toUpper(), type_column);
-    if (item.type == "folder")
+    auto *cell = new Cell(is_folder(item) ? translated(QT_TRANSLATE_NOOP("ResultsTable", "FOLDER"))
+                                          : translated(QT_TRANSLATE_NOOP("ResultsTable", "FILE")),
+                          type_column);
+    cell->setData(folder_role, is_folder(item));
+    if (is_folder(item))
         cell->setForeground(accent_blue);
     return cell;
 }
@@ -72,24 +90,22 @@ QTableWidgetItem *type_cell(const ScanItem &item, bool)
 QTableWidgetItem *size_cell(const ScanItem &item, bool all_levels)
 {
     const std::uint64_t size = all_levels ? item.all_levels_size : item.size;
-    auto *cell = new Cell(all_levels ? QString::fromStdString(FileScanner::format_size(size))
-                                     : QString::fromStdString(item.size_str),
-                          size_column);
+    auto *cell =
+        new Cell(all_levels ? translations::size_text(size)
+                            : translations::localized_size(QString::fromStdString(item.size_str)),
+                 size_column);
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cell->setData(size_role, QVariant::fromValue<qulonglong>(size));
-    const QString on_disk =
-        QCoreApplication::translate("results", "On disk: %1")
-            .arg(QString::fromStdString(FileScanner::format_size(item.disk.allocated)));
+    const QString on_disk = QCoreApplication::translate("ResultsTable", "On disk: %1")
+                                .arg(translations::size_text(item.disk.allocated));
     if (item.all_levels_size == item.size) {
         cell->setToolTip(on_disk);
     } else {
-        cell->setToolTip(
-            QCoreApplication::translate("results",
-                                        "Files up to 10 levels deep: %1\n"
-                                        "Files at every level: %2\n%3")
-                .arg(QString::fromStdString(item.size_str),
-                     QString::fromStdString(FileScanner::format_size(item.all_levels_size)),
-                     on_disk));
+        cell->setToolTip(QCoreApplication::translate("ResultsTable",
+                                                     "Files up to 10 levels deep: %1\n"
+                                                     "Files at every level: %2\n%3")
+                             .arg(translations::size_text(item.size),
+                                  translations::size_text(item.all_levels_size), on_disk));
     }
     return cell;
 }
@@ -107,7 +123,7 @@ QTableWidgetItem *path_cell(const ScanItem &item, bool)
 
 struct ColumnSpec {
     Column column;
-    const char16_t *header;
+    const char *header; // UTF-8, translated in the context "ResultsTable"
     QHeaderView::ResizeMode mode;
     int width; // set once after the modes; 0 for none
     // Null for the tick box; the flag asks for the sizes at every level.
@@ -115,11 +131,14 @@ struct ColumnSpec {
 };
 
 constexpr std::array<ColumnSpec, column_count> columns = {{
-    {tick_column, u"\u2713", QHeaderView::ResizeToContents, 40, nullptr},
-    {name_column, u"Name", QHeaderView::Interactive, 250, name_cell},
-    {type_column, u"Type", QHeaderView::ResizeToContents, 80, type_cell},
-    {size_column, u"Size", QHeaderView::ResizeToContents, 100, size_cell},
-    {path_column, u"Path", QHeaderView::Stretch, 0, path_cell},
+    {tick_column, "\u2713", QHeaderView::ResizeToContents, 40, nullptr},
+    {name_column, QT_TRANSLATE_NOOP("ResultsTable", "Name"), QHeaderView::Interactive, 250,
+     name_cell},
+    {type_column, QT_TRANSLATE_NOOP("ResultsTable", "Type"), QHeaderView::ResizeToContents, 80,
+     type_cell},
+    {size_column, QT_TRANSLATE_NOOP("ResultsTable", "Size"), QHeaderView::ResizeToContents, 100,
+     size_cell},
+    {path_column, QT_TRANSLATE_NOOP("ResultsTable", "Path"), QHeaderView::Stretch, 0, path_cell},
 }};
 
 constexpr bool in_column_order()
@@ -146,6 +165,18 @@ public:
         const int inset = std::max(0, (option.rect.width() - indicator) / 2);
         editor->setGeometry(option.rect.adjusted(inset, 0, 0, 0));
     }
+
+    // The cell beneath the box holds its state for screen readers only: no second indicator.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        plain.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
+    }
 };
 
 // Read-only: what Delete removes is the row's path, and an edited cell must never become it.
@@ -168,6 +199,16 @@ void add_rows(QTableWidget &table, const std::vector<ScanItem> &items, int first
         auto *box = new QCheckBox(table.viewport());
         // Keys stay with the table, whose Space ticks the current row.
         box->setFocusPolicy(Qt::NoFocus);
+        const QString select =
+            QCoreApplication::translate("ResultsTable", "Select %1").arg(display_name(item.name));
+        // A screen reader walks the table's cells, not the widgets over them: the cell under
+        // the box carries its name and, kept in step by sync_tick_cells, its state.
+        auto *tick_cell = new QTableWidgetItem;
+        tick_cell->setFlags(Qt::ItemIsEnabled); // highlighting a row leaves it as it was
+        tick_cell->setData(Qt::AccessibleTextRole, select);
+        tick_cell->setData(Qt::CheckStateRole, Qt::Unchecked);
+        table.setItem(row, tick_column, tick_cell);
+        box->setAccessibleName(select);
         connect_box(box, row);
         table.setCellWidget(row, tick_column, box);
         for (const ColumnSpec &spec : columns) {
@@ -259,8 +300,14 @@ void set_up(QTableWidget &table)
     table.setColumnCount(column_count);
     QStringList headers;
     for (const ColumnSpec &spec : columns)
-        headers << QString::fromUtf16(spec.header);
+        headers << translated(spec.header);
     table.setHorizontalHeaderLabels(headers);
+    // The tick boxes' column, which shows a symbol, as a screen reader names it.
+    table.horizontalHeaderItem(tick_column)
+        ->setData(Qt::AccessibleTextRole,
+                  translated(QT_TRANSLATE_NOOP("ResultsTable", "Selected for removal")));
+    // Tab leaves the table for the next control; the arrows move within it.
+    table.setTabKeyNavigation(false);
     QHeaderView *header = table.horizontalHeader();
     for (const ColumnSpec &spec : columns)
         header->setSectionResizeMode(spec.column, spec.mode);
@@ -356,7 +403,7 @@ QString change_text(const ChildChange &change)
     const std::uint64_t size = change.bytes > 0 ? std::uint64_t(change.bytes)
                                                 : std::uint64_t(0) - std::uint64_t(change.bytes);
     return (change.bytes > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) +
-        QString::fromStdString(FileScanner::format_size(size));
+        translations::size_text(size);
 }
 
 void set_changes(QTableWidget &table, const std::function<ChildChange(int item)> &change_of)
@@ -390,6 +437,25 @@ int row_item(const QTableWidget &table, int row)
 {
     const QTableWidgetItem *cell = table.item(row, name_column);
     return cell ? cell->data(item_role).toInt() : -1;
+}
+
+void sync_tick_cells(QTableWidget &table)
+{
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QCheckBox *box = tick_box(table, row);
+        QTableWidgetItem *cell = table.item(row, tick_column);
+        if (!box || !cell)
+            continue;
+        const Qt::CheckState state = box->isChecked() ? Qt::Checked : Qt::Unchecked;
+        if (cell->checkState() != state)
+            cell->setCheckState(state);
+    }
+}
+
+bool row_is_folder(const QTableWidget &table, int row)
+{
+    const QTableWidgetItem *cell = table.item(row, type_column);
+    return cell && cell->data(folder_role).toBool();
 }
 
 int row_of_path(const QTableWidget &table, const std::string &path)

@@ -32,6 +32,9 @@ inline constexpr int path_role = Qt::UserRole + 1;
 inline constexpr int item_role = Qt::UserRole + 2;
 // The data role of the Size cell that holds the size in bytes, which its sort compares.
 inline constexpr int size_role = Qt::UserRole + 3;
+// The data role of the Type cell that is true for a folder's row, whatever its text says in
+// the window's language.
+inline constexpr int folder_role = Qt::UserRole + 4;
 
 // The column "Change", there only while the rows are compared with an earlier scan: added
 // after the others and shown after Size. Its cells hold the signed change in bytes (a new
@@ -97,6 +100,12 @@ QCheckBox *tick_box(const QTableWidget &table, int row);
 
 // The index of `row`'s item in the list the table was filled from, or -1.
 int row_item(const QTableWidget &table, int row);
+
+// Copies each row's tick into the cell beneath its box, where screen readers read it.
+void sync_tick_cells(QTableWidget &table);
+
+// True when `row` lists a folder.
+bool row_is_folder(const QTableWidget &table, int row);
 
 // The row whose path is `path` exactly, or -1.
 int row_of_path(const QTableWidget &table, const std::string &path);

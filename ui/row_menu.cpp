@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -15,6 +16,14 @@
 #include "ui/shown_folder.h"
 
 namespace row_menu {
+namespace {
+
+// The texts' context in the translations.
+class RowMenu {
+    Q_DECLARE_TR_FUNCTIONS(RowMenu)
+};
+
+} // namespace
 
 QMenu *make(QWidget *window, const std::string &path, bool is_folder, const Actions &actions)
 {
@@ -28,17 +37,15 @@ QMenu *make(QWidget *window, const std::string &path, bool is_folder, const Acti
         QObject::connect(action, &QAction::triggered, window, act, Qt::QueuedConnection);
         return action;
     };
-    add(QStringLiteral("Open"), "open_action",
-        [actions, path] { actions.open_url(file_url(path)); });
-    add(QStringLiteral("Show in File Manager"), "show_in_folder_action",
+    add(RowMenu::tr("Open"), "open_action", [actions, path] { actions.open_url(file_url(path)); });
+    add(RowMenu::tr("Show in File Manager"), "show_in_folder_action",
         [actions, path] { actions.show_in_folder(path); });
-    add(QStringLiteral("Copy Path"), "copy_path_action",
+    add(RowMenu::tr("Copy Path"), "copy_path_action",
         [path] { QGuiApplication::clipboard()->setMimeData(path_mime_data(path)); });
     menu->addSeparator();
-    add(QStringLiteral("Move to Trash"), "trash_action",
+    add(RowMenu::tr("Move to Trash"), "trash_action",
         [actions, path] { actions.remove(path, true); });
-    add(QStringLiteral("Delete"), "delete_action",
-        [actions, path] { actions.remove(path, false); });
+    add(RowMenu::tr("Delete"), "delete_action", [actions, path] { actions.remove(path, false); });
     if (is_folder)
         menu->setDefaultAction(menu->actions().constFirst());
     return menu;

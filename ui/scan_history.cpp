@@ -14,16 +14,14 @@
 #include "core/export_rows.h"
 #include "ui/file_names.h"
 #include "ui/results_table.h"
+#include "ui/translations.h"
 
 namespace {
 
 // The gone items the tool tip names; the rest are counted.
 constexpr std::size_t gone_listed = 20;
 
-QString size_text(std::uint64_t bytes)
-{
-    return QString::fromStdString(FileScanner::format_size(bytes));
-}
+QString size_text(std::uint64_t bytes) { return translations::size_text(bytes); }
 
 QString date_text(std::int64_t time)
 {

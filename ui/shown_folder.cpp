@@ -8,7 +8,7 @@
 
 #include "ui/file_names.h"
 
-QString ShownFolder::no_folder_text() { return QStringLiteral("No folder selected"); }
+QString ShownFolder::no_folder_text() { return tr("No folder selected"); }
 
 ShownFolder::ShownFolder(QLabel *label) : label_(label) { label_->setText(no_folder_text()); }
 

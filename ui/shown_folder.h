@@ -3,6 +3,7 @@
 // folder is kept here as the bytes it was chosen or entered as, and the label is drawn from
 // them: a name that is not valid UTF-8 does not survive a trip through the label's text.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -13,6 +14,7 @@
 class QLabel;
 
 class ShownFolder {
+    Q_DECLARE_TR_FUNCTIONS(ShownFolder)
 public:
     // The label's text while no folder has been chosen.
     static QString no_folder_text();

@@ -1,0 +1,552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>LoadingSpinner</name>
+    <message>
+        <source>Scanning</source>
+        <translation>Analyse en cours</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Clearloft - Large File Detector</source>
+        <translation>Clearloft - Détecteur de gros fichiers</translation>
+    </message>
+    <message>
+        <source>Clearloft - Find &amp; Remove Large Files</source>
+        <translation>Clearloft - Trouver et supprimer les gros fichiers</translation>
+    </message>
+    <message>
+        <source>📁 Folder:</source>
+        <translation>📁 Dossier :</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Remonter</translation>
+    </message>
+    <message>
+        <source>Scan the folder above this one (%1)</source>
+        <translation>Analyser le dossier parent (%1)</translation>
+    </message>
+    <message>
+        <source>⚙️ Min Size (MB):</source>
+        <translation>⚙️ Taille min. (Mo) :</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 Lancer l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stay on this file system</source>
+        <translation>Rester sur ce système de fichiers</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>📊 Results:</source>
+        <translation>📊 Résultats :</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete Selected</source>
+        <translation>🗑️ Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>🔄 Clear Results</source>
+        <translation>🔄 Effacer les résultats</translation>
+    </message>
+    <message>
+        <source>☕ Buy Me a Coffee</source>
+        <translation>☕ Offrez-moi un café</translation>
+    </message>
+    <message>
+        <source>Please visit %1 for more tools like this.</source>
+        <translation>Retrouvez d&apos;autres outils de ce genre sur %1.</translation>
+    </message>
+    <message>
+        <source>Select Drive or Folder to Scan</source>
+        <translation>Choisir le disque ou le dossier à analyser</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Path does not exist: %1</source>
+        <translation>Ce chemin n&apos;existe pas : %1</translation>
+    </message>
+    <message>
+        <source>Please select a folder first</source>
+        <translation>Veuillez d&apos;abord choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Analyse en cours…</translation>
+    </message>
+    <message>
+        <source>🔍 Scanning %1...</source>
+        <translation>🔍 Analyse de %1…</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n item(s) found</source>
+        <translation>
+            <numerusform>Arrêté : %n élément trouvé</numerusform>
+            <numerusform>Arrêté : %n éléments trouvés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Found %n item(s)</source>
+        <translation>
+            <numerusform>✓ %n élément trouvé</numerusform>
+            <numerusform>✓ %n éléments trouvés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arrêt en cours…</translation>
+    </message>
+    <message>
+        <source>Measuring %1: %2 files, %3 so far</source>
+        <translation>Mesure de %1 — fichiers : %2, %3 jusqu’ici</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) selected</source>
+        <translation>
+            <numerusform>%n élément sélectionné</numerusform>
+            <numerusform>%n éléments sélectionnés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 selected, frees %2 on disk</source>
+        <translation>%1 sélectionnés, libère %2 sur le disque</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the trash is emptied.</source>
+        <translation>L&apos;espace (%1) sera libéré quand la corbeille sera vidée.</translation>
+    </message>
+    <message>
+        <source>This frees %1 on disk.</source>
+        <translation>Cela libère %1 sur le disque.</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the %1 largest of %n items</source>
+        <translation>
+            <numerusform>Affichage des %1 plus gros sur %n élément</numerusform>
+            <numerusform>Affichage des %1 plus gros sur %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read; their contents are not counted</source>
+        <translation>
+            <numerusform>%n dossier n&apos;a pas pu être lu ; son contenu n&apos;est pas compté</numerusform>
+            <numerusform>%n dossiers n&apos;ont pas pu être lus ; leur contenu n&apos;est pas compté</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RemovalFlow</name>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation>Confirmer la suppression</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n item(s)?
+
+This action cannot be undone.</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer %n élément ?
+
+Cette action est irréversible.</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n éléments ?
+
+Cette action est irréversible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleting Items</source>
+        <translation>Suppression des éléments</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>Suppression des éléments…</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Terminé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Successfully deleted %n item(s)</source>
+        <translation>
+            <numerusform>%n élément supprimé</numerusform>
+            <numerusform>%n éléments supprimés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Partial Failure</source>
+        <translation>Échec partiel</translation>
+    </message>
+    <message>
+        <source>Deleted %1 item(s) but failed to delete %2 item(s)</source>
+        <translation>Éléments supprimés : %1 ; échecs : %2</translation>
+    </message>
+    <message>
+        <source>Deletion error: %1</source>
+        <translation>Erreur de suppression : %1</translation>
+    </message>
+    <message>
+        <source>Error during deletion</source>
+        <translation>Erreur pendant la suppression</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Trash</source>
+        <translation>Confirmer la mise à la corbeille</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the trash?
+
+You can restore them from the trash until it is emptied.</source>
+        <translation>
+            <numerusform>Mettre %n élément à la corbeille ?
+
+Vous pourrez le restaurer tant que la corbeille n’est pas vidée.</numerusform>
+            <numerusform>Mettre %n éléments à la corbeille ?
+
+Vous pourrez les restaurer tant que la corbeille n’est pas vidée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Trash</source>
+        <translation>Mise à la corbeille</translation>
+    </message>
+    <message>
+        <source>Moving items to the trash...</source>
+        <translation>Mise à la corbeille des éléments…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the trash</source>
+        <translation>
+            <numerusform>%n élément mis à la corbeille</numerusform>
+            <numerusform>%n éléments mis à la corbeille</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the trash but failed to move %2 item(s)</source>
+        <translation>Mis à la corbeille : %1 ; échecs : %2</translation>
+    </message>
+    <message>
+        <source>Move to Trash error: %1</source>
+        <translation>Erreur de mise à la corbeille : %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the trash</source>
+        <translation>Erreur pendant la mise à la corbeille</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?
+
+This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer %1 ?
+
+Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Could not delete %1</source>
+        <translation>Impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the trash?</source>
+        <translation>Voulez-vous vraiment mettre %1 à la corbeille ?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 a été mis à la corbeille</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>Impossible de mettre %1 à la corbeille</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Aucun élément sélectionné</translation>
+    </message>
+    <message>
+        <source>Total size: %1
+%2</source>
+        <translation>Taille totale : %1
+%2</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalProgress</name>
+    <message numerus="yes">
+        <source>%1 of %n item(s)</source>
+        <translation>
+            <numerusform>%1 sur %n élément</numerusform>
+            <numerusform>%1 sur %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arrêt en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalThread</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTable</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>On disk: %1</source>
+        <translation>Sur le disque : %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Selected for removal</source>
+        <translation>Sélectionné pour suppression</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Sélectionner %1</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copier le chemin</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ShownFolder</name>
+    <message>
+        <source>No folder selected</source>
+        <translation>Aucun dossier choisi</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>B</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>Po</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Choose the folder to scan (%1)</source>
+        <translation>Choisir le dossier à analyser (%1)</translation>
+    </message>
+    <message>
+        <source>Scan the folder shown (%1 or %2)</source>
+        <translation>Analyser le dossier affiché (%1 ou %2)</translation>
+    </message>
+    <message>
+        <source>Stop the scan (%1)</source>
+        <translation>Arrêter l&apos;analyse (%1)</translation>
+    </message>
+    <message>
+        <source>Tick or untick every row (%1 ticks all)</source>
+        <translation>Cocher ou décocher toutes les lignes (%1 coche tout)</translation>
+    </message>
+    <message>
+        <source>Move the ticked items to the trash (%1)</source>
+        <translation>Mettre les éléments cochés à la corbeille (%1)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked items for good (%1)</source>
+        <translation>Supprimer définitivement les éléments cochés (%1)</translation>
+    </message>
+    <message>
+        <source>Start Scan</source>
+        <translation>Lancer l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Effacer les résultats</translation>
+    </message>
+    <message>
+        <source>Buy Me a Coffee</source>
+        <translation>Offrez-moi un café</translation>
+    </message>
+    <message>
+        <source>Min Size (MB)</source>
+        <translation>Taille min. (Mo)</translation>
+    </message>
+    <message>
+        <source>The folder to scan</source>
+        <translation>Le dossier à analyser</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Size of the ticked items</source>
+        <translation>Taille des éléments cochés</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <translation>Les flèches changent de ligne, Espace coche une ligne, Entrée ouvre un dossier, %1 ou %2 ouvre le menu de la ligne</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>Progression de l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+</TS>

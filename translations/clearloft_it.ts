@@ -1,0 +1,552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>LoadingSpinner</name>
+    <message>
+        <source>Scanning</source>
+        <translation>Analisi in corso</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inattivo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Clearloft - Large File Detector</source>
+        <translation>Clearloft - Rilevatore di file grandi</translation>
+    </message>
+    <message>
+        <source>Clearloft - Find &amp; Remove Large Files</source>
+        <translation>Clearloft - Trova e rimuovi i file grandi</translation>
+    </message>
+    <message>
+        <source>📁 Folder:</source>
+        <translation>📁 Cartella:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Scan the folder above this one (%1)</source>
+        <translation>Analizza la cartella superiore (%1)</translation>
+    </message>
+    <message>
+        <source>⚙️ Min Size (MB):</source>
+        <translation>⚙️ Dim. minima (MB):</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 Avvia analisi</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Stay on this file system</source>
+        <translation>Resta su questo file system</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>📊 Results:</source>
+        <translation>📊 Risultati:</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Sposta nel cestino</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete Selected</source>
+        <translation>🗑️ Elimina selezionati</translation>
+    </message>
+    <message>
+        <source>🔄 Clear Results</source>
+        <translation>🔄 Cancella risultati</translation>
+    </message>
+    <message>
+        <source>☕ Buy Me a Coffee</source>
+        <translation>☕ Offrimi un caffè</translation>
+    </message>
+    <message>
+        <source>Please visit %1 for more tools like this.</source>
+        <translation>Visita %1 per altri strumenti come questo.</translation>
+    </message>
+    <message>
+        <source>Select Drive or Folder to Scan</source>
+        <translation>Scegli l&apos;unità o la cartella da analizzare</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Path does not exist: %1</source>
+        <translation>Il percorso non esiste: %1</translation>
+    </message>
+    <message>
+        <source>Please select a folder first</source>
+        <translation>Scegli prima una cartella</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Analisi in corso…</translation>
+    </message>
+    <message>
+        <source>🔍 Scanning %1...</source>
+        <translation>🔍 Analisi di %1…</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n item(s) found</source>
+        <translation>
+            <numerusform>Fermato: %n elemento trovato</numerusform>
+            <numerusform>Fermato: %n elementi trovati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermato</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Found %n item(s)</source>
+        <translation>
+            <numerusform>✓ %n elemento trovato</numerusform>
+            <numerusform>✓ %n elementi trovati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arresto in corso…</translation>
+    </message>
+    <message>
+        <source>Measuring %1: %2 files, %3 so far</source>
+        <translation>Misurazione di %1: file: %2, %3 finora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) selected</source>
+        <translation>
+            <numerusform>%n elemento selezionato</numerusform>
+            <numerusform>%n elementi selezionati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 selected, frees %2 on disk</source>
+        <translation>%1 selezionati, libera %2 su disco</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the trash is emptied.</source>
+        <translation>Lo spazio (%1) viene liberato quando si svuota il cestino.</translation>
+    </message>
+    <message>
+        <source>This frees %1 on disk.</source>
+        <translation>Questo libera %1 su disco.</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the %1 largest of %n items</source>
+        <translation>
+            <numerusform>Mostrati i %1 più grandi di %n elemento</numerusform>
+            <numerusform>Mostrati i %1 più grandi di %n elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read; their contents are not counted</source>
+        <translation>
+            <numerusform>Impossibile leggere %n cartella; il suo contenuto non è conteggiato</numerusform>
+            <numerusform>Impossibile leggere %n cartelle; il loro contenuto non è conteggiato</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RemovalFlow</name>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation>Conferma eliminazione</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n item(s)?
+
+This action cannot be undone.</source>
+        <translation>
+            <numerusform>Eliminare davvero %n elemento?
+
+Questa azione non può essere annullata.</numerusform>
+            <numerusform>Eliminare davvero %n elementi?
+
+Questa azione non può essere annullata.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleting Items</source>
+        <translation>Eliminazione elementi</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>Eliminazione degli elementi…</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Fatto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Successfully deleted %n item(s)</source>
+        <translation>
+            <numerusform>%n elemento eliminato</numerusform>
+            <numerusform>%n elementi eliminati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Partial Failure</source>
+        <translation>Errore parziale</translation>
+    </message>
+    <message>
+        <source>Deleted %1 item(s) but failed to delete %2 item(s)</source>
+        <translation>Elementi eliminati: %1; non eliminati: %2</translation>
+    </message>
+    <message>
+        <source>Deletion error: %1</source>
+        <translation>Errore durante l&apos;eliminazione: %1</translation>
+    </message>
+    <message>
+        <source>Error during deletion</source>
+        <translation>Errore durante l&apos;eliminazione</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Trash</source>
+        <translation>Conferma spostamento nel cestino</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the trash?
+
+You can restore them from the trash until it is emptied.</source>
+        <translation>
+            <numerusform>Spostare %n elemento nel cestino?
+
+Potrai ripristinarlo finché il cestino non viene svuotato.</numerusform>
+            <numerusform>Spostare %n elementi nel cestino?
+
+Potrai ripristinarli finché il cestino non viene svuotato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Trash</source>
+        <translation>Spostamento nel cestino</translation>
+    </message>
+    <message>
+        <source>Moving items to the trash...</source>
+        <translation>Spostamento degli elementi nel cestino…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the trash</source>
+        <translation>
+            <numerusform>%n elemento spostato nel cestino</numerusform>
+            <numerusform>%n elementi spostati nel cestino</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the trash but failed to move %2 item(s)</source>
+        <translation>Spostati nel cestino: %1; non spostati: %2</translation>
+    </message>
+    <message>
+        <source>Move to Trash error: %1</source>
+        <translation>Errore durante lo spostamento nel cestino: %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the trash</source>
+        <translation>Errore durante lo spostamento nel cestino</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?
+
+This action cannot be undone.</source>
+        <translation>Eliminare davvero %1?
+
+Questa azione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Could not delete %1</source>
+        <translation>Impossibile eliminare %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the trash?</source>
+        <translation>Spostare davvero %1 nel cestino?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 è stato spostato nel cestino</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>Impossibile spostare %1 nel cestino</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Nessun elemento selezionato</translation>
+    </message>
+    <message>
+        <source>Total size: %1
+%2</source>
+        <translation>Dimensione totale: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalProgress</name>
+    <message numerus="yes">
+        <source>%1 of %n item(s)</source>
+        <translation>
+            <numerusform>%1 di %n elemento</numerusform>
+            <numerusform>%1 di %n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Arresto in corso…</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalThread</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTable</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>cartella</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>CARTELLA</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>On disk: %1</source>
+        <translation>Su disco: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Selected for removal</source>
+        <translation>Selezionato per la rimozione</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Seleziona %1</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostra nel gestore file</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copia percorso</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Sposta nel cestino</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>ShownFolder</name>
+    <message>
+        <source>No folder selected</source>
+        <translation>Nessuna cartella scelta</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Choose the folder to scan (%1)</source>
+        <translation>Scegli la cartella da analizzare (%1)</translation>
+    </message>
+    <message>
+        <source>Scan the folder shown (%1 or %2)</source>
+        <translation>Analizza la cartella mostrata (%1 o %2)</translation>
+    </message>
+    <message>
+        <source>Stop the scan (%1)</source>
+        <translation>Ferma l&apos;analisi (%1)</translation>
+    </message>
+    <message>
+        <source>Tick or untick every row (%1 ticks all)</source>
+        <translation>Spunta o togli la spunta a tutte le righe (%1 le spunta tutte)</translation>
+    </message>
+    <message>
+        <source>Move the ticked items to the trash (%1)</source>
+        <translation>Sposta gli elementi spuntati nel cestino (%1)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked items for good (%1)</source>
+        <translation>Elimina definitivamente gli elementi spuntati (%1)</translation>
+    </message>
+    <message>
+        <source>Start Scan</source>
+        <translation>Avvia analisi</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Elimina selezionati</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Cancella risultati</translation>
+    </message>
+    <message>
+        <source>Buy Me a Coffee</source>
+        <translation>Offrimi un caffè</translation>
+    </message>
+    <message>
+        <source>Min Size (MB)</source>
+        <translation>Dim. minima (MB)</translation>
+    </message>
+    <message>
+        <source>The folder to scan</source>
+        <translation>La cartella da analizzare</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Size of the ticked items</source>
+        <translation>Dimensione degli elementi spuntati</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <translation>Le frecce cambiano riga, Spazio spunta una riga, Invio apre una cartella, %1 o %2 apre il menu della riga</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>Avanzamento dell&apos;analisi</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,567 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>LoadingSpinner</name>
+    <message>
+        <source>Scanning</source>
+        <translation>Skanowanie</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Bezczynny</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Clearloft - Large File Detector</source>
+        <translation>Clearloft - Wykrywacz dużych plików</translation>
+    </message>
+    <message>
+        <source>Clearloft - Find &amp; Remove Large Files</source>
+        <translation>Clearloft - Znajdź i usuń duże pliki</translation>
+    </message>
+    <message>
+        <source>📁 Folder:</source>
+        <translation>📁 Folder:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Scan the folder above this one (%1)</source>
+        <translation>Skanuj folder nadrzędny (%1)</translation>
+    </message>
+    <message>
+        <source>⚙️ Min Size (MB):</source>
+        <translation>⚙️ Min. rozmiar (MB):</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 Rozpocznij skanowanie</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Stay on this file system</source>
+        <translation>Nie wychodź poza ten system plików</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>📊 Results:</source>
+        <translation>📊 Wyniki:</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Przenieś do kosza</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete Selected</source>
+        <translation>🗑️ Usuń zaznaczone</translation>
+    </message>
+    <message>
+        <source>🔄 Clear Results</source>
+        <translation>🔄 Wyczyść wyniki</translation>
+    </message>
+    <message>
+        <source>☕ Buy Me a Coffee</source>
+        <translation>☕ Postaw mi kawę</translation>
+    </message>
+    <message>
+        <source>Please visit %1 for more tools like this.</source>
+        <translation>Więcej podobnych narzędzi znajdziesz na %1.</translation>
+    </message>
+    <message>
+        <source>Select Drive or Folder to Scan</source>
+        <translation>Wybierz dysk lub folder do skanowania</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Path does not exist: %1</source>
+        <translation>Ścieżka nie istnieje: %1</translation>
+    </message>
+    <message>
+        <source>Please select a folder first</source>
+        <translation>Najpierw wybierz folder</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Skanowanie…</translation>
+    </message>
+    <message>
+        <source>🔍 Scanning %1...</source>
+        <translation>🔍 Skanowanie %1…</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n item(s) found</source>
+        <translation>
+            <numerusform>Zatrzymano: znaleziono %n element</numerusform>
+            <numerusform>Zatrzymano: znaleziono %n elementy</numerusform>
+            <numerusform>Zatrzymano: znaleziono %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymano</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Found %n item(s)</source>
+        <translation>
+            <numerusform>✓ Znaleziono %n element</numerusform>
+            <numerusform>✓ Znaleziono %n elementy</numerusform>
+            <numerusform>✓ Znaleziono %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Zakończono</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Zatrzymywanie…</translation>
+    </message>
+    <message>
+        <source>Measuring %1: %2 files, %3 so far</source>
+        <translation>Mierzenie %1: liczba plików: %2, dotąd %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) selected</source>
+        <translation>
+            <numerusform>Zaznaczono %n element</numerusform>
+            <numerusform>Zaznaczono %n elementy</numerusform>
+            <numerusform>Zaznaczono %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 selected, frees %2 on disk</source>
+        <translation>Zaznaczono %1, zwalnia %2 na dysku</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the trash is emptied.</source>
+        <translation>Miejsce (%1) zostanie zwolnione po opróżnieniu kosza.</translation>
+    </message>
+    <message>
+        <source>This frees %1 on disk.</source>
+        <translation>Zwolni to %1 na dysku.</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the %1 largest of %n items</source>
+        <translation>
+            <numerusform>Pokazano %1 największych z %n elementu</numerusform>
+            <numerusform>Pokazano %1 największych z %n elementów</numerusform>
+            <numerusform>Pokazano %1 największych z %n elementów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read; their contents are not counted</source>
+        <translation>
+            <numerusform>Nie udało się odczytać %n folderu; jego zawartość nie jest liczona</numerusform>
+            <numerusform>Nie udało się odczytać %n folderów; ich zawartość nie jest liczona</numerusform>
+            <numerusform>Nie udało się odczytać %n folderów; ich zawartość nie jest liczona</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>oraz %n kolejny</numerusform>
+            <numerusform>oraz %n kolejne</numerusform>
+            <numerusform>oraz %n kolejnych</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RemovalFlow</name>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation>Potwierdź usunięcie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n item(s)?
+
+This action cannot be undone.</source>
+        <translation>
+            <numerusform>Czy na pewno usunąć %n element?
+
+Tej operacji nie można cofnąć.</numerusform>
+            <numerusform>Czy na pewno usunąć %n elementy?
+
+Tej operacji nie można cofnąć.</numerusform>
+            <numerusform>Czy na pewno usunąć %n elementów?
+
+Tej operacji nie można cofnąć.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleting Items</source>
+        <translation>Usuwanie elementów</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>Usuwanie elementów…</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Successfully deleted %n item(s)</source>
+        <translation>
+            <numerusform>Usunięto %n element</numerusform>
+            <numerusform>Usunięto %n elementy</numerusform>
+            <numerusform>Usunięto %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Partial Failure</source>
+        <translation>Częściowy błąd</translation>
+    </message>
+    <message>
+        <source>Deleted %1 item(s) but failed to delete %2 item(s)</source>
+        <translation>Usunięte elementy: %1; nieusunięte: %2</translation>
+    </message>
+    <message>
+        <source>Deletion error: %1</source>
+        <translation>Błąd usuwania: %1</translation>
+    </message>
+    <message>
+        <source>Error during deletion</source>
+        <translation>Błąd podczas usuwania</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Trash</source>
+        <translation>Potwierdź przeniesienie do kosza</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the trash?
+
+You can restore them from the trash until it is emptied.</source>
+        <translation>
+            <numerusform>Przenieść %n element do kosza?
+
+Można go przywrócić, dopóki kosz nie zostanie opróżniony.</numerusform>
+            <numerusform>Przenieść %n elementy do kosza?
+
+Można je przywrócić, dopóki kosz nie zostanie opróżniony.</numerusform>
+            <numerusform>Przenieść %n elementów do kosza?
+
+Można je przywrócić, dopóki kosz nie zostanie opróżniony.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Trash</source>
+        <translation>Przenoszenie do kosza</translation>
+    </message>
+    <message>
+        <source>Moving items to the trash...</source>
+        <translation>Przenoszenie elementów do kosza…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the trash</source>
+        <translation>
+            <numerusform>Przeniesiono do kosza %n element</numerusform>
+            <numerusform>Przeniesiono do kosza %n elementy</numerusform>
+            <numerusform>Przeniesiono do kosza %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the trash but failed to move %2 item(s)</source>
+        <translation>Przeniesione do kosza: %1; nieprzeniesione: %2</translation>
+    </message>
+    <message>
+        <source>Move to Trash error: %1</source>
+        <translation>Błąd przenoszenia do kosza: %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the trash</source>
+        <translation>Błąd podczas przenoszenia do kosza</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?
+
+This action cannot be undone.</source>
+        <translation>Czy na pewno usunąć %1?
+
+Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Could not delete %1</source>
+        <translation>Nie można usunąć %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the trash?</source>
+        <translation>Czy na pewno przenieść %1 do kosza?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>Przeniesiono %1 do kosza</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>Nie można przenieść %1 do kosza</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Nie zaznaczono żadnych elementów</translation>
+    </message>
+    <message>
+        <source>Total size: %1
+%2</source>
+        <translation>Łączny rozmiar: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowe</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalProgress</name>
+    <message numerus="yes">
+        <source>%1 of %n item(s)</source>
+        <translation>
+            <numerusform>%1 z %n elementu</numerusform>
+            <numerusform>%1 z %n elementów</numerusform>
+            <numerusform>%1 z %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Zatrzymywanie…</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalThread</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTable</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>On disk: %1</source>
+        <translation>Na dysku: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>Selected for removal</source>
+        <translation>Zaznaczone do usunięcia</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Zaznacz %1</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Pokaż w menedżerze plików</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Kopiuj ścieżkę</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Przenieś do kosza</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>ShownFolder</name>
+    <message>
+        <source>No folder selected</source>
+        <translation>Nie wybrano folderu</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Choose the folder to scan (%1)</source>
+        <translation>Wybierz folder do skanowania (%1)</translation>
+    </message>
+    <message>
+        <source>Scan the folder shown (%1 or %2)</source>
+        <translation>Skanuj wyświetlony folder (%1 lub %2)</translation>
+    </message>
+    <message>
+        <source>Stop the scan (%1)</source>
+        <translation>Zatrzymaj skanowanie (%1)</translation>
+    </message>
+    <message>
+        <source>Tick or untick every row (%1 ticks all)</source>
+        <translation>Zaznacz lub odznacz wszystkie wiersze (%1 zaznacza wszystkie)</translation>
+    </message>
+    <message>
+        <source>Move the ticked items to the trash (%1)</source>
+        <translation>Przenieś zaznaczone elementy do kosza (%1)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked items for good (%1)</source>
+        <translation>Usuń trwale zaznaczone elementy (%1)</translation>
+    </message>
+    <message>
+        <source>Start Scan</source>
+        <translation>Rozpocznij skanowanie</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Usuń zaznaczone</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Wyczyść wyniki</translation>
+    </message>
+    <message>
+        <source>Buy Me a Coffee</source>
+        <translation>Postaw mi kawę</translation>
+    </message>
+    <message>
+        <source>Min Size (MB)</source>
+        <translation>Min. rozmiar (MB)</translation>
+    </message>
+    <message>
+        <source>The folder to scan</source>
+        <translation>Folder do skanowania</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Size of the ticked items</source>
+        <translation>Rozmiar zaznaczonych elementów</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <translation>Strzałki zmieniają wiersz, Spacja zaznacza wiersz, Enter otwiera folder, %1 lub %2 otwiera menu wiersza</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>Postęp skanowania</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+</TS>

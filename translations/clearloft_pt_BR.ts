@@ -1,0 +1,552 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>LoadingSpinner</name>
+    <message>
+        <source>Scanning</source>
+        <translation>Analisando</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Ocioso</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Clearloft - Large File Detector</source>
+        <translation>Clearloft - Detector de arquivos grandes</translation>
+    </message>
+    <message>
+        <source>Clearloft - Find &amp; Remove Large Files</source>
+        <translation>Clearloft - Encontre e remova arquivos grandes</translation>
+    </message>
+    <message>
+        <source>📁 Folder:</source>
+        <translation>📁 Pasta:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Acima</translation>
+    </message>
+    <message>
+        <source>Scan the folder above this one (%1)</source>
+        <translation>Analisar a pasta acima desta (%1)</translation>
+    </message>
+    <message>
+        <source>⚙️ Min Size (MB):</source>
+        <translation>⚙️ Tamanho mín. (MB):</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 Iniciar análise</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stay on this file system</source>
+        <translation>Ficar neste sistema de arquivos</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>📊 Results:</source>
+        <translation>📊 Resultados:</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a lixeira</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete Selected</source>
+        <translation>🗑️ Excluir seleção</translation>
+    </message>
+    <message>
+        <source>🔄 Clear Results</source>
+        <translation>🔄 Limpar resultados</translation>
+    </message>
+    <message>
+        <source>☕ Buy Me a Coffee</source>
+        <translation>☕ Me pague um café</translation>
+    </message>
+    <message>
+        <source>Please visit %1 for more tools like this.</source>
+        <translation>Visite %1 para mais ferramentas como esta.</translation>
+    </message>
+    <message>
+        <source>Select Drive or Folder to Scan</source>
+        <translation>Escolha a unidade ou pasta a analisar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Path does not exist: %1</source>
+        <translation>O caminho não existe: %1</translation>
+    </message>
+    <message>
+        <source>Please select a folder first</source>
+        <translation>Escolha uma pasta primeiro</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Analisando…</translation>
+    </message>
+    <message>
+        <source>🔍 Scanning %1...</source>
+        <translation>🔍 Analisando %1…</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n item(s) found</source>
+        <translation>
+            <numerusform>Parado: %n item encontrado</numerusform>
+            <numerusform>Parado: %n itens encontrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Found %n item(s)</source>
+        <translation>
+            <numerusform>✓ %n item encontrado</numerusform>
+            <numerusform>✓ %n itens encontrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Parando…</translation>
+    </message>
+    <message>
+        <source>Measuring %1: %2 files, %3 so far</source>
+        <translation>Medindo %1: arquivos: %2, %3 até agora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) selected</source>
+        <translation>
+            <numerusform>%n item selecionado</numerusform>
+            <numerusform>%n itens selecionados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 selected, frees %2 on disk</source>
+        <translation>%1 selecionados, libera %2 no disco</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the trash is emptied.</source>
+        <translation>O espaço (%1) é liberado quando a lixeira for esvaziada.</translation>
+    </message>
+    <message>
+        <source>This frees %1 on disk.</source>
+        <translation>Isso libera %1 no disco.</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the %1 largest of %n items</source>
+        <translation>
+            <numerusform>Mostrando os %1 maiores de %n item</numerusform>
+            <numerusform>Mostrando os %1 maiores de %n itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read; their contents are not counted</source>
+        <translation>
+            <numerusform>Não foi possível ler %n pasta; o conteúdo dela não foi contado</numerusform>
+            <numerusform>Não foi possível ler %n pastas; o conteúdo delas não foi contado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RemovalFlow</name>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation>Confirmar exclusão</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n item(s)?
+
+This action cannot be undone.</source>
+        <translation>
+            <numerusform>Tem certeza de que deseja excluir %n item?
+
+Esta ação não pode ser desfeita.</numerusform>
+            <numerusform>Tem certeza de que deseja excluir %n itens?
+
+Esta ação não pode ser desfeita.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleting Items</source>
+        <translation>Excluindo itens</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>Excluindo itens…</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Concluído</translation>
+    </message>
+    <message numerus="yes">
+        <source>Successfully deleted %n item(s)</source>
+        <translation>
+            <numerusform>%n item excluído</numerusform>
+            <numerusform>%n itens excluídos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Partial Failure</source>
+        <translation>Falha parcial</translation>
+    </message>
+    <message>
+        <source>Deleted %1 item(s) but failed to delete %2 item(s)</source>
+        <translation>Itens excluídos: %1; não excluídos: %2</translation>
+    </message>
+    <message>
+        <source>Deletion error: %1</source>
+        <translation>Erro ao excluir: %1</translation>
+    </message>
+    <message>
+        <source>Error during deletion</source>
+        <translation>Erro durante a exclusão</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Trash</source>
+        <translation>Confirmar envio para a lixeira</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the trash?
+
+You can restore them from the trash until it is emptied.</source>
+        <translation>
+            <numerusform>Mover %n item para a lixeira?
+
+Você pode restaurá-lo enquanto a lixeira não for esvaziada.</numerusform>
+            <numerusform>Mover %n itens para a lixeira?
+
+Você pode restaurá-los enquanto a lixeira não for esvaziada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Trash</source>
+        <translation>Movendo para a lixeira</translation>
+    </message>
+    <message>
+        <source>Moving items to the trash...</source>
+        <translation>Movendo itens para a lixeira…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the trash</source>
+        <translation>
+            <numerusform>%n item movido para a lixeira</numerusform>
+            <numerusform>%n itens movidos para a lixeira</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the trash but failed to move %2 item(s)</source>
+        <translation>Movidos para a lixeira: %1; não movidos: %2</translation>
+    </message>
+    <message>
+        <source>Move to Trash error: %1</source>
+        <translation>Erro ao mover para a lixeira: %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the trash</source>
+        <translation>Erro ao mover para a lixeira</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?
+
+This action cannot be undone.</source>
+        <translation>Tem certeza de que deseja excluir %1?
+
+Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Falha</translation>
+    </message>
+    <message>
+        <source>Could not delete %1</source>
+        <translation>Não foi possível excluir %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the trash?</source>
+        <translation>Tem certeza de que deseja mover %1 para a lixeira?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 foi movido para a lixeira</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>Não foi possível mover %1 para a lixeira</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Nenhum item selecionado</translation>
+    </message>
+    <message>
+        <source>Total size: %1
+%2</source>
+        <translation>Tamanho total: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalProgress</name>
+    <message numerus="yes">
+        <source>%1 of %n item(s)</source>
+        <translation>
+            <numerusform>%1 de %n item</numerusform>
+            <numerusform>%1 de %n itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Parando…</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalThread</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTable</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>pasta</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>PASTA</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>On disk: %1</source>
+        <translation>No disco: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>Selected for removal</source>
+        <translation>Marcado para remoção</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Selecionar %1</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar no gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a lixeira</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>ShownFolder</name>
+    <message>
+        <source>No folder selected</source>
+        <translation>Nenhuma pasta escolhida</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Choose the folder to scan (%1)</source>
+        <translation>Escolher a pasta a analisar (%1)</translation>
+    </message>
+    <message>
+        <source>Scan the folder shown (%1 or %2)</source>
+        <translation>Analisar a pasta mostrada (%1 ou %2)</translation>
+    </message>
+    <message>
+        <source>Stop the scan (%1)</source>
+        <translation>Parar a análise (%1)</translation>
+    </message>
+    <message>
+        <source>Tick or untick every row (%1 ticks all)</source>
+        <translation>Marcar ou desmarcar todas as linhas (%1 marca todas)</translation>
+    </message>
+    <message>
+        <source>Move the ticked items to the trash (%1)</source>
+        <translation>Mover os itens marcados para a lixeira (%1)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked items for good (%1)</source>
+        <translation>Excluir definitivamente os itens marcados (%1)</translation>
+    </message>
+    <message>
+        <source>Start Scan</source>
+        <translation>Iniciar análise</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Excluir seleção</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Limpar resultados</translation>
+    </message>
+    <message>
+        <source>Buy Me a Coffee</source>
+        <translation>Me pague um café</translation>
+    </message>
+    <message>
+        <source>Min Size (MB)</source>
+        <translation>Tamanho mín. (MB)</translation>
+    </message>
+    <message>
+        <source>The folder to scan</source>
+        <translation>A pasta a analisar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Size of the ticked items</source>
+        <translation>Tamanho dos itens marcados</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <translation>As setas mudam de linha, Espaço marca uma linha, Enter abre uma pasta, %1 ou %2 abre o menu da linha</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>Progresso da análise</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+</TS>

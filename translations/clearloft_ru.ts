@@ -1,0 +1,567 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>LoadingSpinner</name>
+    <message>
+        <source>Scanning</source>
+        <translation>Идёт сканирование</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Ожидание</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Clearloft - Large File Detector</source>
+        <translation>Clearloft - поиск больших файлов</translation>
+    </message>
+    <message>
+        <source>Clearloft - Find &amp; Remove Large Files</source>
+        <translation>Clearloft - найдите и удалите большие файлы</translation>
+    </message>
+    <message>
+        <source>📁 Folder:</source>
+        <translation>📁 Папка:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Scan the folder above this one (%1)</source>
+        <translation>Сканировать родительскую папку (%1)</translation>
+    </message>
+    <message>
+        <source>⚙️ Min Size (MB):</source>
+        <translation>⚙️ Мин. размер (МБ):</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 Начать сканирование</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Stay on this file system</source>
+        <translation>Не выходить за пределы файловой системы</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готов</translation>
+    </message>
+    <message>
+        <source>📊 Results:</source>
+        <translation>📊 Результаты:</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>В корзину</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete Selected</source>
+        <translation>🗑️ Удалить выбранное</translation>
+    </message>
+    <message>
+        <source>🔄 Clear Results</source>
+        <translation>🔄 Очистить результаты</translation>
+    </message>
+    <message>
+        <source>☕ Buy Me a Coffee</source>
+        <translation>☕ Угостите меня кофе</translation>
+    </message>
+    <message>
+        <source>Please visit %1 for more tools like this.</source>
+        <translation>Другие подобные инструменты — на %1.</translation>
+    </message>
+    <message>
+        <source>Select Drive or Folder to Scan</source>
+        <translation>Выберите диск или папку для сканирования</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Path does not exist: %1</source>
+        <translation>Путь не существует: %1</translation>
+    </message>
+    <message>
+        <source>Please select a folder first</source>
+        <translation>Сначала выберите папку</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Сканирование…</translation>
+    </message>
+    <message>
+        <source>🔍 Scanning %1...</source>
+        <translation>🔍 Сканирование %1…</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n item(s) found</source>
+        <translation>
+            <numerusform>Остановлено: найден %n элемент</numerusform>
+            <numerusform>Остановлено: найдено %n элемента</numerusform>
+            <numerusform>Остановлено: найдено %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Found %n item(s)</source>
+        <translation>
+            <numerusform>✓ Найден %n элемент</numerusform>
+            <numerusform>✓ Найдено %n элемента</numerusform>
+            <numerusform>✓ Найдено %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Остановка…</translation>
+    </message>
+    <message>
+        <source>Measuring %1: %2 files, %3 so far</source>
+        <translation>Измеряется %1: файлов — %2, пока %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) selected</source>
+        <translation>
+            <numerusform>Выбран %n элемент</numerusform>
+            <numerusform>Выбрано %n элемента</numerusform>
+            <numerusform>Выбрано %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 selected, frees %2 on disk</source>
+        <translation>Выбрано %1, освободится %2 на диске</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the trash is emptied.</source>
+        <translation>Место (%1) освободится после очистки корзины.</translation>
+    </message>
+    <message>
+        <source>This frees %1 on disk.</source>
+        <translation>На диске освободится %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the %1 largest of %n items</source>
+        <translation>
+            <numerusform>Показаны %1 самых больших из %n элемента</numerusform>
+            <numerusform>Показаны %1 самых больших из %n элементов</numerusform>
+            <numerusform>Показаны %1 самых больших из %n элементов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read; their contents are not counted</source>
+        <translation>
+            <numerusform>Не удалось прочитать %n папку; её содержимое не учтено</numerusform>
+            <numerusform>Не удалось прочитать %n папки; их содержимое не учтено</numerusform>
+            <numerusform>Не удалось прочитать %n папок; их содержимое не учтено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RemovalFlow</name>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation>Подтверждение удаления</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n item(s)?
+
+This action cannot be undone.</source>
+        <translation>
+            <numerusform>Удалить %n элемент?
+
+Это действие нельзя отменить.</numerusform>
+            <numerusform>Удалить %n элемента?
+
+Это действие нельзя отменить.</numerusform>
+            <numerusform>Удалить %n элементов?
+
+Это действие нельзя отменить.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleting Items</source>
+        <translation>Удаление элементов</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>Удаление элементов…</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Готово</translation>
+    </message>
+    <message numerus="yes">
+        <source>Successfully deleted %n item(s)</source>
+        <translation>
+            <numerusform>Удалён %n элемент</numerusform>
+            <numerusform>Удалено %n элемента</numerusform>
+            <numerusform>Удалено %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Partial Failure</source>
+        <translation>Частичная ошибка</translation>
+    </message>
+    <message>
+        <source>Deleted %1 item(s) but failed to delete %2 item(s)</source>
+        <translation>Удалено элементов: %1; не удалось удалить: %2</translation>
+    </message>
+    <message>
+        <source>Deletion error: %1</source>
+        <translation>Ошибка удаления: %1</translation>
+    </message>
+    <message>
+        <source>Error during deletion</source>
+        <translation>Ошибка при удалении</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Trash</source>
+        <translation>Подтверждение перемещения в корзину</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the trash?
+
+You can restore them from the trash until it is emptied.</source>
+        <translation>
+            <numerusform>Переместить %n элемент в корзину?
+
+Его можно восстановить, пока корзина не очищена.</numerusform>
+            <numerusform>Переместить %n элемента в корзину?
+
+Их можно восстановить, пока корзина не очищена.</numerusform>
+            <numerusform>Переместить %n элементов в корзину?
+
+Их можно восстановить, пока корзина не очищена.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Trash</source>
+        <translation>Перемещение в корзину</translation>
+    </message>
+    <message>
+        <source>Moving items to the trash...</source>
+        <translation>Перемещение элементов в корзину…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the trash</source>
+        <translation>
+            <numerusform>В корзину перемещён %n элемент</numerusform>
+            <numerusform>В корзину перемещено %n элемента</numerusform>
+            <numerusform>В корзину перемещено %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the trash but failed to move %2 item(s)</source>
+        <translation>Перемещено в корзину: %1; не удалось переместить: %2</translation>
+    </message>
+    <message>
+        <source>Move to Trash error: %1</source>
+        <translation>Ошибка перемещения в корзину: %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the trash</source>
+        <translation>Ошибка при перемещении в корзину</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?
+
+This action cannot be undone.</source>
+        <translation>Удалить %1?
+
+Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Could not delete %1</source>
+        <translation>Не удалось удалить %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the trash?</source>
+        <translation>Переместить %1 в корзину?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>%1 перемещено в корзину</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>Не удалось переместить %1 в корзину</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>Ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Total size: %1
+%2</source>
+        <translation>Общий размер: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готов</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalProgress</name>
+    <message numerus="yes">
+        <source>%1 of %n item(s)</source>
+        <translation>
+            <numerusform>%1 из %n элемента</numerusform>
+            <numerusform>%1 из %n элементов</numerusform>
+            <numerusform>%1 из %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Остановка…</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalThread</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTable</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>ПАПКА</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>On disk: %1</source>
+        <translation>На диске: %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Selected for removal</source>
+        <translation>Выбрано для удаления</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>Выбрать %1</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Показать в файловом менеджере</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Копировать путь</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>В корзину</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>ShownFolder</name>
+    <message>
+        <source>No folder selected</source>
+        <translation>Папка не выбрана</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>B</source>
+        <translation>Б</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>ТБ</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>ПБ</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Choose the folder to scan (%1)</source>
+        <translation>Выбрать папку для сканирования (%1)</translation>
+    </message>
+    <message>
+        <source>Scan the folder shown (%1 or %2)</source>
+        <translation>Сканировать показанную папку (%1 или %2)</translation>
+    </message>
+    <message>
+        <source>Stop the scan (%1)</source>
+        <translation>Остановить сканирование (%1)</translation>
+    </message>
+    <message>
+        <source>Tick or untick every row (%1 ticks all)</source>
+        <translation>Отметить или снять отметку со всех строк (%1 отмечает все)</translation>
+    </message>
+    <message>
+        <source>Move the ticked items to the trash (%1)</source>
+        <translation>Переместить отмеченные элементы в корзину (%1)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked items for good (%1)</source>
+        <translation>Удалить отмеченные элементы безвозвратно (%1)</translation>
+    </message>
+    <message>
+        <source>Start Scan</source>
+        <translation>Начать сканирование</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Удалить выбранное</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>Очистить результаты</translation>
+    </message>
+    <message>
+        <source>Buy Me a Coffee</source>
+        <translation>Угостите меня кофе</translation>
+    </message>
+    <message>
+        <source>Min Size (MB)</source>
+        <translation>Мин. размер (МБ)</translation>
+    </message>
+    <message>
+        <source>The folder to scan</source>
+        <translation>Папка для сканирования</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Size of the ticked items</source>
+        <translation>Размер отмеченных элементов</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <translation>Стрелки переходят между строками, Пробел отмечает строку, Enter открывает папку, %1 или %2 открывает меню строки</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>Ход сканирования</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+</TS>

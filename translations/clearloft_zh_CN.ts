@@ -1,0 +1,537 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>LoadingSpinner</name>
+    <message>
+        <source>Scanning</source>
+        <translation>正在扫描</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Clearloft - Large File Detector</source>
+        <translation>Clearloft - 大文件查找器</translation>
+    </message>
+    <message>
+        <source>Clearloft - Find &amp; Remove Large Files</source>
+        <translation>Clearloft - 查找并删除大文件</translation>
+    </message>
+    <message>
+        <source>📁 Folder:</source>
+        <translation>📁 文件夹：</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览…</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上一级</translation>
+    </message>
+    <message>
+        <source>Scan the folder above this one (%1)</source>
+        <translation>扫描上一级文件夹（%1）</translation>
+    </message>
+    <message>
+        <source>⚙️ Min Size (MB):</source>
+        <translation>⚙️ 最小大小（MB）：</translation>
+    </message>
+    <message>
+        <source>🔍 Start Scan</source>
+        <translation>🔍 开始扫描</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stay on this file system</source>
+        <translation>不跨越文件系统</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>📊 Results:</source>
+        <translation>📊 结果：</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>🗑️ Delete Selected</source>
+        <translation>🗑️ 删除所选</translation>
+    </message>
+    <message>
+        <source>🔄 Clear Results</source>
+        <translation>🔄 清除结果</translation>
+    </message>
+    <message>
+        <source>☕ Buy Me a Coffee</source>
+        <translation>☕ 请我喝杯咖啡</translation>
+    </message>
+    <message>
+        <source>Please visit %1 for more tools like this.</source>
+        <translation>访问 %1 获取更多类似工具。</translation>
+    </message>
+    <message>
+        <source>Select Drive or Folder to Scan</source>
+        <translation>选择要扫描的驱动器或文件夹</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Path does not exist: %1</source>
+        <translation>路径不存在：%1</translation>
+    </message>
+    <message>
+        <source>Please select a folder first</source>
+        <translation>请先选择一个文件夹</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>正在扫描…</translation>
+    </message>
+    <message>
+        <source>🔍 Scanning %1...</source>
+        <translation>🔍 正在扫描 %1…</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %n item(s) found</source>
+        <translation>
+            <numerusform>已停止：找到 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message numerus="yes">
+        <source>✓ Found %n item(s)</source>
+        <translation>
+            <numerusform>✓ 找到 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>正在停止…</translation>
+    </message>
+    <message>
+        <source>Measuring %1: %2 files, %3 so far</source>
+        <translation>正在测量 %1：%2 个文件，目前 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) selected</source>
+        <translation>
+            <numerusform>已选择 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 selected, frees %2 on disk</source>
+        <translation>已选 %1，可释放磁盘空间 %2</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the trash is emptied.</source>
+        <translation>清空回收站后将释放空间（%1）。</translation>
+    </message>
+    <message>
+        <source>This frees %1 on disk.</source>
+        <translation>这将释放磁盘空间 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing the %1 largest of %n items</source>
+        <translation>
+            <numerusform>显示 %n 项中最大的 %1 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) could not be read; their contents are not counted</source>
+        <translation>
+            <numerusform>%n 个文件夹无法读取，其内容未计入</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>另有 %n 个</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RemovalFlow</name>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation>确认删除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete %n item(s)?
+
+This action cannot be undone.</source>
+        <translation>
+            <numerusform>确定要删除 %n 项吗？
+
+此操作无法撤销。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleting Items</source>
+        <translation>正在删除</translation>
+    </message>
+    <message>
+        <source>Deleting items...</source>
+        <translation>正在删除项目…</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message numerus="yes">
+        <source>Successfully deleted %n item(s)</source>
+        <translation>
+            <numerusform>已删除 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Partial Failure</source>
+        <translation>部分失败</translation>
+    </message>
+    <message>
+        <source>Deleted %1 item(s) but failed to delete %2 item(s)</source>
+        <translation>已删除 %1 项，但有 %2 项删除失败</translation>
+    </message>
+    <message>
+        <source>Deletion error: %1</source>
+        <translation>删除出错：%1</translation>
+    </message>
+    <message>
+        <source>Error during deletion</source>
+        <translation>删除时出错</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Trash</source>
+        <translation>确认移到回收站</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the trash?
+
+You can restore them from the trash until it is emptied.</source>
+        <translation>
+            <numerusform>将 %n 项移到回收站吗？
+
+在清空回收站之前，可以从回收站恢复它们。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Trash</source>
+        <translation>正在移到回收站</translation>
+    </message>
+    <message>
+        <source>Moving items to the trash...</source>
+        <translation>正在将项目移到回收站…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the trash</source>
+        <translation>
+            <numerusform>已将 %n 项移到回收站</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the trash but failed to move %2 item(s)</source>
+        <translation>已将 %1 项移到回收站，但有 %2 项移动失败</translation>
+    </message>
+    <message>
+        <source>Move to Trash error: %1</source>
+        <translation>移到回收站出错：%1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the trash</source>
+        <translation>移到回收站时出错</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?
+
+This action cannot be undone.</source>
+        <translation>确定要删除 %1 吗？
+
+此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Could not delete %1</source>
+        <translation>无法删除 %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the trash?</source>
+        <translation>确定要将 %1 移到回收站吗？</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the trash</source>
+        <translation>已将 %1 移到回收站</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the trash</source>
+        <translation>无法将 %1 移到回收站</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>No items selected</source>
+        <translation>未选择任何项目</translation>
+    </message>
+    <message>
+        <source>Total size: %1
+%2</source>
+        <translation>总大小：%1
+%2</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalProgress</name>
+    <message numerus="yes">
+        <source>%1 of %n item(s)</source>
+        <translation>
+            <numerusform>%1 / %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>正在停止…</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalThread</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsTable</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>On disk: %1</source>
+        <translation>占用磁盘：%1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Selected for removal</source>
+        <translation>选中以删除</translation>
+    </message>
+    <message>
+        <source>Select %1</source>
+        <translation>选择 %1</translation>
+    </message>
+</context>
+<context>
+    <name>RowMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>复制路径</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>ShownFolder</name>
+    <message>
+        <source>No folder selected</source>
+        <translation>未选择文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>Size</name>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Choose the folder to scan (%1)</source>
+        <translation>选择要扫描的文件夹（%1）</translation>
+    </message>
+    <message>
+        <source>Scan the folder shown (%1 or %2)</source>
+        <translation>扫描显示的文件夹（%1 或 %2）</translation>
+    </message>
+    <message>
+        <source>Stop the scan (%1)</source>
+        <translation>停止扫描（%1）</translation>
+    </message>
+    <message>
+        <source>Tick or untick every row (%1 ticks all)</source>
+        <translation>勾选或取消勾选所有行（%1 全部勾选）</translation>
+    </message>
+    <message>
+        <source>Move the ticked items to the trash (%1)</source>
+        <translation>将勾选的项目移到回收站（%1）</translation>
+    </message>
+    <message>
+        <source>Delete the ticked items for good (%1)</source>
+        <translation>永久删除勾选的项目（%1）</translation>
+    </message>
+    <message>
+        <source>Start Scan</source>
+        <translation>开始扫描</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>删除所选</translation>
+    </message>
+    <message>
+        <source>Clear Results</source>
+        <translation>清除结果</translation>
+    </message>
+    <message>
+        <source>Buy Me a Coffee</source>
+        <translation>请我喝杯咖啡</translation>
+    </message>
+    <message>
+        <source>Min Size (MB)</source>
+        <translation>最小大小（MB）</translation>
+    </message>
+    <message>
+        <source>The folder to scan</source>
+        <translation>要扫描的文件夹</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Size of the ticked items</source>
+        <translation>勾选项目的大小</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <translation>方向键在行间移动，空格键勾选一行，回车键打开文件夹，%1 或 %2 打开该行的菜单</translation>
+    </message>
+    <message>
+        <source>Scan progress</source>
+        <translation>扫描进度</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+</context>
+</TS>
