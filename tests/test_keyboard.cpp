@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -148,10 +149,11 @@ void TestKeyboard::tab_order()
     window.up_button->setEnabled(true);
     window.stop_button->setEnabled(true);
     const std::vector<QWidget *> order = {
-        window.path_button,   window.up_button,           window.min_size_spinbox,
-        window.scan_button,   window.stop_button,         window.one_filesystem_checkbox,
-        window.results_table, window.select_all_checkbox, window.trash_button,
-        window.delete_button, window.clear_button,        window.coffee_button};
+        window.path_button,         window.up_button,     window.min_size_spinbox,
+        window.scan_button,         window.stop_button,   window.one_filesystem_checkbox,
+        window.all_levels_checkbox, window.results_table, window.select_all_checkbox,
+        window.trash_button,        window.delete_button, window.clear_button,
+        window.coffee_button};
     const auto name_of = [](QWidget *widget) {
         return widget ? widget->objectName() : QStringLiteral("(nothing)");
     };
@@ -173,13 +175,20 @@ void TestKeyboard::table_keys()
     QVERIFY(dir.isValid());
     const std::string root = dir.path().toStdString();
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("photos")));
-    ActiveWindow shown(
-        {item_of(root, "a.bin", 3 * mib, "file"), item_of(root, "photos", mib, "folder")});
+    // Scanned for real: a row is entered only as the very folder the scan found.
+    for (const auto &[name, size] :
+         {std::pair<const char *, std::uint64_t>{"a.bin", 3 * mib}, {"photos/p.bin", mib}}) {
+        std::ofstream(root + "/" + name).close();
+        std::filesystem::resize_file(root + "/" + name, size);
+    }
+    ActiveWindow shown;
     QVERIFY(shown.active);
     MainWindow &window = shown.window;
+    QVERIFY(window_support::scan_through_window(window, root));
     QTableWidget *table = window.results_table;
-    window.one_filesystem_checkbox->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window.one_filesystem_checkbox, Qt::Key_Tab);
+    QCOMPARE(table->rowCount(), 2);
+    window.all_levels_checkbox->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.all_levels_checkbox, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table);
     QCOMPARE(table->currentIndex(), table->model()->index(0, results::name_column));
 

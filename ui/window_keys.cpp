@@ -109,10 +109,11 @@ void set_up(MainWindow &window)
 {
     // Reading order, whatever order the widgets were made in.
     const std::initializer_list<QWidget *> order = {
-        window.path_button,   window.up_button,           window.min_size_spinbox,
-        window.scan_button,   window.stop_button,         window.one_filesystem_checkbox,
-        window.results_table, window.select_all_checkbox, window.trash_button,
-        window.delete_button, window.clear_button,        window.coffee_button};
+        window.path_button,         window.up_button,     window.min_size_spinbox,
+        window.scan_button,         window.stop_button,   window.one_filesystem_checkbox,
+        window.all_levels_checkbox, window.history_combo, window.results_table,
+        window.select_all_checkbox, window.trash_button,  window.delete_button,
+        window.clear_button,        window.coffee_button};
     const QWidget *previous = nullptr;
     for (QWidget *widget : order) {
         if (previous)

@@ -358,7 +358,8 @@ def walk(reader, keys, home):
     # The controls in reading order; those that take no input (Up, Stop, the removal buttons)
     # are passed over. The keys of each are in its description (its tool tip).
     order = [("spin button", "Min Size (MB)"), ("push button", "Start Scan"),
-             ("check box", "Stay on this file system"), ("table", "Results"),
+             ("check box", "Stay on this file system"), ("check box", "Count every level"),
+             ("table", "Results"),
              ("check box", "Select All"), ("push button", "Clear Results"),
              ("push button", "Buy Me a Coffee"), ("push button", "Browse...")]
     for role, name in order:
@@ -389,7 +390,7 @@ def walk(reader, keys, home):
     reader.announced(since, "object:property-change:accessible-name", "Idle")
 
     # The keyboard is in the table: a row is read with its type, size and path.
-    expect_focus(reader, keys, "Shift+Tab", "check box", "Stay on this file system")
+    expect_focus(reader, keys, "Shift+Tab", "check box", "Count every level")
     big = os.path.join(folder, "big.bin")
     row = expect_focus(reader, keys, "Tab", "table cell", "big.bin")
     if row.description != "file, 3.00 MB, " + big:
