@@ -123,15 +123,14 @@ std::uint64_t FileScanner::get_size(const std::string &path, int max_depth, int 
 {
     if (!is_scanning.load(std::memory_order_relaxed))
         return 0;
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
+    std::uint64_t size = 0;
+    const std::optional<walk::Kind> kind = walk::kind_of_path(path, size);
+    if (kind == walk::Kind::file)
+        return size;
+    if (kind != walk::Kind::folder || current_depth >= max_depth)
         return 0;
-    if (S_ISREG(st.st_mode))
-        return static_cast<std::uint64_t>(st.st_size);
-    if (!S_ISDIR(st.st_mode) || current_depth >= max_depth)
-        return 0;
-    // O_DIRECTORY: if the path has been swapped for a pipe since the stat, it is not opened.
-    const walk::Fd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Only a folder is opened: if the path has been swapped for a pipe since, it is not.
+    const walk::Fd folder = walk::open_folder_path(path);
     if (!folder || walk::on_kernel_file_system(folder.get()))
         return 0;
     walk::Walker walker({.max_depth = max_depth, .stop = current_stop()}, walk::scan_threads());
@@ -189,7 +188,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     ScanReport &report = options.report ? *options.report : unused_report;
     report = ScanReport();
 
-    const walk::Fd root(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const walk::Fd root = walk::open_folder_path(path);
     std::vector<walk::Entry> entries;
     const int error = root ? walk::read_listing(root.get(), entries) : errno;
     // A folder the kernel makes up holds nothing to measure: its sizes mean nothing.
@@ -204,7 +203,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
         scanned_folder.identity = examined.identity;
 
     const double total = entries.empty() ? 1.0 : static_cast<double>(entries.size());
-    const std::string prefix = path.ends_with('/') ? path : path + '/';
+    const std::string prefix = walk::folder_prefix(path);
     UnreadableFolders unreadable;
     // Without a limit the items go straight into `results`, in listing order until the sort.
     std::optional<LargestItems> largest;
