@@ -1,19 +1,12 @@
 #include "ui/main_window.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFont>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,21 +26,15 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
-#include <stdexcept>
-#include <string_view>
 #include <system_error>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "ui/file_names.h"
-#include "ui/removal_progress.h"
+#include "ui/row_menu.h"
 #include "ui/style.h"
 
 namespace {
-
-const QString no_folder_text = QStringLiteral("No folder selected");
 
 QLabel *label_with_font(const QString &text, int point_size, bool bold)
 {
@@ -81,36 +68,13 @@ QPushButton *button(const QString &text, const char *field, int min_width)
     return made;
 }
 
-// An OK box that lists `details` behind its Show Details button.
-void report(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
-            const QString &details = {})
-{
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    if (!details.isEmpty())
-        box.setDetailedText(details);
-    box.exec();
-}
-
-QString reason_of(const RemovalOutcome &outcome)
-{
-    return QString::fromLocal8Bit(outcome.reason.data(), qsizetype(outcome.reason.size()));
-}
-
-// "{path}: {reason}", a line per failed item.
-QString failures_of(const std::vector<RemovalOutcome> &outcomes)
-{
-    QStringList lines;
-    for (const RemovalOutcome &outcome : outcomes)
-        if (!outcome.succeeded())
-            lines << display_name(outcome.path) + QStringLiteral(": ") + reason_of(outcome);
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 MainWindow::MainWindow()
     : url_opener([](const QUrl &url) { QDesktopServices::openUrl(url); }),
-      show_in_folder([this](const std::string &path) { show_in_file_manager(path); })
+      show_in_folder([this](const std::string &path) {
+          row_menu::show_in_file_manager(this, path, [this](const QUrl &url) { url_opener(url); });
+      })
 {
     qRegisterMetaType<ScanItem>();
     qRegisterMetaType<std::vector<ScanItem>>();
@@ -209,7 +173,8 @@ void MainWindow::add_path_row(QBoxLayout *rows)
     up_button->setEnabled(false);
     connect(up_button, &QPushButton::clicked, this, &MainWindow::go_up);
     row->addWidget(up_button);
-    selected_path_label = named(new QLabel(no_folder_text), "selected_path_label");
+    selected_path_label = named(new QLabel, "selected_path_label");
+    folder_ = std::make_unique<ShownFolder>(selected_path_label);
     selected_path_label->setStyleSheet(style::sheet(QStringLiteral("path_label")));
     row->addWidget(selected_path_label, 1);
     rows->addLayout(row);
@@ -277,7 +242,7 @@ void MainWindow::add_results(QBoxLayout *rows)
     heading->addSpacing(12);
     notice_label = named(new QLabel, "notice_label");
     notice_label->setStyleSheet(style::sheet(QStringLiteral("notice_label")));
-    notice_label->setVisible(false);
+    notices_ = std::make_unique<Notices>(notice_label);
     heading->addWidget(notice_label);
     heading->addStretch();
     rows->addLayout(heading);
@@ -361,51 +326,24 @@ void MainWindow::select_path()
 {
     const QString folder = QFileDialog::getExistingDirectory(
         this, QStringLiteral("Select Drive or Folder to Scan"), QDir::homePath());
-    if (!folder.isEmpty())
-        show_folder(QFile::encodeName(folder).toStdString());
-}
-
-std::string MainWindow::shown_folder() const
-{
-    const QString text = selected_path_label->text();
-    if (!folder_bytes_.empty() && text == folder_text_)
-        return folder_bytes_;
-    return QFile::encodeName(text).toStdString();
-}
-
-void MainWindow::show_folder(const std::string &folder)
-{
-    folder_bytes_ = folder;
-    folder_text_ = display_name(folder);
-    selected_path_label->setText(folder_text_);
-    update_up_button();
+    if (!folder.isEmpty()) {
+        folder_->show(QFile::encodeName(folder).toStdString());
+        update_up_button();
+    }
 }
 
 void MainWindow::update_up_button()
 {
-    up_button->setEnabled(scan_button->isEnabled() &&
-                          selected_path_label->text() != no_folder_text &&
-                          !parent_folder(shown_folder()).empty());
+    up_button->setEnabled(scan_button->isEnabled() && folder_->chosen() &&
+                          !folder_->parent().empty());
 }
 
 std::string MainWindow::parent_folder(const std::string &folder)
 {
-    std::string_view path = folder;
-    while (path.size() > 1 && path.back() == '/')
-        path.remove_suffix(1);
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos || path == "/")
-        return {};
-    return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+    return ShownFolder::parent_of(folder);
 }
 
-QUrl MainWindow::file_url(const std::string &path)
-{
-    // QByteArray's own encoding: QUrl's takes text, which would turn such a name into U+FFFD.
-    return QUrl::fromEncoded(
-        "file://" + QByteArray::fromStdString(path).toPercentEncoding(QByteArrayLiteral("/")),
-        QUrl::StrictMode);
-}
+QUrl MainWindow::file_url(const std::string &path) { return row_menu::file_url(path); }
 
 void MainWindow::scan_folder(const std::string &folder)
 {
@@ -415,21 +353,22 @@ void MainWindow::scan_folder(const std::string &folder)
                              QStringLiteral("Path does not exist: %1").arg(display_name(folder)));
         return;
     }
-    show_folder(folder);
+    folder_->show(folder);
+    update_up_button();
     start_scan();
 }
 
 void MainWindow::go_up()
 {
-    if (selected_path_label->text() == no_folder_text)
+    if (!folder_->chosen())
         return;
-    const std::string here = shown_folder();
-    const std::string above = parent_folder(here);
+    const std::string here = folder_->folder();
+    const std::string above = ShownFolder::parent_of(here);
     if (above.empty())
         return;
     scan_folder(above);
     if (!scan_button->isEnabled()) // the scan started
-        left_folder_ = here;
+        folder_->left = here;
 }
 
 void MainWindow::enter_row(int row)
@@ -475,111 +414,16 @@ void MainWindow::show_row_menu(const QPoint &pos)
     if (row < 0)
         return;
     const QTableWidgetItem *type = results_table->item(row, results::type_column);
-    QMenu *menu = make_row_menu(row_path(row), type && type->text() == QStringLiteral("FOLDER"));
+    const row_menu::Actions actions{[this](const QUrl &url) { url_opener(url); },
+                                    [this](const std::string &path) { show_in_folder(path); },
+                                    [this](const std::string &path, bool to_trash) {
+                                        removal_flow_.run(to_trash ? RemovalFlow::Entry::trash_row
+                                                                   : RemovalFlow::Entry::delete_row,
+                                                          path);
+                                    }};
+    QMenu *menu = row_menu::make(this, row_path(row),
+                                 type && type->text() == QStringLiteral("FOLDER"), actions);
     menu->popup(results_table->viewport()->mapToGlobal(pos));
-}
-
-QMenu *MainWindow::make_row_menu(const std::string &path, bool is_folder)
-{
-    auto *menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [this, menu](const QString &text, const char *name, auto act) {
-        QAction *action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        // Queued, and held by the window: the menu deletes itself as it closes, before a
-        // confirmation opens.
-        connect(action, &QAction::triggered, this, act, Qt::QueuedConnection);
-        return action;
-    };
-    add(QStringLiteral("Open"), "open_action", [this, path] { url_opener(file_url(path)); });
-    add(QStringLiteral("Show in File Manager"), "show_in_folder_action",
-        [this, path] { show_in_folder(path); });
-    add(QStringLiteral("Copy Path"), "copy_path_action",
-        [path] { QGuiApplication::clipboard()->setText(display_name(path)); });
-    menu->addSeparator();
-    add(QStringLiteral("Move to Trash"), "trash_action", [this, path] { remove_one(path, true); });
-    add(QStringLiteral("Delete"), "delete_action", [this, path] { remove_one(path, false); });
-    if (is_folder)
-        menu->setDefaultAction(menu->actions().constFirst());
-    return menu;
-}
-
-void MainWindow::show_in_file_manager(const std::string &path)
-{
-    const auto open_folder = [this, path] {
-        const std::string folder = parent_folder(path);
-        url_opener(file_url(folder.empty() ? path : folder));
-    };
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        open_folder();
-        return;
-    }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"),
-        QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QString::fromLatin1(file_url(path).toEncoded())} << QString();
-    // Asynchronous: a file manager started on demand may take seconds to answer.
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [open_folder](QDBusPendingCallWatcher *done) {
-                if (done->isError())
-                    open_folder();
-                done->deleteLater();
-            });
-}
-
-void MainWindow::remove_one(const std::string &path, bool to_trash)
-{
-    const QString shown = display_name(path);
-    QMessageBox box(
-        QMessageBox::Question,
-        to_trash ? QStringLiteral("Confirm Move to Trash") : QStringLiteral("Confirm Deletion"),
-        to_trash ? QStringLiteral("Are you sure you want to move %1 to the trash?").arg(shown)
-                 : QStringLiteral("Are you sure you want to delete %1?\n\n"
-                                  "This action cannot be undone.")
-                       .arg(shown),
-        QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::No);
-    box.setInformativeText(frees_sentence(frees_on_disk_of({path}), to_trash));
-    if (box.exec() != QMessageBox::Yes)
-        return;
-    try {
-        // Through the same checks as the buttons: only the object the scan found goes.
-        const RemovalRun run = run_removal(
-            to_trash ? trasher : remover,
-            items_of_rows({results::row_of_path(*results_table, path)}),
-            to_trash ? QStringLiteral("Moving to Trash") : QStringLiteral("Deleting Items"),
-            to_trash ? QStringLiteral("Moving items to the trash...")
-                     : QStringLiteral("Deleting items..."));
-        if (!run.error.isEmpty())
-            throw std::runtime_error(run.error.toLocal8Bit().toStdString());
-        if (run.outcomes.empty()) // stopped before it began
-            return;
-        const RemovalTally tally = FileScanner::report(
-            run.outcomes, to_trash ? RemovalAction::trash : RemovalAction::remove);
-        if (tally.failed == 0) {
-            QMessageBox::information(
-                this, QStringLiteral("Success"),
-                to_trash ? QStringLiteral("Moved %1 to the trash").arg(shown)
-                         : QStringLiteral("Successfully deleted %1 item(s)").arg(tally.successful));
-            results_table->removeRow(results::row_of_path(*results_table, path));
-            if (selected_items.empty())
-                status_label->setText(QStringLiteral("Ready"));
-            else
-                update_selected_items();
-        } else {
-            report(this, QMessageBox::Warning, QStringLiteral("Failure"),
-                   to_trash ? QStringLiteral("Could not move %1 to the trash").arg(shown)
-                            : QStringLiteral("Could not delete %1").arg(shown),
-                   failures_of(run.outcomes));
-        }
-    } catch (const std::exception &error) {
-        QMessageBox::critical(
-            this, QStringLiteral("Error"),
-            QStringLiteral("Deletion error: %1").arg(QString::fromLocal8Bit(error.what())));
-    }
 }
 
 void MainWindow::open_donation()
@@ -612,12 +456,12 @@ void MainWindow::show_scan_running(bool running)
 void MainWindow::start_scan()
 {
     const QString path_text = selected_path_label->text();
-    if (path_text == no_folder_text) {
+    if (!folder_->chosen()) {
         QMessageBox::warning(this, QStringLiteral("Error"),
                              QStringLiteral("Please select a folder first"));
         return;
     }
-    const std::string path = shown_folder();
+    const std::string path = folder_->folder();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
         QMessageBox::warning(this, QStringLiteral("Error"),
@@ -628,7 +472,7 @@ void MainWindow::start_scan()
 
     clear_results();
     progress_bar->setValue(0);
-    left_folder_.clear();
+    folder_->left.clear();
     show_scan_running(true);
     progress_label->setText(QStringLiteral("Scanning..."));
     status_label->setText(QStringLiteral("\U0001F50D Scanning %1...")
@@ -661,7 +505,7 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
         progress_label->setText(QStringLiteral("Complete"));
     }
     if (scan_thread)
-        show_notices(scan_thread->report, results.size());
+        notices_->show_scan(scan_thread->report, results.size(), selected_path_label->text());
     shown_items_ = results;
     results_folder = scan_thread ? scan_thread->scanned_folder : ScannedFolder{};
     results::fill(*results_table, results, [this](QCheckBox *box, int row) {
@@ -669,7 +513,7 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
                 [this, row](int state) { on_item_checked(row, state); });
     });
     // After Up, the folder just left is where the keyboard goes on from.
-    const int left = results::row_of_path(*results_table, left_folder_);
+    const int left = results::row_of_path(*results_table, folder_->left);
     if (left >= 0) {
         results_table->selectionModel()->setCurrentIndex(
             results_table->model()->index(left, results::name_column),
@@ -690,9 +534,7 @@ void MainWindow::clear_results()
     }
     set_removal_enabled(false);
     status_label->setText(QStringLiteral("Ready"));
-    notice_label->clear();
-    notice_label->setToolTip(QString());
-    notice_label->setVisible(false);
+    notices_->clear();
 }
 
 void MainWindow::stop_scan_clicked()
@@ -718,35 +560,6 @@ void MainWindow::refresh_activity()
             .arg(display_name(child),
                  grouping.toString(static_cast<qulonglong>(scan_thread->activity.files())),
                  QString::fromStdString(FileScanner::format_size(scan_thread->activity.bytes()))));
-}
-
-void MainWindow::show_notices(const ScanReport &report, std::size_t shown)
-{
-    QStringList notices;
-    QStringList details;
-    if (!report.root_error.empty()) {
-        notices << QStringLiteral("Could not read %1: %2")
-                       .arg(selected_path_label->text(),
-                            QString::fromLocal8Bit(report.root_error.c_str()));
-    }
-    if (report.qualifying > shown) {
-        notices << QStringLiteral("Showing the %1 largest of %2 items")
-                       .arg(shown)
-                       .arg(report.qualifying);
-    }
-    if (report.unreadable_count > 0) {
-        notices << QStringLiteral("%1 folder(s) could not be read; their contents are not counted")
-                       .arg(report.unreadable_count);
-        for (const UnreadableFolder &folder : report.unreadable)
-            details << QStringLiteral("%1: %2").arg(display_name(folder.path),
-                                                    QString::fromLocal8Bit(folder.reason.c_str()));
-        if (report.unreadable_count > report.unreadable.size())
-            details << QStringLiteral("and %1 more")
-                           .arg(report.unreadable_count - report.unreadable.size());
-    }
-    notice_label->setText(notices.join(QStringLiteral("  \u00B7  ")));
-    notice_label->setToolTip(details.join(QLatin1Char('\n')));
-    notice_label->setVisible(!notices.isEmpty());
 }
 
 std::string MainWindow::row_path(int row) const { return results::row_path(*results_table, row); }
@@ -817,175 +630,6 @@ void MainWindow::set_removal_enabled(bool enabled)
     delete_button->setEnabled(enabled);
 }
 
-std::vector<int> MainWindow::ticked_rows() const
-{
-    std::vector<int> rows;
-    for (int row = 0; row < results_table->rowCount(); ++row)
-        if (const QCheckBox *box = results::tick_box(*results_table, row); box && box->isChecked())
-            rows.push_back(row);
-    return rows;
-}
+void MainWindow::delete_selected() { removal_flow_.run(RemovalFlow::Entry::delete_selected); }
 
-std::vector<ScanItem> MainWindow::items_of_rows(const std::vector<int> &rows) const
-{
-    std::vector<ScanItem> items;
-    for (const int row : rows) {
-        const int index = results::row_item(*results_table, row);
-        if (index >= 0 && std::size_t(index) < shown_items_.size())
-            items.push_back(shown_items_[std::size_t(index)]);
-        else // carries no identity, so the removal refuses it
-            items.push_back(ScanItem{row_path(row), {}, 0, {}, {}, {}, {}});
-    }
-    return items;
-}
-
-bool MainWindow::confirm(const QString &title, const QString &text,
-                         const std::vector<ScanItem> &items, const QString &frees,
-                         int default_button)
-{
-    std::uint64_t total = 0;
-    QStringList paths;
-    for (const ScanItem &item : items) {
-        total += item.size;
-        paths << display_name(item.path);
-    }
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(static_cast<QMessageBox::StandardButton>(default_button));
-    box.setInformativeText(
-        QStringLiteral("Total size: %1\n%2")
-            .arg(QString::fromStdString(FileScanner::format_size(total)), frees));
-    box.setDetailedText(paths.join(QLatin1Char('\n')));
-    return box.exec() == QMessageBox::Yes;
-}
-
-MainWindow::RemovalRun MainWindow::run_removal(const Remover &action,
-                                               const std::vector<ScanItem> &items,
-                                               const QString &title, const QString &heading)
-{
-    RemovalRun run;
-    RemovalThread worker(action, results_folder, items);
-    RemovalProgress dialog(title, heading, static_cast<int>(items.size()), this);
-    QEventLoop loop;
-    connect(&worker, &RemovalThread::progress, &dialog, &RemovalProgress::show_progress);
-    connect(&dialog, &RemovalProgress::stop_requested, &worker,
-            [&worker] { worker.request_stop(); });
-    connect(&worker, &RemovalThread::done, &loop,
-            [&run, &loop](const std::vector<RemovalOutcome> &outcomes, const QString &error) {
-                run = {outcomes, error};
-                loop.quit();
-            });
-    // Shown first, so that no click can reach the window once the work has begun.
-    dialog.show();
-    worker.start();
-    // The window keeps painting while the work goes on; the modal dialog takes its input.
-    loop.exec();
-    dialog.finish();
-    return run; // the worker's destructor waits for its thread, which has emitted its last
-}
-
-void MainWindow::delete_selected()
-{
-    if (selected_items.empty()) {
-        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("No items selected"));
-        return;
-    }
-    const std::vector<ScanItem> items = items_of_rows(ticked_rows());
-    const QString question =
-        QStringLiteral("Are you sure you want to delete %1 item(s)?\n\nThis action cannot be "
-                       "undone.")
-            .arg(selected_items.size());
-    if (!confirm(QStringLiteral("Confirm Deletion"), question, items,
-                 frees_sentence(frees_on_disk_of(selected_items), false), QMessageBox::No))
-        return;
-
-    status_label->setText(QStringLiteral("Deleting items..."));
-    set_removal_enabled(false);
-    try {
-        const RemovalRun run = run_removal(remover, items, QStringLiteral("Deleting Items"),
-                                           QStringLiteral("Deleting items..."));
-        if (!run.error.isEmpty())
-            throw std::runtime_error(run.error.toLocal8Bit().toStdString());
-        const RemovalTally tally = FileScanner::report(run.outcomes, RemovalAction::remove);
-        if (tally.failed == 0) {
-            report(this, QMessageBox::Information, QStringLiteral("Success"),
-                   QStringLiteral("Successfully deleted %1 item(s)").arg(tally.successful));
-        } else {
-            report(this, QMessageBox::Warning, QStringLiteral("Partial Failure"),
-                   QStringLiteral("Deleted %1 item(s) but failed to delete %2 item(s)")
-                       .arg(tally.successful)
-                       .arg(tally.failed),
-                   failures_of(run.outcomes));
-        }
-        // Failed items go too: the table would otherwise list sizes nobody has measured
-        // since, and the next scan shows what is left.
-        clear_results();
-        status_label->setText(QStringLiteral("Ready"));
-    } catch (const std::exception &error) {
-        QMessageBox::critical(
-            this, QStringLiteral("Error"),
-            QStringLiteral("Deletion error: %1").arg(QString::fromLocal8Bit(error.what())));
-        status_label->setText(QStringLiteral("Error during deletion"));
-    }
-    set_removal_enabled(true);
-}
-
-void MainWindow::trash_selected()
-{
-    if (selected_items.empty()) {
-        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("No items selected"));
-        return;
-    }
-    const std::vector<ScanItem> items = items_of_rows(ticked_rows());
-    const QString question = QStringLiteral("Move %1 item(s) to the trash?\n\nYou can restore "
-                                            "them from the trash until it is emptied.")
-                                 .arg(selected_items.size());
-    if (!confirm(QStringLiteral("Confirm Move to Trash"), question, items,
-                 frees_sentence(frees_on_disk_of(selected_items), true), QMessageBox::Yes))
-        return;
-
-    status_label->setText(QStringLiteral("Moving items to the trash..."));
-    set_removal_enabled(false);
-    try {
-        const RemovalRun run = run_removal(trasher, items, QStringLiteral("Moving to Trash"),
-                                           QStringLiteral("Moving items to the trash..."));
-        if (!run.error.isEmpty())
-            throw std::runtime_error(run.error.toLocal8Bit().toStdString());
-        const RemovalTally tally = FileScanner::report(run.outcomes, RemovalAction::trash);
-        if (tally.failed == 0) {
-            report(this, QMessageBox::Information, QStringLiteral("Success"),
-                   QStringLiteral("Moved %1 item(s) to the trash").arg(tally.successful));
-        } else {
-            report(this, QMessageBox::Warning, QStringLiteral("Partial Failure"),
-                   QStringLiteral("Moved %1 item(s) to the trash but failed to move %2 item(s)")
-                       .arg(tally.successful)
-                       .arg(tally.failed),
-                   failures_of(run.outcomes));
-        }
-        // Moved rows leave; failed ones stay ticked and say why; unhandled ones stay as they
-        // are.
-        std::unordered_set<std::string> moved;
-        std::unordered_map<std::string, QString> failed;
-        for (const RemovalOutcome &outcome : run.outcomes) {
-            if (outcome.succeeded())
-                moved.insert(outcome.path);
-            else
-                failed.emplace(outcome.path, reason_of(outcome));
-        }
-        for (int row = results_table->rowCount() - 1; row >= 0; --row) {
-            const std::string path = row_path(row);
-            if (moved.count(path)) {
-                results_table->removeRow(row);
-            } else if (const auto reason = failed.find(path); reason != failed.end()) {
-                if (QTableWidgetItem *name = results_table->item(row, results::name_column))
-                    name->setToolTip(reason->second);
-            }
-        }
-        update_selected_items();
-    } catch (const std::exception &error) {
-        QMessageBox::critical(
-            this, QStringLiteral("Error"),
-            QStringLiteral("Move to Trash error: %1").arg(QString::fromLocal8Bit(error.what())));
-        status_label->setText(QStringLiteral("Error while moving to the trash"));
-        set_removal_enabled(true);
-    }
-}
+void MainWindow::trash_selected() { removal_flow_.run(RemovalFlow::Entry::trash_selected); }

@@ -14,9 +14,12 @@
 
 #include "core/scanner.h"
 #include "ui/loading_spinner.h"
+#include "ui/notices.h"
+#include "ui/removal_flow.h"
 #include "ui/removal_thread.h"
 #include "ui/results_table.h"
 #include "ui/scanner_thread.h"
+#include "ui/shown_folder.h"
 
 class QApplication;
 class QBoxLayout;
@@ -176,48 +179,23 @@ private:
     // What changes between a running scan and an idle window: which controls take input,
     // the progress bar, the spinner.
     void show_scan_running(bool running);
-    // The folder the path label shows, as bytes: the folder last chosen or entered when the
-    // label still shows it, otherwise the label's text encoded as file names are.
-    std::string shown_folder() const;
-    void show_folder(const std::string &folder);
     // Up takes input when a scan could start and the folder shown has one above it.
     void update_up_button();
-    // A menu acting on `path` alone, whatever is ticked or highlighted.
-    QMenu *make_row_menu(const std::string &path, bool is_folder);
-    void show_in_file_manager(const std::string &path);
-    // Asks, naming `path`, then removes it for good or moves it to the trash, reports the
-    // outcome and takes its row out of the table.
-    void remove_one(const std::string &path, bool to_trash);
 
     void refresh_activity();
-    // What the scan could not show or read, beside the results heading; `shown` items listed.
-    void show_notices(const ScanReport &report, std::size_t shown);
 
     // Delete Selected and Move to Trash are enabled and disabled together.
     void set_removal_enabled(bool enabled);
-    // The items of `rows`, in order; a row without one gets an item the removal refuses.
-    std::vector<ScanItem> items_of_rows(const std::vector<int> &rows) const;
-    std::vector<int> ticked_rows() const;
-    // Asks `text` with Yes and No; the total size of `items`, `frees` (the sentence about
-    // the space given back) and the items' paths come with it.
-    bool confirm(const QString &title, const QString &text, const std::vector<ScanItem> &items,
-                 const QString &frees, int default_button);
-    struct RemovalRun {
-        std::vector<RemovalOutcome> outcomes; // one per item handled
-        QString error;                        // what went wrong instead, if anything did
-    };
-    // Runs `action` over `items` on a worker thread while a modal progress dialog shows it;
-    // the window keeps painting meanwhile. Returns when the work has ended.
-    RemovalRun run_removal(const Remover &action, const std::vector<ScanItem> &items,
-                           const QString &title, const QString &heading);
+
+    // The removal flow reads the shown items and switches the removal buttons.
+    friend class RemovalFlow;
 
     // The items of the results shown, which rows refer to by index.
     std::vector<ScanItem> shown_items_;
-    // The folder shown in the path label, as bytes, and the text it was shown as.
-    std::string folder_bytes_;
-    QString folder_text_;
-    // The folder left by Up: its row becomes the current one when the results come.
-    std::string left_folder_;
+    // The window's other jobs, each in a room of its own, made with the widgets they draw in.
+    std::unique_ptr<ShownFolder> folder_;
+    std::unique_ptr<Notices> notices_;
+    RemovalFlow removal_flow_{*this};
 };
 
 // Runs the event loop until the window closes and returns its code. A walk blocked in the

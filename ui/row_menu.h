@@ -1,0 +1,36 @@
+#pragma once
+// The context menu of a results row: Open, Show in File Manager, Copy Path, Move to Trash and
+// Delete, each acting on that row's item alone, whatever is ticked or highlighted.
+
+#include <QUrl>
+
+#include <functional>
+#include <string>
+
+class QMenu;
+class QWidget;
+
+namespace row_menu {
+
+// What the menu's actions hand their item (its path, as bytes) to.
+struct Actions {
+    std::function<void(const QUrl &)> open_url;
+    std::function<void(const std::string &path)> show_in_folder;
+    std::function<void(const std::string &path, bool to_trash)> remove;
+};
+
+// A menu over `window` for the item at `path`; Open is its default action for a folder. The
+// menu deletes itself when it closes; its actions run queued, held by `window`, so that a box
+// they open comes after the menu is gone.
+QMenu *make(QWidget *window, const std::string &path, bool is_folder, const Actions &actions);
+
+// Asks the desktop's file manager over D-Bus to show `path` selected; when none answers, its
+// folder is opened through `open_url`. Returns at once; the answer comes to `context`.
+void show_in_file_manager(QWidget *context, const std::string &path,
+                          const std::function<void(const QUrl &)> &open_url);
+
+// The address of a local path, its bytes percent-encoded as they are: a name that is not
+// valid UTF-8 still names the same file.
+QUrl file_url(const std::string &path);
+
+} // namespace row_menu
