@@ -59,18 +59,20 @@ bool is_placeholder(std::uint32_t attributes)
          FILE_ATTRIBUTE_RECALL_ON_DATA_ACCESS);
 }
 
-void fill(EntryStat &st, unsigned char type, std::uint32_t attributes, std::int64_t length,
-          std::int64_t allocated, std::uint64_t id)
+} // namespace
+
+unsigned char listed_entry(std::uint32_t attributes, std::uint32_t tag, std::int64_t length,
+                           std::int64_t allocated, std::uint64_t id, EntryStat &st)
 {
+    const unsigned char type = kind_of(attributes, tag);
     st.mode = type == DT_DIR ? S_IFDIR : type == DT_REG ? S_IFREG : 0;
     st.allocated = std::uint64_t(allocated);
     st.size = is_placeholder(attributes) ? st.allocated : std::uint64_t(length);
     st.links = 1; // the listing does not tell; a hard-linked file counts once per name
     st.device = 0;
     st.inode = id;
+    return type;
 }
-
-} // namespace
 
 Step DirStream::next(const char *&name, unsigned char &type)
 {
@@ -100,11 +102,10 @@ Step DirStream::next(const char *&name, unsigned char &type)
         if (wide == L"." || wide == L"..")
             continue;
         name_ = clearloft::windows::narrow(wide);
-        const unsigned char kind = kind_of(info->FileAttributes, info->EaSize);
-        fill(stat_, kind, info->FileAttributes, info->EndOfFile.QuadPart,
-             info->AllocationSize.QuadPart, std::uint64_t(info->FileId.QuadPart));
+        type = listed_entry(info->FileAttributes, info->EaSize, info->EndOfFile.QuadPart,
+                            info->AllocationSize.QuadPart, std::uint64_t(info->FileId.QuadPart),
+                            stat_);
         name = name_.c_str();
-        type = kind;
         return Step::entry;
     }
 }
@@ -128,8 +129,8 @@ bool stat_entry(folder_handle dir_fd, const char *name, EntryStat &st)
     std::uint64_t inode = 0;
     if (::GetFileInformationByHandleEx(object.get(), FileIdInfo, &id, sizeof id))
         std::memcpy(&inode, id.FileId.Identifier, sizeof inode);
-    fill(st, kind_of(tag.FileAttributes, tag.ReparseTag), tag.FileAttributes,
-         standard.EndOfFile.QuadPart, standard.AllocationSize.QuadPart, inode);
+    listed_entry(tag.FileAttributes, tag.ReparseTag, standard.EndOfFile.QuadPart,
+                 standard.AllocationSize.QuadPart, inode, st);
     st.links = standard.NumberOfLinks;
     return true;
 }

@@ -9,6 +9,12 @@
 
 namespace walk::platform {
 
+// What the walk makes of an entry that a listing describes: its kind (DT_DIR, DT_REG, or
+// DT_LNK for anything never followed nor entered) and, in `st`, its length, space on disk and
+// id. `tag` is the reparse tag, which the listing gives for a reparse point.
+unsigned char listed_entry(std::uint32_t attributes, std::uint32_t tag, std::int64_t length,
+                           std::int64_t allocated, std::uint64_t id, EntryStat &st);
+
 class DirStream {
 public:
     // `buffer` must be aligned for 8-byte values, as new[] gives it.

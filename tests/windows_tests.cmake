@@ -22,3 +22,4 @@ function(clearloft_windows_test name)
 endfunction()
 
 clearloft_windows_test(test_files test_files.cpp file_fixture.h)
+clearloft_windows_test(test_windows test_windows.cpp)

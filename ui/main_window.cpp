@@ -327,7 +327,7 @@ void MainWindow::select_path()
     const QString folder = QFileDialog::getExistingDirectory(
         this, QStringLiteral("Select Drive or Folder to Scan"), QDir::homePath());
     if (!folder.isEmpty()) {
-        folder_->show(QFile::encodeName(folder).toStdString());
+        folder_->show(path_bytes(folder));
         update_up_button();
     }
 }
@@ -348,7 +348,7 @@ QUrl MainWindow::file_url(const std::string &path) { return row_menu::file_url(p
 void MainWindow::scan_folder(const std::string &folder)
 {
     std::error_code error;
-    if (!std::filesystem::exists(folder, error)) {
+    if (!std::filesystem::exists(fs_path(folder), error)) {
         QMessageBox::warning(this, QStringLiteral("Error"),
                              QStringLiteral("Path does not exist: %1").arg(display_name(folder)));
         return;
@@ -463,7 +463,7 @@ void MainWindow::start_scan()
     }
     const std::string path = folder_->folder();
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!std::filesystem::exists(fs_path(path), error)) {
         QMessageBox::warning(this, QStringLiteral("Error"),
                              QStringLiteral("Path does not exist: %1").arg(path_text));
         return;
@@ -475,8 +475,8 @@ void MainWindow::start_scan()
     folder_->left.clear();
     show_scan_running(true);
     progress_label->setText(QStringLiteral("Scanning..."));
-    status_label->setText(QStringLiteral("\U0001F50D Scanning %1...")
-                              .arg(display_name(std::filesystem::path(path).filename().string())));
+    status_label->setText(
+        QStringLiteral("\U0001F50D Scanning %1...").arg(display_name(last_component(path))));
 
     // The previous worker has handed over its results; replacing it waits for its thread
     // to wind down.
