@@ -7,6 +7,10 @@
 #include "core/trash.h"
 #include "file_fixture.h"
 
+#ifdef _WIN32
+#include "core/windows_system.h"
+#endif
+
 #include <charconv>
 #include <map>
 #include <string>
@@ -303,6 +307,43 @@ private slots:
         QCOMPARE(outcomes,
                  (std::vector<RemovalOutcome>{{top + "/file", folder_changed_since_scan}}));
         QVERIFY(exists(top + "/file"));
+    }
+
+    // Once opened, the scanned folder is held: moved away mid-removal, with a look-alike put in
+    // its place, it is still where every item is reached, and the look-alike is not touched.
+    void scanned_folder_moved_mid_removal()
+    {
+        QTemporaryDir dir;
+        const std::string top = path_of(dir) + "/scanned";
+        const std::string moved = path_of(dir) + "/moved";
+        QVERIFY(make_dir(top) && make_file(top + "/file", 10) && make_dir(top + "/tree") &&
+                make_file(top + "/tree/f", 3));
+        FileScanner scanner;
+        const auto items = scanner.scan_directory(top, {}, 1000, 0.0);
+        QCOMPARE(items.size(), std::size_t(2));
+        bool swapped = false;
+        RemovalControl control;
+        control.progress = [&](std::size_t, std::size_t, const std::string &) {
+            std::error_code error;
+            if (swapped)
+                return;
+            fs::rename(native(top), native(moved), error);
+            swapped = !error && make_dir(top) && make_file(top + "/file", 10) &&
+                make_dir(top + "/tree") && make_file(top + "/tree/f", 3);
+        };
+        const auto outcomes = FileScanner::remove_scanned(scanner.scanned_folder, items, control);
+        QVERIFY(swapped);
+        // Reached through the held folder: the look-alike at the path has another identity.
+        QCOMPARE(outcomes.front(), (RemovalOutcome{top + "/file", ""}));
+#ifdef _WIN32
+        if (clearloft::windows::running_under_wine())
+            QSKIP("wine deletes by the name an object was opened under, so there the look-alike "
+                  "goes; a run on Windows must confirm that the items go from the moved folder "
+                  "and the look-alike stays");
+#endif
+        QCOMPARE(outcomes, (std::vector<RemovalOutcome>{{top + "/file", ""}, {top + "/tree", ""}}));
+        QCOMPARE(listing_order(moved), std::vector<std::string>());
+        QVERIFY(exists(top + "/file") && exists(top + "/tree/f"));
     }
 
     // The Recycle Bin is handed each item's path once the item is found to be what the scan
