@@ -2,6 +2,8 @@
 ; and an uninstaller. script/build-windows runs makensis on it with
 ;   -DAPP_DIR=<the laid-out program folder> -DVERSION=<x.y.z> -DOUT_FILE=<installer path>
 Unicode true
+; A 64-bit installer for a 64-bit program, which also runs where only 64-bit wine is.
+Target amd64-unicode
 RequestExecutionLevel user
 Name "Clearloft"
 OutFile "${OUT_FILE}"
