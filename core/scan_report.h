@@ -125,11 +125,11 @@ struct ScanOptions {
     // What to keep up to date while walking, and where to report; either may be null.
     ScanActivity *activity = nullptr;
     ScanReport *report = nullptr;
-    // When not -1, an open descriptor of the folder to scan, which `path` then only names (the
+    // When not no_folder, an open handle of the folder to scan, which `path` then only names (the
     // items' paths are joined to it): the scan reads that very folder and never resolves
     // `path`, so a folder reached without following links stays the one scanned. The caller
-    // keeps the descriptor.
-    int folder_fd = -1;
+    // keeps the handle.
+    clearloft::folder_handle folder_fd = clearloft::no_folder;
     // When set, receives every direct child measured, in listing order: those below the
     // threshold and beyond a cap too, not one that a stop cut short or that was never reached.
     std::vector<MeasuredChild> *children = nullptr;

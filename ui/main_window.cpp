@@ -419,7 +419,7 @@ void MainWindow::select_path()
     const QString folder = QFileDialog::getExistingDirectory(
         this, QStringLiteral("Select Drive or Folder to Scan"), QDir::homePath());
     if (!folder.isEmpty()) {
-        folder_->show(QFile::encodeName(folder).toStdString());
+        folder_->show(path_bytes(folder));
         update_up_button();
         // What the last scan could not show or read is about another folder.
         notices_->clear();
@@ -442,7 +442,7 @@ QUrl MainWindow::file_url(const std::string &path) { return row_menu::file_url(p
 void MainWindow::scan_folder(const std::string &folder)
 {
     std::error_code error;
-    if (!std::filesystem::exists(folder, error)) {
+    if (!std::filesystem::exists(fs_path(folder), error)) {
         QMessageBox::warning(this, QStringLiteral("Error"),
                              QStringLiteral("Path does not exist: %1").arg(display_name(folder)));
         return;
@@ -595,7 +595,7 @@ void MainWindow::start_scan()
     const std::string path = folder_->folder();
     std::shared_ptr<const clearloft::UniqueFd> opened = folder_->opened();
     std::error_code error;
-    if (!opened && !std::filesystem::exists(path, error)) {
+    if (!opened && !std::filesystem::exists(fs_path(path), error)) {
         QMessageBox::warning(this, QStringLiteral("Error"),
                              QStringLiteral("Path does not exist: %1").arg(path_text));
         return;
@@ -607,8 +607,8 @@ void MainWindow::start_scan()
     folder_->left.clear();
     show_scan_running(true);
     progress_label->setText(QStringLiteral("Scanning..."));
-    status_label->setText(QStringLiteral("\U0001F50D Scanning %1...")
-                              .arg(display_name(std::filesystem::path(path).filename().string())));
+    status_label->setText(
+        QStringLiteral("\U0001F50D Scanning %1...").arg(display_name(last_component(path))));
 
     // The previous worker has handed over its results; replacing it waits for its thread
     // to wind down.
@@ -715,9 +715,9 @@ void MainWindow::show_results()
         const int row = results::row_of_path(*results_table, path);
         if (QTableWidgetItem *cell =
                 row >= 0 ? results_table->item(row, results::type_column) : nullptr)
-            cell->setToolTip(tr("mount point: %1")
-                                 .arg(type.empty() ? tr("unknown file system")
-                                                   : QString::fromStdString(type)));
+            cell->setToolTip(
+                tr("mount point: %1")
+                    .arg(type.empty() ? tr("unknown file system") : QString::fromStdString(type)));
     }
     if (!ticked.empty()) {
         for (int row = 0; row < results_table->rowCount(); ++row) {
