@@ -140,9 +140,20 @@ private slots:
             QVERIFY(make_dir(folder));
             QVERIFY(make_file(folder + "/f", level == 9 ? 100 : level == 10 ? 7 : 0));
         }
+        // Below the limit, two long branches still count in the size at every level.
+        for (const char *branch : {"/a", "/b"}) {
+            std::string below = folder + branch;
+            QVERIFY(make_dir(below));
+            for (int level = 1; level <= 8; ++level) {
+                below += "/e" + std::to_string(level);
+                QVERIFY(make_dir(below));
+            }
+            QVERIFY(make_file(below + "/f", branch[1] == 'a' ? 11 : 13));
+        }
         FileScanner scanner;
-        QCOMPARE(summary(scanner.scan_directory(top, {}, 1000, 0.0)),
-                 QStringList{"deep folder 100"});
+        const std::vector<ScanItem> items = scanner.scan_directory(top, {}, 1000, 0.0);
+        QCOMPARE(summary(items), QStringList{"deep folder 100"});
+        QCOMPARE(items.front().all_levels_size, std::uint64_t(100 + 7 + 11 + 13));
     }
 
     // Five qualify, two are kept: the first two listed, then sorted; progress then ends.
