@@ -15,12 +15,15 @@ enum class FileKind : unsigned char {
     other,  // a link, pipe, socket or device
 };
 
-// Device, inode and kind: what stays the same while an object keeps existing, whatever it is
-// called. A default one (kind none) matches nothing that exists.
+// Device (on Windows the volume serial number), inode (the file id) and kind: what stays the same
+// while an object keeps existing, whatever it is called. A default one (kind none) matches nothing
+// that exists.
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     FileKind kind = FileKind::none;
+    // The upper half of a 128-bit file id (Windows's FileIdInfo, ReFS); 0 elsewhere.
+    std::uint64_t inode_high = 0;
     bool operator==(const FileIdentity &) const = default;
 };
 

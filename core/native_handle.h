@@ -15,7 +15,7 @@ namespace clearloft {
 
 #ifdef _WIN32
 using folder_handle = void *; // a HANDLE, without <windows.h> in every header
-inline folder_handle const no_folder = nullptr;
+inline constexpr folder_handle no_folder = nullptr;
 // Closes `handle` (CloseHandle).
 void close_folder(folder_handle handle) noexcept;
 #else

@@ -3,7 +3,11 @@
 #include "core/mount_table.h"
 #include "core/walk.h"
 
+#ifdef _WIN32
+#include "core/windows_system.h"
+#else
 #include <fcntl.h>
+#endif
 #include <sys/stat.h>
 #if defined(__linux__)
 #include <sys/sysmacros.h>
@@ -18,6 +22,38 @@
 #include <utility>
 
 namespace {
+
+// The open folder `folder` opened again: its own listing position, not a shared one.
+clearloft::folder_handle reopen_folder(clearloft::folder_handle folder)
+{
+#ifdef _WIN32
+    HANDLE opened = nullptr;
+    if (!NT_SUCCESS(clearloft::windows::open_relative(
+            folder, L"", FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | FILE_TRAVERSE,
+            FILE_DIRECTORY_FILE, opened)))
+        return clearloft::no_folder;
+    return opened;
+#else
+    return ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
+}
+
+// The folder `name` inside the open folder `parent`, a link (or any reparse point) not followed.
+clearloft::folder_handle open_child_folder(clearloft::folder_handle parent, const std::string &name)
+{
+#ifdef _WIN32
+    const std::optional<std::wstring> wide = clearloft::windows::widen(name);
+    HANDLE opened = nullptr;
+    if (!wide || name.find('\\') != std::string::npos ||
+        !NT_SUCCESS(clearloft::windows::open_relative(
+            parent, *wide, FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | FILE_TRAVERSE,
+            FILE_DIRECTORY_FILE, opened)))
+        return clearloft::no_folder;
+    return opened;
+#else
+    return ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+#endif
+}
 
 // Clears the flag however a scan ends, so a throwing callback still leaves the scanner idle.
 class ScanningScope {
@@ -161,15 +197,14 @@ std::uint64_t FileScanner::get_size(const std::string &path, int max_depth, int 
 {
     if (!is_scanning.load(std::memory_order_relaxed))
         return 0;
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
+    std::uint64_t size = 0;
+    const std::optional<walk::Kind> kind = walk::kind_of_path(path, size);
+    if (kind == walk::Kind::file)
+        return size;
+    if (kind != walk::Kind::folder || current_depth >= max_depth)
         return 0;
-    if (S_ISREG(st.st_mode))
-        return static_cast<std::uint64_t>(st.st_size);
-    if (!S_ISDIR(st.st_mode) || current_depth >= max_depth)
-        return 0;
-    // O_DIRECTORY: if the path has been swapped for a pipe since the stat, it is not opened.
-    const walk::Fd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Only a folder is opened: if the path has been swapped for a pipe since, it is not.
+    const walk::Fd folder = walk::open_folder_path(path);
     if (!folder || walk::on_kernel_file_system(folder.get()))
         return 0;
     walk::Walker walker({.max_depth = max_depth, .stop = current_stop()}, walk::scan_threads());
@@ -227,10 +262,10 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     ScanReport &report = options.report ? *options.report : unused_report;
     report = ScanReport();
 
-    // Opened anew from a descriptor given, so that this scan has its own listing position.
+    // Opened anew from a handle given, so that this scan has its own listing position.
     const walk::Fd root(options.folder != clearloft::no_folder
-                            ? ::openat(options.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                            : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                            ? reopen_folder(options.folder)
+                            : walk::open_folder_path(path).release());
     std::vector<walk::Entry> entries;
     const int error = root ? walk::read_listing(root.get(), entries) : errno;
     // A folder the kernel makes up holds nothing to measure: its sizes mean nothing.
@@ -248,7 +283,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     std::optional<clearloft::MountTable> mount_table;
 
     const double total = entries.empty() ? 1.0 : static_cast<double>(entries.size());
-    const std::string prefix = path.ends_with('/') ? path : path + '/';
+    const std::string prefix = walk::folder_prefix(path);
     UnreadableFolders unreadable;
     UnreadableFolders mounts;
     // Without a limit the items go straight into `results`, in listing order until the sort.
@@ -520,14 +555,12 @@ clearloft::UniqueHandle FileScanner::open_scanned_folder(const ScannedFolder &fo
         item.name.empty() || item.name == "." || item.name == ".." ||
         item.name.find('/') != std::string::npos)
         return {};
-    const clearloft::UniqueHandle parent(
-        ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const clearloft::UniqueFd parent = walk::open_folder_path(folder.path);
     clearloft::Examined seen;
     if (!parent || clearloft::examine(parent.get(), "", seen) != 0 ||
         seen.identity != folder.identity)
         return {};
-    clearloft::UniqueHandle opened(
-        ::openat(parent.get(), item.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    clearloft::UniqueFd opened(open_child_folder(parent.get(), item.name));
     if (!opened || clearloft::examine(opened.get(), "", seen) != 0 ||
         seen.identity != item.identity)
         return {};

@@ -51,8 +51,8 @@ std::string home_trash_folder(const std::string &home);
 Platform platform();
 void set_platform(Platform platform);
 
-// Replaces the Recycle Bin facility; an empty function restores the default one. This
-// program has no Recycle Bin of its own, so by default every move to it fails.
+// Replaces the Recycle Bin facility; an empty function restores the default one: on Windows
+// the shell's Recycle Bin; elsewhere there is none, so by default every move to it fails.
 void set_recycle_bin(RecycleBin recycle_bin);
 
 // Moves `path` into the trash of platform(), as the move_to_* function below for it does.

@@ -3,10 +3,12 @@
 // The platform's DirStream, chosen by CMake.
 #include CLEARLOFT_WALK_PLATFORM_HEADER
 
+#include <sys/stat.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -22,8 +24,14 @@
 #include <thread>
 #include <utility>
 
+#ifndef ESTALE // Windows's C runtime: a folder that cannot be reached again is gone
+#define ESTALE ENOENT
+#endif
+
 namespace walk {
 
+#ifndef _WIN32
+// What every POSIX system shares; Windows has its own in walk_windows.cpp.
 bool platform::fstatat_entry(folder_handle dir_fd, const char *name, EntryStat &entry)
 {
     struct stat st;
@@ -53,6 +61,36 @@ bool platform::identify_folder(folder_handle fd, std::uint64_t &device, std::uin
     return true;
 }
 
+folder_handle platform::duplicate(folder_handle fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
+
+std::uint64_t platform::open_files_limit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return ~std::uint64_t(0);
+    return std::uint64_t(limit.rlim_cur);
+}
+
+Fd open_folder_path(const std::string &path)
+{
+    return Fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+std::optional<Kind> kind_of_path(const std::string &path, std::uint64_t &size)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    if (S_ISREG(st.st_mode)) {
+        size = static_cast<std::uint64_t>(st.st_size);
+        return Kind::file;
+    }
+    if (S_ISDIR(st.st_mode))
+        return Kind::folder;
+    return std::nullopt;
+}
+#endif
+
 using platform::DirStream;
 using platform::Step;
 
@@ -78,15 +116,20 @@ int read_listing(folder_handle dir_fd, std::vector<Entry> &entries)
     }
 }
 
-Kind probe(folder_handle dir_fd, const char *name, unsigned char type, std::uint64_t &size,
-           FileSpace *space)
+namespace {
+
+// probe(), with what the listing said of the entry where it says it (`listed`).
+Kind probe_entry(folder_handle dir_fd, const char *name, unsigned char type,
+                 const platform::EntryStat *listed, std::uint64_t &size, FileSpace *space)
 {
     if (type == DT_DIR)
         return Kind::folder;
     if (type != DT_REG && type != DT_UNKNOWN)
         return Kind::other;
     platform::EntryStat st;
-    if (!platform::stat_entry(dir_fd, name, st))
+    if (listed)
+        st = *listed;
+    else if (!platform::stat_entry(dir_fd, name, st))
         return Kind::other;
     if (S_ISREG(st.mode)) {
         size = st.size;
@@ -95,6 +138,14 @@ Kind probe(folder_handle dir_fd, const char *name, unsigned char type, std::uint
         return Kind::file;
     }
     return S_ISDIR(st.mode) ? Kind::folder : Kind::other;
+}
+
+} // namespace
+
+Kind probe(folder_handle dir_fd, const char *name, unsigned char type, std::uint64_t &size,
+           FileSpace *space)
+{
+    return probe_entry(dir_fd, name, type, nullptr, size, space);
 }
 
 namespace {
@@ -230,12 +281,12 @@ struct Walker::Pool {
     // a folder count nothing because it could not be opened.
     static std::size_t waiting_limit_for(unsigned threads, int levels_held)
     {
-        rlimit limit{};
-        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        const std::uint64_t open_limit = platform::open_files_limit();
+        if (open_limit == ~std::uint64_t(0))
             return max_waiting;
         const std::uint64_t levels = std::uint64_t(std::clamp(levels_held, 1, 1000));
         const std::uint64_t held = std::uint64_t(threads) * levels;
-        const std::uint64_t half = std::uint64_t(limit.rlim_cur) / 2;
+        const std::uint64_t half = open_limit / 2;
         return half > held ? std::size_t(std::min<std::uint64_t>(half - held, max_waiting)) : 0;
     }
 
@@ -318,8 +369,9 @@ struct Walker::Pool {
     private:
         // Counts one entry of `folder`, open as `dir_fd`: a file joins `counted`, a
         // sub-folder is entered. False once the walk is stopped.
+        // `listed` is what the listing says of it, where it says it.
         bool entry(Folder &folder, folder_handle dir_fd, const char *name, unsigned char type,
-                   int depth, Counted &counted);
+                   int depth, Counted &counted, const platform::EntryStat *listed = nullptr);
         bool count_batch(Folder &folder, folder_handle dir_fd, const Batch &batch, int depth,
                          Counted &counted);
         // Hands the batch to the pool, or counts it here when no thread may take it; it
@@ -439,10 +491,12 @@ void Walker::Pool::Lister::list(Folder &folder, folder_handle dir_fd, int depth)
             return;
         }
         }
+        // A listing that gives every file's length leaves nothing to hand out.
+        const platform::EntryStat *const listed = stream.listed();
         if (seen < entries_alone || pool_.waiting_limit == 0 ||
-            (type != DT_REG && type != DT_UNKNOWN)) {
+            (type != DT_REG && type != DT_UNKNOWN) || listed) {
             ++seen;
-            if (!entry(folder, dir_fd, name, type, depth, counted))
+            if (!entry(folder, dir_fd, name, type, depth, counted, listed))
                 return;
             continue;
         }
@@ -455,7 +509,8 @@ void Walker::Pool::Lister::list(Folder &folder, folder_handle dir_fd, int depth)
 }
 
 bool Walker::Pool::Lister::entry(Folder &folder, folder_handle dir_fd, const char *name,
-                                 unsigned char type, int depth, Counted &counted)
+                                 unsigned char type, int depth, Counted &counted,
+                                 const platform::EntryStat *listed)
 {
     if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
         hook(dir_fd, depth);
@@ -465,7 +520,7 @@ bool Walker::Pool::Lister::entry(Folder &folder, folder_handle dir_fd, const cha
     }
     std::uint64_t size = 0;
     FileSpace space;
-    switch (probe(dir_fd, name, type, size, &space)) {
+    switch (probe_entry(dir_fd, name, type, listed, size, &space)) {
     case Kind::file:
         counted.file(size, space);
         break;
@@ -495,7 +550,7 @@ void Walker::Pool::Lister::pass_batch(Folder &folder, folder_handle dir_fd,
 {
     // A descriptor of its own, so that the listing may end and close before the batch is
     // counted; it counts as a waiting folder's does.
-    Fd again(::fcntl(dir_fd, F_DUPFD_CLOEXEC, 0));
+    Fd again(platform::duplicate(dir_fd));
     if (again) {
         // This listing holds a count of the folder, so it cannot reach zero meanwhile.
         folder.pending.fetch_add(1, std::memory_order_relaxed);

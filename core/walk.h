@@ -43,6 +43,25 @@ int read_listing(folder_handle dir_fd, std::vector<Entry> &entries);
 
 enum class Kind { file, folder, other };
 
+// `folder` with the separator that joins a name to it, none added when it ends in one. On
+// Windows either separator ends a folder, and "/" joins, as Qt spells paths there too.
+inline std::string folder_prefix(const std::string &folder)
+{
+#ifdef _WIN32
+    if (folder.ends_with('\\'))
+        return folder;
+#endif
+    return folder.ends_with('/') ? folder : folder + '/';
+}
+
+// Opens the folder `path`, links followed, read-only, and nothing that is not a folder; an
+// empty Fd and errno when it cannot.
+Fd open_folder_path(const std::string &path);
+
+// What `path` names, links followed: a file (its length in `size`) or a folder; nothing for
+// anything else or when it cannot be examined.
+std::optional<Kind> kind_of_path(const std::string &path, std::uint64_t &size);
+
 // A file's space on disk and identity, from the same stat as its length.
 struct FileSpace {
     std::uint64_t allocated = 0; // st_blocks x 512

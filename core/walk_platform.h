@@ -1,8 +1,8 @@
 #pragma once
 // What the walk asks of the system that differs between platforms; private to the core.
-// CMake builds one of walk_linux.{h,cpp} and walk_posix.{h,cpp}, and walk.cpp includes the
-// header it names in CLEARLOFT_WALK_PLATFORM_HEADER. Each header defines DirStream inline,
-// since its next() runs once per entry:
+// CMake builds one of walk_linux.{h,cpp}, walk_posix.{h,cpp} and walk_windows.{h,cpp}, and
+// walk.cpp includes the header it names in CLEARLOFT_WALK_PLATFORM_HEADER. Each header
+// defines DirStream, inline where the system allows, since its next() runs once per entry:
 //
 //   class DirStream {
 //   public:
@@ -12,12 +12,23 @@
 //       // The next entry, "." and ".." left out; the name stays valid until the next call.
 //       // On `failed`, errno says why.
 //       Step next(const char *&name, unsigned char &type);
+//       // What the listing itself says of the entry last handed out (Windows lists each
+//       // entry's length and file id), or null where an entry must be looked at apart.
+//       const EntryStat *listed() const;
 //   };
 
 #include "core/native_handle.h"
 
 #include <dirent.h>
 #include <sys/types.h>
+
+// The listing's kinds, as <dirent.h> spells them where it has them.
+#ifndef DT_UNKNOWN
+#define DT_UNKNOWN 0
+#define DT_DIR 4
+#define DT_REG 8
+#define DT_LNK 10
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +69,12 @@ folder_handle open_parent(folder_handle dir_fd);
 // The device and inode of the open folder `fd`, which tell whether it is still the folder met
 // earlier. False when they cannot be read.
 bool identify_folder(folder_handle fd, std::uint64_t &device, std::uint64_t &inode);
+
+// Another handle on the open folder `fd`, or no_folder.
+folder_handle duplicate(folder_handle fd);
+
+// How many descriptors this process may open (getrlimit), the largest value when no limit.
+std::uint64_t open_files_limit();
 
 // Blocks this thread has read from a disk so far (where the system counts them per thread,
 // otherwise those of the process): a rise means the walk waits for the disk.

@@ -46,6 +46,8 @@ public:
 
     // The inode number the listing gives for the entry last handed out.
     std::uint64_t inode() const { return inode_; }
+    // The listing gives no length: an entry is looked at apart.
+    const EntryStat *listed() const { return nullptr; }
 
 private:
     DIR *dir_ = nullptr;

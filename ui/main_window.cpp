@@ -440,7 +440,7 @@ void MainWindow::select_path()
     const QString folder = QFileDialog::getExistingDirectory(
         this, tr("Select Drive or Folder to Scan"), QDir::homePath());
     if (!folder.isEmpty()) {
-        folder_->show(QFile::encodeName(folder).toStdString());
+        folder_->show(path_bytes(folder));
         update_up_button();
         // What the last scan could not show or read is about another folder.
         notices_->clear();
@@ -463,7 +463,7 @@ QUrl MainWindow::file_url(const std::string &path) { return row_menu::file_url(p
 void MainWindow::scan_folder(const std::string &folder)
 {
     std::error_code error;
-    if (!std::filesystem::exists(folder, error)) {
+    if (!std::filesystem::exists(fs_path(folder), error)) {
         QMessageBox::warning(this, tr("Error"),
                              tr("Path does not exist: %1").arg(display_name(folder)));
         return;
@@ -613,7 +613,7 @@ void MainWindow::start_scan()
     const std::string path = folder_->folder();
     std::shared_ptr<const clearloft::UniqueHandle> opened = folder_->opened();
     std::error_code error;
-    if (!opened && !std::filesystem::exists(path, error)) {
+    if (!opened && !std::filesystem::exists(fs_path(path), error)) {
         QMessageBox::warning(this, tr("Error"), tr("Path does not exist: %1").arg(path_text));
         return;
     }
@@ -624,8 +624,7 @@ void MainWindow::start_scan()
     folder_->left.clear();
     show_scan_running(true);
     progress_label->setText(tr("Scanning..."));
-    status_label->setText(
-        tr("🔍 Scanning %1...").arg(display_name(std::filesystem::path(path).filename().string())));
+    status_label->setText(tr("🔍 Scanning %1...").arg(display_name(last_component(path))));
 
     // The previous worker has handed over its results; replacing it waits for its thread
     // to wind down.

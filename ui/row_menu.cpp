@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#ifndef Q_OS_WIN
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#endif
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -113,6 +115,11 @@ void show_in_file_manager(QWidget *context, const std::string &path,
         const std::string folder = ShownFolder::parent_of(path);
         open_url(file_url(folder.empty() ? path : folder));
     };
+#ifdef Q_OS_WIN
+    // Explorer opens the folder holding the item.
+    (void)context;
+    open_folder();
+#else
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         open_folder();
@@ -131,10 +138,14 @@ void show_in_file_manager(QWidget *context, const std::string &path,
                              open_folder();
                          done->deleteLater();
                      });
+#endif
 }
 
 QUrl file_url(const std::string &path)
 {
+#ifdef Q_OS_WIN
+    return QUrl::fromLocalFile(QString::fromStdString(path));
+#endif
     // QByteArray's own encoding: QUrl's takes text, which would turn such a name into U+FFFD.
     return QUrl::fromEncoded(
         "file://" + QByteArray::fromStdString(path).toPercentEncoding(QByteArrayLiteral("/")),

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -28,7 +29,7 @@ std::string ShownFolder::folder() const
     const QString text = label_->text();
     if (!bytes_.empty() && text == text_)
         return bytes_;
-    return QFile::encodeName(text).toStdString();
+    return path_bytes(text);
 }
 
 std::shared_ptr<const clearloft::UniqueHandle> ShownFolder::opened() const
@@ -38,6 +39,34 @@ std::shared_ptr<const clearloft::UniqueHandle> ShownFolder::opened() const
 
 std::string ShownFolder::parent_of(const std::string &folder)
 {
+#ifdef Q_OS_WIN
+    // Either separator; a drive's root ("C:/") or a share ("//server/share") has no parent.
+    const auto separator = [](char c) { return c == '/' || c == '\\'; };
+    std::string_view path = folder;
+    std::size_t root = 0;
+    if (path.size() >= 2 && separator(path[0]) && separator(path[1])) {
+        root = 2;
+        for (int part = 0; part < 2 && root <= path.size(); ++part) {
+            while (root < path.size() && !separator(path[root]))
+                ++root;
+            if (part == 0)
+                ++root;
+        }
+        root = std::min(root, path.size());
+    } else if (path.size() >= 2 && path[1] == ':') {
+        root = path.size() >= 3 && separator(path[2]) ? 3 : 2;
+    }
+    while (path.size() > root && separator(path.back()))
+        path.remove_suffix(1);
+    if (path.size() <= root)
+        return {};
+    std::size_t cut = path.size();
+    while (cut > root && !separator(path[cut - 1]))
+        --cut;
+    if (cut == 0)
+        return {};
+    return std::string(cut == root ? path.substr(0, root) : path.substr(0, cut - 1));
+#else
     std::string_view path = folder;
     while (path.size() > 1 && path.back() == '/')
         path.remove_suffix(1);
@@ -45,4 +74,5 @@ std::string ShownFolder::parent_of(const std::string &folder)
     if (slash == std::string_view::npos || path == "/")
         return {};
     return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+#endif
 }

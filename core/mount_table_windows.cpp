@@ -1,0 +1,9 @@
+// Windows: no mount table. Another volume is reached only through a mount point, a reparse
+// point, which the walk never enters and removal never follows.
+#include "core/mount_table.h"
+
+namespace clearloft {
+
+MountTable read_mount_table() { return {}; }
+
+} // namespace clearloft
