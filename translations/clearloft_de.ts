@@ -165,43 +165,43 @@
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse exportieren</translation>
     </message>
     <message>
         <source>CSV (*.csv);;JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv);;JSON (*.json)</translation>
     </message>
     <message>
         <source>Count every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ebenen zählen</translation>
     </message>
     <message>
         <source>Show sizes that count the files at every depth, not only ten levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>Größen zeigen, die Dateien in jeder Tiefe zählen, nicht nur bis zehn Ebenen</translation>
     </message>
     <message>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit:</translation>
     </message>
     <message>
         <source>%1 changed since the scan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat sich seit dem Scan geändert</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren …</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>mount point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einhängepunkt: %1</translation>
     </message>
     <message>
         <source>unknown file system</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Dateisystem</translation>
     </message>
 </context>
 <context>
@@ -233,22 +233,22 @@
     </message>
     <message>
         <source>Sizes count files up to 10 levels deep; %1 lies deeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Größen zählen Dateien bis 10 Ebenen tief; %1 in tieferen Ebenen</translation>
     </message>
     <message numerus="yes">
         <source>%n mount(s) not entered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Einhängepunkt nicht durchsucht</numerusform>
+            <numerusform>%n Einhängepunkte nicht durchsucht</numerusform>
         </translation>
     </message>
     <message>
         <source>Not entered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht durchsucht: %1</translation>
     </message>
     <message>
         <source>and %1 more mount(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Einhängepunkte: %1</translation>
     </message>
 </context>
 <context>
@@ -391,75 +391,75 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message numerus="yes">
         <source>Could not move %n item(s) to the trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element konnte nicht in den Papierkorb verschoben werden</numerusform>
+            <numerusform>%n Elemente konnten nicht in den Papierkorb verschoben werden</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Einhängepunkt</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform>und %n weiterer</numerusform>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
             <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) will be kept: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element wird behalten: %1</numerusform>
+            <numerusform>%n Elemente werden behalten: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Total size: %1</source>
-        <translation type="unfinished">Gesamtgröße: %1</translation>
+        <translation>Gesamtgröße: %1</translation>
     </message>
     <message numerus="yes">
         <source>Moved %1 of %n item(s) to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Element in den Papierkorb verschoben.</numerusform>
+            <numerusform>%1 von %n Elementen in den Papierkorb verschoben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted %1 of %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Element gelöscht.</numerusform>
+            <numerusform>%1 von %n Elementen gelöscht.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) were not touched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element blieb unangetastet.</numerusform>
+            <numerusform>%n Elemente blieben unangetastet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be moved to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element konnte nicht in den Papierkorb verschoben werden.</numerusform>
+            <numerusform>%n Elemente konnten nicht in den Papierkorb verschoben werden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element konnte nicht gelöscht werden.</numerusform>
+            <numerusform>%n Elemente konnten nicht gelöscht werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Angehalten</translation>
+        <translation>Angehalten</translation>
     </message>
 </context>
 <context>
@@ -481,7 +481,7 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Waiting for %1 to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten, bis %1 fertig ist</translation>
     </message>
 </context>
 <context>
@@ -545,7 +545,9 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Files up to 10 levels deep: %1
 Files at every level: %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien bis 10 Ebenen tief: %1
+Dateien aller Ebenen: %2
+%3</translation>
     </message>
 </context>
 <context>
@@ -575,34 +577,34 @@ Files at every level: %2
     <name>ScanHistory</name>
     <message>
         <source>History is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf nicht verfügbar: %1</translation>
     </message>
     <message>
         <source>Last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Scan</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichen mit dem Scan vom %1: %2 mehr</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 less</source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichen mit dem Scan vom %1: %2 weniger</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) gone since then (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element seitdem verschwunden (%1)</numerusform>
+            <numerusform>%n Elemente seitdem verschwunden (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere: %1</translation>
     </message>
 </context>
 <context>
@@ -722,11 +724,11 @@ Files at every level: %2
     <name>results</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>neu</translation>
     </message>
 </context>
 </TS>

@@ -165,43 +165,43 @@
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resultados</translation>
     </message>
     <message>
         <source>CSV (*.csv);;JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv);;JSON (*.json)</translation>
     </message>
     <message>
         <source>Count every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Contar todos los niveles</translation>
     </message>
     <message>
         <source>Show sizes that count the files at every depth, not only ten levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tamaños que cuentan los archivos a cualquier profundidad, no solo hasta diez niveles</translation>
     </message>
     <message>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con:</translation>
     </message>
     <message>
         <source>%1 changed since the scan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambió desde el análisis</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1: %2</translation>
     </message>
     <message>
         <source>mount point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>punto de montaje: %1</translation>
     </message>
     <message>
         <source>unknown file system</source>
-        <translation type="unfinished"></translation>
+        <translation>sistema de archivos desconocido</translation>
     </message>
 </context>
 <context>
@@ -233,22 +233,22 @@
     </message>
     <message>
         <source>Sizes count files up to 10 levels deep; %1 lies deeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tamaños cuentan archivos hasta 10 niveles de profundidad; hay %1 más abajo</translation>
     </message>
     <message numerus="yes">
         <source>%n mount(s) not entered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n punto de montaje sin explorar</numerusform>
+            <numerusform>%n puntos de montaje sin explorar</numerusform>
         </translation>
     </message>
     <message>
         <source>Not entered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin explorar: %1</translation>
     </message>
     <message>
         <source>and %1 more mount(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros puntos de montaje: %1</translation>
     </message>
 </context>
 <context>
@@ -391,75 +391,75 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message numerus="yes">
         <source>Could not move %n item(s) to the trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo mover %n elemento a la papelera</numerusform>
+            <numerusform>No se pudieron mover %n elementos a la papelera</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>un punto de montaje</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>y %n más</numerusform>
             <numerusform>y %n más</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) will be kept: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se conservará %n elemento: %1</numerusform>
+            <numerusform>Se conservarán %n elementos: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Total size: %1</source>
-        <translation type="unfinished">Tamaño total: %1</translation>
+        <translation>Tamaño total: %1</translation>
     </message>
     <message numerus="yes">
         <source>Moved %1 of %n item(s) to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Movidos a la papelera: %1 de %n elemento.</numerusform>
+            <numerusform>Movidos a la papelera: %1 de %n elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted %1 of %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminados: %1 de %n elemento.</numerusform>
+            <numerusform>Eliminados: %1 de %n elementos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) were not touched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento quedó intacto.</numerusform>
+            <numerusform>%n elementos quedaron intactos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be moved to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo mover %n elemento a la papelera.</numerusform>
+            <numerusform>No se pudieron mover %n elementos a la papelera.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo eliminar %n elemento.</numerusform>
+            <numerusform>No se pudieron eliminar %n elementos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Detenido</translation>
+        <translation>Detenido</translation>
     </message>
 </context>
 <context>
@@ -481,7 +481,7 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Waiting for %1 to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que termine %1</translation>
     </message>
 </context>
 <context>
@@ -545,7 +545,9 @@ Esta acción no se puede deshacer.</translation>
         <source>Files up to 10 levels deep: %1
 Files at every level: %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos hasta 10 niveles: %1
+Archivos en todos los niveles: %2
+%3</translation>
     </message>
 </context>
 <context>
@@ -575,34 +577,34 @@ Files at every level: %2
     <name>ScanHistory</name>
     <message>
         <source>History is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial no disponible: %1</translation>
     </message>
     <message>
         <source>Last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Último análisis</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>En comparación con el análisis del %1: %2 más</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 less</source>
-        <translation type="unfinished"></translation>
+        <translation>En comparación con el análisis del %1: %2 menos</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) gone since then (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento desaparecido desde entonces (%1)</numerusform>
+            <numerusform>%n elementos desaparecidos desde entonces (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
 </context>
 <context>
@@ -722,11 +724,11 @@ Files at every level: %2
     <name>results</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nuevo</translation>
     </message>
 </context>
 </TS>

@@ -162,43 +162,43 @@
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>結果をエクスポート</translation>
     </message>
     <message>
         <source>CSV (*.csv);;JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv);;JSON (*.json)</translation>
     </message>
     <message>
         <source>Count every level</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての階層を数える</translation>
     </message>
     <message>
         <source>Show sizes that count the files at every depth, not only ten levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>10 階層までに限らず、すべての深さのファイルを数えたサイズを表示</translation>
     </message>
     <message>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>比較対象:</translation>
     </message>
     <message>
         <source>%1 changed since the scan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はスキャン後に変更されました</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート…</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を保存できませんでした: %2</translation>
     </message>
     <message>
         <source>mount point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>マウントポイント: %1</translation>
     </message>
     <message>
         <source>unknown file system</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なファイルシステム</translation>
     </message>
 </context>
 <context>
@@ -227,21 +227,21 @@
     </message>
     <message>
         <source>Sizes count files up to 10 levels deep; %1 lies deeper</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズは 10 階層までのファイルを数えています。それより深い階層に %1 あります</translation>
     </message>
     <message numerus="yes">
         <source>%n mount(s) not entered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のマウントポイントは対象外</numerusform>
         </translation>
     </message>
     <message>
         <source>Not entered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>対象外: %1</translation>
     </message>
     <message>
         <source>and %1 more mount(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかマウントポイント %1 個</translation>
     </message>
 </context>
 <context>
@@ -376,67 +376,67 @@ This action cannot be undone.</source>
     </message>
     <message numerus="yes">
         <source>Could not move %n item(s) to the trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項目をゴミ箱へ移動できませんでした</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>マウントポイント</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>ほか %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) will be kept: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項目は残ります: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Total size: %1</source>
-        <translation type="unfinished">合計サイズ: %1</translation>
+        <translation>合計サイズ: %1</translation>
     </message>
     <message numerus="yes">
         <source>Moved %1 of %n item(s) to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項目のうち %1 項目をゴミ箱へ移動しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted %1 of %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項目のうち %1 項目を削除しました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) were not touched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項目は処理されていません。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be moved to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項目をゴミ箱へ移動できませんでした。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 項目を削除できませんでした。</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">停止しました</translation>
+        <translation>停止しました</translation>
     </message>
 </context>
 <context>
@@ -457,7 +457,7 @@ This action cannot be undone.</source>
     </message>
     <message>
         <source>Waiting for %1 to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の完了を待っています</translation>
     </message>
 </context>
 <context>
@@ -521,7 +521,9 @@ This action cannot be undone.</source>
         <source>Files up to 10 levels deep: %1
 Files at every level: %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>10 階層までのファイル: %1
+すべての階層のファイル: %2
+%3</translation>
     </message>
 </context>
 <context>
@@ -551,33 +553,33 @@ Files at every level: %2
     <name>ScanHistory</name>
     <message>
         <source>History is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴を利用できません: %1</translation>
     </message>
     <message>
         <source>Last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>前回のスキャン</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のスキャンと比べて %2 増加</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のスキャンと比べて %2 減少</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) gone since then (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>その後 %n 項目がなくなりました (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>ほか %1 件</translation>
     </message>
 </context>
 <context>
@@ -697,11 +699,11 @@ Files at every level: %2
     <name>results</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>増減</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
 </context>
 </TS>

@@ -168,43 +168,43 @@
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wyniki</translation>
     </message>
     <message>
         <source>CSV (*.csv);;JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv);;JSON (*.json)</translation>
     </message>
     <message>
         <source>Count every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Licz wszystkie poziomy</translation>
     </message>
     <message>
         <source>Show sizes that count the files at every depth, not only ten levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż rozmiary z plikami na każdej głębokości, nie tylko do dziesięciu poziomów</translation>
     </message>
     <message>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj z:</translation>
     </message>
     <message>
         <source>%1 changed since the scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Od czasu skanowania zmieniono %1</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj…</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>mount point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>punkt montowania: %1</translation>
     </message>
     <message>
         <source>unknown file system</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany system plików</translation>
     </message>
 </context>
 <context>
@@ -239,23 +239,23 @@
     </message>
     <message>
         <source>Sizes count files up to 10 levels deep; %1 lies deeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiary obejmują pliki do 10 poziomów w głąb; %1 leży głębiej</translation>
     </message>
     <message numerus="yes">
         <source>%n mount(s) not entered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n punkt montowania</numerusform>
+            <numerusform>Pominięto %n punkty montowania</numerusform>
+            <numerusform>Pominięto %n punktów montowania</numerusform>
         </translation>
     </message>
     <message>
         <source>Not entered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto: %1</translation>
     </message>
     <message>
         <source>and %1 more mount(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>oraz kolejne punkty montowania: %1</translation>
     </message>
 </context>
 <context>
@@ -406,23 +406,23 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message numerus="yes">
         <source>Could not move %n item(s) to the trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie można przenieść do kosza %n elementu</numerusform>
+            <numerusform>Nie można przenieść do kosza %n elementów</numerusform>
+            <numerusform>Nie można przenieść do kosza %n elementów</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>punkt montowania</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>oraz %n kolejny</numerusform>
             <numerusform>oraz %n kolejne</numerusform>
             <numerusform>oraz %n kolejnych</numerusform>
@@ -430,59 +430,59 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) will be kept: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zostanie zachowany %n element: %1</numerusform>
+            <numerusform>Zostaną zachowane %n elementy: %1</numerusform>
+            <numerusform>Zostanie zachowanych %n elementów: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Total size: %1</source>
-        <translation type="unfinished">Łączny rozmiar: %1</translation>
+        <translation>Łączny rozmiar: %1</translation>
     </message>
     <message numerus="yes">
         <source>Moved %1 of %n item(s) to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przeniesiono do kosza %1 z %n elementu.</numerusform>
+            <numerusform>Przeniesiono do kosza %1 z %n elementów.</numerusform>
+            <numerusform>Przeniesiono do kosza %1 z %n elementów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted %1 of %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usunięto %1 z %n elementu.</numerusform>
+            <numerusform>Usunięto %1 z %n elementów.</numerusform>
+            <numerusform>Usunięto %1 z %n elementów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) were not touched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element pozostał nietknięty.</numerusform>
+            <numerusform>%n elementy pozostały nietknięte.</numerusform>
+            <numerusform>%n elementów pozostało nietkniętych.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be moved to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie można przenieść do kosza %n elementu.</numerusform>
+            <numerusform>Nie można przenieść do kosza %n elementów.</numerusform>
+            <numerusform>Nie można przenieść do kosza %n elementów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie można usunąć %n elementu.</numerusform>
+            <numerusform>Nie można usunąć %n elementów.</numerusform>
+            <numerusform>Nie można usunąć %n elementów.</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Zatrzymano</translation>
+        <translation>Zatrzymano</translation>
     </message>
 </context>
 <context>
@@ -505,7 +505,7 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>Waiting for %1 to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na zakończenie: %1</translation>
     </message>
 </context>
 <context>
@@ -569,7 +569,9 @@ Tej operacji nie można cofnąć.</translation>
         <source>Files up to 10 levels deep: %1
 Files at every level: %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki do 10 poziomów w głąb: %1
+Pliki na wszystkich poziomach: %2
+%3</translation>
     </message>
 </context>
 <context>
@@ -599,35 +601,35 @@ Files at every level: %2
     <name>ScanHistory</name>
     <message>
         <source>History is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia jest niedostępna: %1</translation>
     </message>
     <message>
         <source>Last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie skanowanie</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>W porównaniu ze skanowaniem z %1: więcej o %2</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 less</source>
-        <translation type="unfinished"></translation>
+        <translation>W porównaniu ze skanowaniem z %1: mniej o %2</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) gone since then (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Od tego czasu zniknął %n element (%1)</numerusform>
+            <numerusform>Od tego czasu zniknęły %n elementy (%1)</numerusform>
+            <numerusform>Od tego czasu zniknęło %n elementów (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>oraz %1 kolejnych</translation>
     </message>
 </context>
 <context>
@@ -747,11 +749,11 @@ Files at every level: %2
     <name>results</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nowy</translation>
     </message>
 </context>
 </TS>

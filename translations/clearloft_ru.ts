@@ -168,43 +168,43 @@
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт результатов</translation>
     </message>
     <message>
         <source>CSV (*.csv);;JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv);;JSON (*.json)</translation>
     </message>
     <message>
         <source>Count every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Учитывать все уровни</translation>
     </message>
     <message>
         <source>Show sizes that count the files at every depth, not only ten levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать размеры с учётом файлов на любой глубине, а не только до десятого уровня</translation>
     </message>
     <message>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить с:</translation>
     </message>
     <message>
         <source>%1 changed since the scan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 изменилось после сканирования</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт…</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1: %2</translation>
     </message>
     <message>
         <source>mount point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>точка монтирования: %1</translation>
     </message>
     <message>
         <source>unknown file system</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная файловая система</translation>
     </message>
 </context>
 <context>
@@ -239,23 +239,23 @@
     </message>
     <message>
         <source>Sizes count files up to 10 levels deep; %1 lies deeper</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры учитывают файлы до 10 уровней вложенности; глубже находится %1</translation>
     </message>
     <message numerus="yes">
         <source>%n mount(s) not entered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пропущена %n точка монтирования</numerusform>
+            <numerusform>Пропущены %n точки монтирования</numerusform>
+            <numerusform>Пропущено %n точек монтирования</numerusform>
         </translation>
     </message>
     <message>
         <source>Not entered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено: %1</translation>
     </message>
     <message>
         <source>and %1 more mount(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>и ещё точек монтирования: %1</translation>
     </message>
 </context>
 <context>
@@ -406,23 +406,23 @@ This action cannot be undone.</source>
     </message>
     <message numerus="yes">
         <source>Could not move %n item(s) to the trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось переместить в корзину %n элемент</numerusform>
+            <numerusform>Не удалось переместить в корзину %n элемента</numerusform>
+            <numerusform>Не удалось переместить в корзину %n элементов</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>точка монтирования</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>и ещё %n</numerusform>
             <numerusform>и ещё %n</numerusform>
             <numerusform>и ещё %n</numerusform>
@@ -430,59 +430,59 @@ This action cannot be undone.</source>
     </message>
     <message numerus="yes">
         <source>%n item(s) will be kept: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Будет сохранён %n элемент: %1</numerusform>
+            <numerusform>Будут сохранены %n элемента: %1</numerusform>
+            <numerusform>Будет сохранено %n элементов: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Total size: %1</source>
-        <translation type="unfinished">Общий размер: %1</translation>
+        <translation>Общий размер: %1</translation>
     </message>
     <message numerus="yes">
         <source>Moved %1 of %n item(s) to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В корзину перемещено %1 из %n элемента.</numerusform>
+            <numerusform>В корзину перемещено %1 из %n элементов.</numerusform>
+            <numerusform>В корзину перемещено %1 из %n элементов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted %1 of %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Удалено %1 из %n элемента.</numerusform>
+            <numerusform>Удалено %1 из %n элементов.</numerusform>
+            <numerusform>Удалено %1 из %n элементов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) were not touched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не затронут %n элемент.</numerusform>
+            <numerusform>Не затронуты %n элемента.</numerusform>
+            <numerusform>Не затронуто %n элементов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be moved to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось переместить в корзину %n элемент.</numerusform>
+            <numerusform>Не удалось переместить в корзину %n элемента.</numerusform>
+            <numerusform>Не удалось переместить в корзину %n элементов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось удалить %n элемент.</numerusform>
+            <numerusform>Не удалось удалить %n элемента.</numerusform>
+            <numerusform>Не удалось удалить %n элементов.</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">Остановлено</translation>
+        <translation>Остановлено</translation>
     </message>
 </context>
 <context>
@@ -505,7 +505,7 @@ This action cannot be undone.</source>
     </message>
     <message>
         <source>Waiting for %1 to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание завершения: %1</translation>
     </message>
 </context>
 <context>
@@ -569,7 +569,9 @@ This action cannot be undone.</source>
         <source>Files up to 10 levels deep: %1
 Files at every level: %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы до 10 уровней вложенности: %1
+Файлы на всех уровнях: %2
+%3</translation>
     </message>
 </context>
 <context>
@@ -599,35 +601,35 @@ Files at every level: %2
     <name>ScanHistory</name>
     <message>
         <source>History is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>История недоступна: %1</translation>
     </message>
     <message>
         <source>Last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее сканирование</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>По сравнению со сканированием от %1: на %2 больше</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 less</source>
-        <translation type="unfinished"></translation>
+        <translation>По сравнению со сканированием от %1: на %2 меньше</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) gone since then (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>С тех пор исчез %n элемент (%1)</numerusform>
+            <numerusform>С тех пор исчезли %n элемента (%1)</numerusform>
+            <numerusform>С тех пор исчезло %n элементов (%1)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>и ещё %1</translation>
     </message>
 </context>
 <context>
@@ -747,11 +749,11 @@ Files at every level: %2
     <name>results</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>новый</translation>
     </message>
 </context>
 </TS>

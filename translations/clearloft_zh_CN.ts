@@ -162,43 +162,43 @@
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>导出结果</translation>
     </message>
     <message>
         <source>CSV (*.csv);;JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv);;JSON (*.json)</translation>
     </message>
     <message>
         <source>Count every level</source>
-        <translation type="unfinished"></translation>
+        <translation>统计所有层级</translation>
     </message>
     <message>
         <source>Show sizes that count the files at every depth, not only ten levels down</source>
-        <translation type="unfinished"></translation>
+        <translation>显示统计所有层级文件的大小，而不仅是前十层</translation>
     </message>
     <message>
         <source>Compare with:</source>
-        <translation type="unfinished"></translation>
+        <translation>比较对象：</translation>
     </message>
     <message>
         <source>%1 changed since the scan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在扫描后已更改</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出…</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 %1：%2</translation>
     </message>
     <message>
         <source>mount point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>挂载点：%1</translation>
     </message>
     <message>
         <source>unknown file system</source>
-        <translation type="unfinished"></translation>
+        <translation>未知文件系统</translation>
     </message>
 </context>
 <context>
@@ -227,21 +227,21 @@
     </message>
     <message>
         <source>Sizes count files up to 10 levels deep; %1 lies deeper</source>
-        <translation type="unfinished"></translation>
+        <translation>大小仅统计 10 层以内的文件；更深层还有 %1</translation>
     </message>
     <message numerus="yes">
         <source>%n mount(s) not entered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>未进入 %n 个挂载点</numerusform>
         </translation>
     </message>
     <message>
         <source>Not entered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未进入：%1</translation>
     </message>
     <message>
         <source>and %1 more mount(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>另有 %1 个挂载点</translation>
     </message>
 </context>
 <context>
@@ -376,67 +376,67 @@ This action cannot be undone.</source>
     </message>
     <message numerus="yes">
         <source>Could not move %n item(s) to the trash</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>无法将 %n 项移到回收站</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>a mount point</source>
-        <translation type="unfinished"></translation>
+        <translation>挂载点</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>另有 %n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) will be kept: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>将保留 %n 项：%1</numerusform>
         </translation>
     </message>
     <message>
         <source>Total size: %1</source>
-        <translation type="unfinished">总大小：%1</translation>
+        <translation>总大小：%1</translation>
     </message>
     <message numerus="yes">
         <source>Moved %1 of %n item(s) to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已将 %n 项中的 %1 项移到回收站。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted %1 of %n item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已删除 %n 项中的 %1 项。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) were not touched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 项未作处理。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be moved to the trash.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 项无法移到回收站。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be deleted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 项无法删除。</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished">已停止</translation>
+        <translation>已停止</translation>
     </message>
 </context>
 <context>
@@ -457,7 +457,7 @@ This action cannot be undone.</source>
     </message>
     <message>
         <source>Waiting for %1 to finish</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待 %1 完成</translation>
     </message>
 </context>
 <context>
@@ -521,7 +521,9 @@ This action cannot be undone.</source>
         <source>Files up to 10 levels deep: %1
 Files at every level: %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>10 层以内的文件：%1
+所有层级的文件：%2
+%3</translation>
     </message>
 </context>
 <context>
@@ -551,33 +553,33 @@ Files at every level: %2
     <name>ScanHistory</name>
     <message>
         <source>History is unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录不可用：%1</translation>
     </message>
     <message>
         <source>Last scan</source>
-        <translation type="unfinished"></translation>
+        <translation>上次扫描</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 more</source>
-        <translation type="unfinished"></translation>
+        <translation>与 %1 的扫描相比：增加 %2</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 less</source>
-        <translation type="unfinished"></translation>
+        <translation>与 %1 的扫描相比：减少 %2</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) gone since then (%1)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>此后有 %n 项已消失（%1）</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>另有 %1 个</translation>
     </message>
 </context>
 <context>
@@ -697,11 +699,11 @@ Files at every level: %2
     <name>results</name>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>变化</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
