@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,8 +109,12 @@ MainWindow::MainWindow()
     // one at which every control shows its whole text.
     if (translations::installed()) {
         ensurePolished(); // the buttons' hints with the style sheet's padding
-        for (QPushButton *button : findChildren<QPushButton *>())
+        for (QAbstractButton *button : findChildren<QAbstractButton *>())
             button->setMinimumWidth(std::max(button->minimumWidth(), button->sizeHint().width()));
+        // So are the labels given a width of their own.
+        for (QLabel *label : findChildren<QLabel *>())
+            if (label->minimumWidth() > 0 && !label->wordWrap())
+                label->setMinimumWidth(std::max(label->minimumWidth(), label->sizeHint().width()));
         // The status line and the selection's summary wrap; room for their longest words.
         const QString status = status_label->text();
         status_label->setText(tr("Stopped: %n item(s) found", nullptr, 5000));

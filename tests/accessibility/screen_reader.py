@@ -389,8 +389,10 @@ def walk(reader, keys, home):
     reader.announced(since, "object:property-change:accessible-name", "\u2713 Found 2 item(s)")
     reader.announced(since, "object:property-change:accessible-name", "Idle")
 
-    # The keyboard is in the table: a row is read with its type, size and path.
-    expect_focus(reader, keys, "Shift+Tab", "check box", "Count every level")
+    # The scan's controls gave the keyboard on to Count every level, the first that takes input
+    # throughout; into the table, a row is read with its type, size and path.
+    expect_focus(reader, keys, "Shift+Tab", "check box", "Stay on this file system")
+    expect_focus(reader, keys, "Tab", "check box", "Count every level")
     big = os.path.join(folder, "big.bin")
     row = expect_focus(reader, keys, "Tab", "table cell", "big.bin")
     if row.description != "file, 3.00 MB, " + big:
