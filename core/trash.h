@@ -79,8 +79,8 @@ Outcome move_to_home_trash(const std::string &path);
 // Hands the path, untouched, to the Recycle Bin facility: one path per request.
 Outcome move_to_recycle_bin(const std::string &path);
 
-// Moves the item, a link as a link, into the freedesktop.org Trash, as that specification
-// says, with nothing but renames: the item's own entry is renamed into the trash folder's
+// Moves the item, a link as a link, into the freedesktop.org Trash, laid out as desktops
+// read it, with nothing but renames: the item's own entry is renamed into the trash folder's
 // files/ after its .trashinfo (the original path, percent-encoded byte for byte, and the local
 // time of deletion) was made in info/, without replacing anything in either. The trash is the
 // home trash (home_trash_folder(home_folder()), made mode 700 where missing) when the item

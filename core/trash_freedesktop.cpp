@@ -103,7 +103,7 @@ std::string open_parts(folder_handle trash, const std::string &path, std::option
     return {};
 }
 
-// The path as the specification writes it: every byte but the unreserved ones and "/" as %XX.
+// The path as desktops read it back: every byte but the unreserved ones and "/" as %XX.
 std::string percent_encoded(const std::string &path)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -215,7 +215,7 @@ bool device_of_nearest(std::string path, dev_t &device)
     }
 }
 
-// Makes every missing folder of the absolute `path`, mode 700, as the specification asks of
+// Makes every missing folder of the absolute `path`, mode 700, as desktops expect of
 // the home trash and the folders above it.
 int make_folders(const std::string &path)
 {
@@ -269,7 +269,7 @@ std::string open_top_trash(const Mount &mount, const Examined &item, TrashFolder
     const std::string top_path = mount.point == "/" ? std::string() : mount.point;
     out.top = mount.point;
 
-    // $top/.Trash: an administrator's shared trash, used only as the specification says.
+    // $top/.Trash: an administrator's shared trash, used only as a sticky folder.
     struct stat shared {};
     if (::fstatat(top.get(), ".Trash", &shared, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISDIR(shared.st_mode) && (shared.st_mode & S_ISVTX)) {
@@ -352,7 +352,7 @@ Outcome desktop_trash(folder_handle dir_fd, const std::string &name, const Mount
     TrashFolder trash;
     if (std::string reason = open_top_trash(*mount, item, trash); !reason.empty())
         return {false, std::move(reason)};
-    // Relative to the top folder, as the specification asks of these trashes.
+    // Relative to the top folder, as desktops read these trashes.
     const std::string relative = original.substr(mount->point == "/" ? 1 : mount->point.size() + 1);
     return move_into(trash, dir_fd, name, relative).outcome;
 }
