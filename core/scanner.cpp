@@ -352,9 +352,12 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             if (largest && !taken && !taken_all_levels)
                 return;
             const walk::Entry &entry = *handled.entry;
-            // Examined only once kept: a removal acts on nothing the scan did not record.
+            // A file's identity is that of the stat that measured it. A folder is examined
+            // only once kept: a removal acts on nothing the scan did not record.
             clearloft::Examined examined;
-            if (clearloft::examine(root.get(), entry.name.c_str(), examined) != 0)
+            if (!handled.measurement)
+                examined.identity = handled.identity;
+            else if (clearloft::examine(root.get(), entry.name.c_str(), examined) != 0)
                 examined = {};
             else if (examined.identity.kind == FileKind::folder &&
                      clearloft::crosses_mount(examined.place, root_examined.place)) {

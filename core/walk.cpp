@@ -150,6 +150,13 @@ Kind probe(folder_handle dir_fd, const char *name, unsigned char type, std::uint
 
 namespace {
 
+// As path_of() joins a name to a folder.
+#ifdef _WIN32
+constexpr char path_separator = '\\';
+#else
+constexpr char path_separator = '/';
+#endif
+
 struct Root;
 
 // A folder being measured. Its total is reduced into its parent once its own listing and
@@ -731,10 +738,11 @@ void Walker::Pool::Lister::run_deep(Task task)
                 device == up.device && inode == up.inode) {
                 up.fd = std::move(parent);
             } else {
-                // Moved away meanwhile: the folder above is named by what was left.
-                if (done.fd)
-                    lost = path_of(done.fd.get(), nullptr);
-                lost.resize(std::min(lost.size(), lost.rfind('/')));
+                // Moved away meanwhile: the folder above is named where it was listed, from the
+                // task's folder down by the names entered.
+                lost = path_of(task.fd, nullptr);
+                for (std::size_t i = 0; i + 1 < levels.size(); ++i)
+                    (lost += path_separator) += levels[i].folders[levels[i].next - 1];
             }
         }
         done.fd.reset();
@@ -773,7 +781,7 @@ void Walker::Pool::Lister::watch_disk()
 {
     // A look every few folders: a cold walk reads from the disk from its first folders on,
     // and a warm one should not pay a system call per folder to find out that it does not.
-    if (pool_.gate_open.load(std::memory_order_relaxed) || ++listed_ % 4 != 0)
+    if (pool_.gate_open.load(std::memory_order_relaxed) || ++listed_ % 16 != 0)
         return;
     const std::uint64_t blocks = platform::blocks_read();
     if (blocks != blocks_read_)

@@ -234,6 +234,7 @@ private slots:
     void sizes_below_the_depth_limit_data();
     void sizes_below_the_depth_limit();
     void five_thousand_levels();
+    void deep_folder_moved_during_the_walk();
 };
 
 void TestScanner::constructor_sets_threshold_in_bytes()
@@ -1380,6 +1381,67 @@ void TestScanner::five_thousand_levels()
     const auto items = scanner.scan_directory(root);
     QCOMPARE(summary(items), QStringList({line("child", "folder", within)}));
     QCOMPARE(items[0].all_levels_size, every);
+}
+
+void TestScanner::deep_folder_moved_during_the_walk()
+{
+    // Far below the limit, where the walk has closed the descriptors of the levels above, a
+    // folder is moved elsewhere while the walk is inside it. Climbing back through "..", the
+    // walk would come out in the folder it was moved to, and there enter a look-alike of the
+    // sibling it has yet to enter; it must stop at the folder it left instead, and say that
+    // what was left of the tree above could not be reached.
+    QTemporaryDir dir;
+    static std::string fork; // the folder at depth 16, holding "p" and "q"
+    static std::string root;
+    root = dir.path().toStdString();
+    fork = root + "/child";
+    QVERIFY(make_dir(fork));
+    for (int depth = 1; depth <= 16; ++depth) {
+        QVERIFY(make_sparse_file(fork + "/f", 100));
+        fork += "/m";
+        QVERIFY(make_dir(fork));
+    }
+    std::uint64_t counted = 16 * 100;
+    for (const char *branch : {"p", "q"}) {
+        std::string folder = fork + "/" + branch;
+        for (int depth = 17; depth <= 26; ++depth) {
+            QVERIFY(make_dir(folder));
+            QVERIFY(make_sparse_file(folder + "/f", 10));
+            folder += "/x";
+        }
+        // Where each branch goes when the walk is inside it, beside a look-alike of the other.
+        const std::string away = root + "/away_" + branch;
+        QVERIFY(make_dir(away));
+        QVERIFY(make_dir(away + "/" + (branch[0] == 'p' ? "q" : "p")));
+        QVERIFY(make_sparse_file(away + "/" + (branch[0] == 'p' ? "q" : "p") + "/big", 1 << 30));
+    }
+    counted += 10 * 10; // the branch walked first; the other is never reached
+
+    // One thread, so that the walk climbs: several hand the deep levels to one another, each
+    // with its folder open.
+    static std::atomic<bool> moved{false};
+    walk::entry_hook.store([](clearloft::folder_handle dir_fd, int depth) {
+        if (depth < 23 || moved.exchange(true))
+            return;
+        char link[4096];
+        const std::string proc = "/proc/self/fd/" + std::to_string(dir_fd);
+        const ssize_t length = ::readlink(proc.c_str(), link, sizeof link);
+        const std::string inside(link, length > 0 ? std::size_t(length) : 0);
+        const std::string branch = inside.substr(fork.size() + 1, 1);
+        ::rename((fork + "/" + branch).c_str(), (root + "/away_" + branch + "/" + branch).c_str());
+    });
+    walk::Walker::Outcome outcome;
+    {
+        const walk::Fd top(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        walk::Walker walker(every_level(), 1);
+        outcome = walker.wait(walker.begin_child(top.get(), "child", 0));
+    }
+    walk::entry_hook.store(nullptr);
+    QVERIFY(moved);
+    QCOMPARE(outcome.total + outcome.deeper, counted);
+    QCOMPARE(outcome.unreadable_count, std::uint64_t(1));
+    QCOMPARE(outcome.unreadable[0].path, fork);
+    QCOMPARE(outcome.unreadable[0].reason, std::generic_category().message(ESTALE));
 }
 
 void TestScanner::scan_of_many_children_keeps_descriptors_bounded()
