@@ -35,11 +35,13 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <cstring>
 #include <vector>
 
 #include "core/walk.h"
 #include "test_support.h"
 #include "ui/main_window.h"
+#include "ui/translations.h"
 #include "window_support.h"
 
 using test_support::listing_order;
@@ -1360,32 +1362,47 @@ namespace {
 
 constexpr const char *small_screen_env = "CLEARLOFT_TEST_SMALL_SCREEN";
 
-// Every widget of the bottom row lies inside the window at its full width; 0 when so.
-int bottom_row_fits(MainWindow &window)
+// Every widget of the settings row and of the bottom row lies inside the window at its full
+// width, over none of the others; 0 when so.
+int rows_fit(MainWindow &window)
 {
     QApplication::processEvents();
     const QRect inside = window.rect();
     int failures = 0;
-    for (QWidget *widget : std::initializer_list<QWidget *>{
-             window.status_label, window.selection_size_label, window.select_all_checkbox,
-             window.trash_button, window.delete_button, window.clear_button,
-             window.coffee_button}) {
-        const QRect at(widget->mapTo(&window, QPoint(0, 0)), widget->size());
-        if (!inside.contains(at) || widget->width() < widget->minimumSizeHint().width() ||
-            widget->height() < widget->minimumSizeHint().height()) {
-            std::fprintf(stderr, "%s at %d,%d %dx%d, window %dx%d\n",
-                         qPrintable(widget->objectName()), at.x(), at.y(), at.width(), at.height(),
-                         window.width(), window.height());
-            ++failures;
+    for (const auto &row :
+         {std::vector<QWidget *>{window.min_size_spinbox, window.scan_button, window.stop_button,
+                                 window.one_filesystem_checkbox, window.all_levels_checkbox},
+          std::vector<QWidget *>{window.status_label, window.selection_size_label,
+                                 window.select_all_checkbox, window.trash_button,
+                                 window.delete_button, window.clear_button,
+                                 window.coffee_button}}) {
+        std::vector<QRect> placed;
+        for (QWidget *widget : row) {
+            const QRect at(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+            bool overlaps = false;
+            for (const QRect &other : placed)
+                overlaps = overlaps || other.intersects(at);
+            placed.push_back(at);
+            if (!inside.contains(at) || overlaps ||
+                widget->width() < widget->minimumSizeHint().width() ||
+                widget->height() < widget->minimumSizeHint().height()) {
+                std::fprintf(stderr, "%s at %d,%d %dx%d, window %dx%d\n",
+                             qPrintable(widget->objectName()), at.x(), at.y(), at.width(),
+                             at.height(), window.width(), window.height());
+                ++failures;
+            }
         }
     }
     return failures;
 }
 
-// Run on a screen of the size in QT_QPA_PLATFORM's configuration: the window opens inside it
-// and, at the smallest size it then allows, shows the whole bottom row, long texts included.
-int check_small_screen()
+// Run on a screen of the size in QT_QPA_PLATFORM's configuration, in the language `language`
+// names: the window opens inside it and, at the smallest size it then allows, shows the whole
+// settings and bottom rows, long texts included.
+int check_small_screen(const char *language)
 {
+    if (*language && !translations::install(*qApp, QLocale(QString::fromLatin1(language))))
+        return 9;
     MainWindow window;
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     window.show();
@@ -1401,7 +1418,7 @@ int check_small_screen()
         return 12;
     if (window.minimumWidth() > area.width() || window.minimumHeight() > area.height())
         return 13;
-    if (bottom_row_fits(window) != 0)
+    if (rows_fit(window) != 0)
         return 14;
     // The smallest size, with the longest texts the row shows.
     window.resize(window.minimumSize());
@@ -1410,7 +1427,7 @@ int check_small_screen()
         QStringLiteral("1023.99 GB selected, frees 1023.99 GB on disk"));
     window.trash_button->setEnabled(true);
     window.delete_button->setEnabled(true);
-    return bottom_row_fits(window) == 0 ? 0 : 15;
+    return rows_fit(window) == 0 ? 0 : 15;
 }
 
 } // namespace
@@ -1418,14 +1435,19 @@ int check_small_screen()
 void TestMainWindow::small_screen_data()
 {
     QTest::addColumn<QSize>("screen");
-    QTest::newRow("1366 x 768") << QSize(1366, 768);
-    QTest::newRow("1024 x 600") << QSize(1024, 600);
-    QTest::newRow("large enough") << QSize(1920, 1080);
+    QTest::addColumn<QString>("language");
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << QString();
+    QTest::newRow("1024 x 600") << QSize(1024, 600) << QString();
+    QTest::newRow("large enough") << QSize(1920, 1080) << QString();
+    // Longer texts than the English ones, which the buttons grow for.
+    for (const char *language : {"de", "es", "fr", "it", "ja", "pl", "pt_BR", "ru", "zh_CN"})
+        QTest::addRow("1024 x 600, %s", language) << QSize(1024, 600) << QString(language);
 }
 
 void TestMainWindow::small_screen()
 {
     QFETCH(QSize, screen);
+    QFETCH(QString, language);
     QTemporaryDir tmp;
     const QString config = tmp.filePath(QStringLiteral("screen.json"));
     QFile file(config);
@@ -1440,7 +1462,8 @@ void TestMainWindow::small_screen()
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
-    env.insert(QLatin1String(small_screen_env), QStringLiteral("1"));
+    env.insert(QLatin1String(small_screen_env),
+               language.isEmpty() ? QStringLiteral("-") : language);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(child.waitForFinished(60000));
@@ -1452,8 +1475,8 @@ void TestMainWindow::small_screen()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (std::getenv(small_screen_env))
-        return check_small_screen();
+    if (const char *language = std::getenv(small_screen_env))
+        return check_small_screen(std::strcmp(language, "-") == 0 ? "" : language);
     if (const char *folder = std::getenv(unlistable_env))
         return scan_unlistable_folder(folder);
     if (const char *folder = std::getenv(unreadable_inside_env))

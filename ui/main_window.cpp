@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -266,7 +267,9 @@ void MainWindow::add_path_row(QBoxLayout *rows)
 
 void MainWindow::add_settings_row(QBoxLayout *rows)
 {
-    auto *row = new QHBoxLayout;
+    auto *scan = new QHBoxLayout;
+    auto *scope = new QHBoxLayout;
+    auto *row = scan;
     row->addWidget(label_with_width(tr("⚙️ Min Size (MB):"), 120));
     min_size_spinbox = named(new QSpinBox, "min_size_spinbox");
     min_size_spinbox->setRange(1, 10000);
@@ -287,6 +290,8 @@ void MainWindow::add_settings_row(QBoxLayout *rows)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &MainWindow::stop_scan_clicked);
     row->addSpacing(20);
+    row->addStretch(); // for when the check boxes are on a line of their own
+    row = scope;
     one_filesystem_checkbox =
         named(new QCheckBox(tr("Stay on this file system")), "one_filesystem_checkbox");
     row->addWidget(one_filesystem_checkbox);
@@ -298,7 +303,7 @@ void MainWindow::add_settings_row(QBoxLayout *rows)
     connect(all_levels_checkbox, &QCheckBox::toggled, this, [this] { show_results(); });
     row->addWidget(all_levels_checkbox);
     row->addStretch();
-    rows->addLayout(row);
+    add_folding_row(rows, scan, scope, 0, 1);
 }
 
 void MainWindow::add_progress_row(QBoxLayout *rows)
@@ -379,7 +384,9 @@ void MainWindow::add_results(QBoxLayout *rows)
 
 void MainWindow::add_status_row(QBoxLayout *rows)
 {
-    auto *row = new QHBoxLayout;
+    auto *texts = new QHBoxLayout;
+    auto *buttons = new QHBoxLayout;
+    auto *row = texts;
     status_label = named(new QLabel(tr("Ready")), "status_label");
     status_label->setMinimumHeight(20);
     // On a narrow window the texts take two lines rather than pushing the buttons out.
@@ -392,6 +399,8 @@ void MainWindow::add_status_row(QBoxLayout *rows)
     select_all_checkbox = named(new QCheckBox(tr("Select All")), "select_all_checkbox");
     connect(select_all_checkbox, &QCheckBox::stateChanged, this, &MainWindow::toggle_select_all);
     row->addWidget(select_all_checkbox);
+    row->addStretch();
+    row = buttons;
     row->addStretch();
     trash_button = button(tr("Move to Trash"), "trash_button", 140);
     trash_button->setEnabled(false);
@@ -407,7 +416,40 @@ void MainWindow::add_status_row(QBoxLayout *rows)
     coffee_button = button(tr("☕ Buy Me a Coffee"), "coffee_button", 160);
     connect(coffee_button, &QPushButton::clicked, this, &MainWindow::open_donation);
     row->addWidget(coffee_button);
+    add_folding_row(rows, texts, buttons, 1, 0);
+}
+
+void MainWindow::add_folding_row(QBoxLayout *rows, QBoxLayout *first, QBoxLayout *second,
+                                 int stretch_first, int stretch_second)
+{
+    auto *row = new QBoxLayout(QBoxLayout::LeftToRight);
+    row->addLayout(first, stretch_first);
+    row->addLayout(second, stretch_second);
     rows->addLayout(row);
+    folding_rows_.push_back({row, first, second});
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The central widget has its new size by now. A language with long texts may make a row
+    // wider than a small screen; its second part then goes below the first rather than over
+    // it.
+    const QMargins margins = centralWidget()->layout()->contentsMargins();
+    const int room = centralWidget()->width() - margins.left() - margins.right();
+    bool folded = false;
+    for (const FoldingRow &folding : folding_rows_) {
+        const int one_line = folding.first->minimumSize().width() + folding.row->spacing() +
+            folding.second->minimumSize().width();
+        const auto direction = room >= one_line ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (folding.row->direction() != direction) {
+            folding.row->setDirection(direction);
+            folded = true;
+        }
+    }
+    // Laid out at once, as for any other resize, not on the next turn of the event loop.
+    if (folded)
+        centralWidget()->layout()->activate();
 }
 
 void MainWindow::apply_styles()

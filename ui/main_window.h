@@ -190,6 +190,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // The first time, fits the window to its screen again, its frame now counted.
     void showEvent(QShowEvent *event) override;
+    // Folds a row in two when it does not fit on one line at the window's new width.
+    void resizeEvent(QResizeEvent *event) override;
     // The results table's keys: Space ticks the current row, Enter scans its folder.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -239,6 +241,19 @@ private:
     std::unique_ptr<ShownFolder> folder_;
     std::unique_ptr<Notices> notices_;
     bool fitted_with_frame_ = false;
+    // A row of two parts, side by side or, on a window too narrow for that, one above the
+    // other: the settings row (the scan's controls, the check boxes) and the bottom row (its
+    // texts, the buttons).
+    struct FoldingRow {
+        QBoxLayout *row;
+        QBoxLayout *first;
+        QBoxLayout *second;
+    };
+    std::vector<FoldingRow> folding_rows_;
+    // Adds `first` and `second` to `rows` as one row that folds; side by side they take the
+    // room left over by their stretch factors.
+    void add_folding_row(QBoxLayout *rows, QBoxLayout *first, QBoxLayout *second, int stretch_first,
+                         int stretch_second);
     RemovalFlow removal_flow_{*this};
 };
 
