@@ -325,9 +325,10 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             std::uint64_t size = 0;
             std::uint64_t deeper = 0; // a folder's files at or below the depth limit
             DiskUsage disk;
-            std::optional<std::size_t> measurement; // a folder being measured
-            std::shared_ptr<RunningCount> counts;   // its running counts, when asked for
-            FileIdentity identity;                  // a file's, from its stat
+            std::optional<std::size_t> measurement;    // a folder being measured
+            std::shared_ptr<RunningCount> counts;      // its running counts, when asked for
+            FileIdentity identity;                     // a file's, from its stat
+            std::optional<clearloft::Examined> opened; // a folder's, as opened to be measured
         };
         std::deque<Handled> waiting;
         // Once the cap is reached, or a child was cut short by a stop, no child after it is
@@ -352,15 +353,17 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             if (largest && !taken && !taken_all_levels)
                 return;
             const walk::Entry &entry = *handled.entry;
-            // A file's identity is that of the stat that measured it. A folder is examined
-            // only once kept: a removal acts on nothing the scan did not record.
+            // What a removal will look for is what was measured: a file as its stat saw it, a
+            // folder as it was opened (examined by name when it could not be opened).
             clearloft::Examined examined;
             if (!handled.measurement)
                 examined.identity = handled.identity;
+            else if (handled.opened)
+                examined = *handled.opened;
             else if (clearloft::examine(root.get(), entry.name.c_str(), examined) != 0)
                 examined = {};
-            else if (examined.identity.kind == FileKind::folder &&
-                     clearloft::crosses_mount(examined.place, root_examined.place)) {
+            if (examined.identity.kind == FileKind::folder &&
+                clearloft::crosses_mount(examined.place, root_examined.place)) {
                 if (!mount_table)
                     mount_table = clearloft::read_mount_table();
                 const clearloft::Mount *mount = examined.place.has_mount_id
@@ -389,8 +392,10 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             MeasuredChild child{handled.entry->name, handled.identity, handled.size, handled.disk};
             if (!handled.measurement) // a file
                 return child;
-            if (clearloft::Examined examined;
-                clearloft::examine(root.get(), handled.entry->name.c_str(), examined) == 0)
+            if (handled.opened)
+                child.identity = handled.opened->identity;
+            else if (clearloft::Examined examined;
+                     clearloft::examine(root.get(), handled.entry->name.c_str(), examined) == 0)
                 child.identity = examined.identity;
             return child;
         };
@@ -460,8 +465,9 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                     if (waiting.empty())
                         options.activity->follow(entry.name, handled.counts);
                 }
-                handled.measurement = walker.begin_child(root.get(), entry.name.c_str(), 0,
-                                                         handled.counts, &root_place);
+                handled.measurement =
+                    walker.begin_child(root.get(), entry.name.c_str(), 0, handled.counts,
+                                       &root_place, &handled.opened);
                 break;
             case walk::Kind::other:
                 break;

@@ -996,7 +996,8 @@ std::uint64_t Walker::measure_child(folder_handle parent_fd, const char *name, i
 Place Walker::place_of_folder(folder_handle dir_fd) const { return pool_->place_of_open(dir_fd); }
 
 std::size_t Walker::begin_child(folder_handle parent_fd, const char *name, int depth,
-                                std::shared_ptr<RunningCount> counts, const Place *parent)
+                                std::shared_ptr<RunningCount> counts, const Place *parent,
+                                std::optional<clearloft::Examined> *opened)
 {
     Pool &pool = *pool_;
     Place place;
@@ -1012,6 +1013,11 @@ std::size_t Walker::begin_child(folder_handle parent_fd, const char *name, int d
         measured.mounts.merge(mounts.count(), mounts.listed());
         pool.finish(&measured);
         return id;
+    }
+    if (opened) {
+        clearloft::Examined examined;
+        if (clearloft::examine(folder.get(), "", examined) == 0)
+            *opened = examined;
     }
     // Handed out like any folder, so that every thread lists children's own entries, and the
     // calling thread does not become the one every other waits on.

@@ -9,6 +9,7 @@
 // folder being measured and nothing is allocated per entry.
 
 #include "core/disk_usage.h"
+#include "core/file_identity.h"
 #include "core/file_systems.h"
 #include "core/scan_report.h"
 #include "core/native_handle.h"
@@ -197,10 +198,12 @@ public:
     // and never waited for is ended by the destructor: ask the walk to stop first, or the
     // destructor waits for it to be measured in full.
     // `parent`, when given, is parent_fd's place_of_folder(): a caller beginning many children of
-    // one folder asks for it once rather than once per child.
+    // one folder asks for it once rather than once per child. `opened`, when given, receives
+    // what clearloft::examine says of the very folder opened to be measured, where one was.
     std::size_t begin_child(folder_handle parent_fd, const char *name, int depth,
                             std::shared_ptr<RunningCount> counts = nullptr,
-                            const Place *parent = nullptr);
+                            const Place *parent = nullptr,
+                            std::optional<clearloft::Examined> *opened = nullptr);
 
     // Where the open folder `dir_fd` lies, as this walk tells places apart.
     Place place_of_folder(folder_handle dir_fd) const;

@@ -235,6 +235,7 @@ private slots:
     void sizes_below_the_depth_limit();
     void five_thousand_levels();
     void deep_folder_moved_during_the_walk();
+    void folder_swapped_while_measured();
 };
 
 void TestScanner::constructor_sets_threshold_in_bytes()
@@ -1442,6 +1443,42 @@ void TestScanner::deep_folder_moved_during_the_walk()
     QCOMPARE(outcome.unreadable_count, std::uint64_t(1));
     QCOMPARE(outcome.unreadable[0].path, fork);
     QCOMPARE(outcome.unreadable[0].reason, std::generic_category().message(ESTALE));
+}
+
+void TestScanner::folder_swapped_while_measured()
+{
+    // While a child folder is being measured it is moved aside and another folder takes its
+    // name. The size shown is the first one's, so the item must be the first one too: a
+    // removal refuses the newcomer rather than delete what nobody was shown.
+    QTemporaryDir dir;
+    static std::string root;
+    root = dir.path().toStdString();
+    QVERIFY(make_dir(root + "/child"));
+    QVERIFY(make_sparse_file(root + "/child/measured", 5000));
+    static std::atomic<bool> swapped{false};
+    swapped = false;
+    walk::entry_hook.store([](clearloft::folder_handle, int) {
+        if (swapped.exchange(true))
+            return;
+        ::rename((root + "/child").c_str(), (root + "/aside").c_str());
+        ::mkdir((root + "/child").c_str(), 0755);
+        const walk::Fd file(
+            ::open((root + "/child/newcomer").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    });
+    FileScanner scanner(0);
+    const auto items = scanner.scan_directory(root);
+    walk::entry_hook.store(nullptr);
+    QVERIFY(swapped);
+    QCOMPARE(summary(items), QStringList({line("child", "folder", 5000)}));
+    struct stat aside {};
+    QCOMPARE(::stat((root + "/aside").c_str(), &aside), 0);
+    QCOMPARE(items[0].identity.inode, std::uint64_t(aside.st_ino));
+
+    const auto outcomes = FileScanner::remove_scanned(scanner.scanned_folder, items);
+    QCOMPARE(outcomes.size(), std::size_t(1));
+    QCOMPARE(outcomes[0].reason, std::string(changed_since_scan));
+    QVERIFY(QFileInfo::exists(QString::fromStdString(root + "/child/newcomer")));
+    QVERIFY(QFileInfo::exists(QString::fromStdString(root + "/aside/measured")));
 }
 
 void TestScanner::scan_of_many_children_keeps_descriptors_bounded()
