@@ -3,6 +3,8 @@
 // scan found, and deleted through that very handle: POSIX semantics where the system has them
 // (the name goes at once, and a read-only file goes as on Linux), the classic disposition
 // otherwise.
+#include "core/file_systems.h"
+#include "core/protected_items.h"
 #include "core/removal_internal.h"
 #include "core/scanner.h"
 #include "core/trash.h"
@@ -271,7 +273,7 @@ void write_line(const std::string &line) { std::cout << line << '\n' << std::flu
 class ScannedItems {
 public:
     ScannedItems(const ScannedFolder &folder, RemovalAction action)
-        : folder_(folder), action_(action)
+        : folder_(folder), action_(action), protected_(ProtectedItems::load())
     {
         errno = 0;
         folder_handle_ = walk::open_folder_path(folder.path);
@@ -291,6 +293,10 @@ public:
         else if (folder.identity.kind != FileKind::folder || seen.identity != folder.identity)
             refusal_ = folder_changed_since_scan;
         opened_ = refusal_.empty() && folder_handle_;
+        // The folder as the system names it now: the same folder may be reached by another
+        // spelling (a junction above it, a short 8.3 name).
+        if (opened_)
+            folder_real_ = walk::path_of(folder_handle_.get(), nullptr);
     }
 
     std::vector<RemovalOutcome> run(const std::vector<ScanItem> &items,
@@ -303,12 +309,26 @@ public:
                 break;
             if (control.progress)
                 control.progress(outcomes.size(), items.size(), item.path);
-            outcomes.push_back({item.path, opened_ ? handle(item) : refusal_});
+            std::string reason = protection(item);
+            if (reason.empty())
+                reason = opened_ ? handle(item) : refusal_;
+            outcomes.push_back({item.path, std::move(reason)});
         }
         return outcomes;
     }
 
 private:
+    // Why the item is never to be removed, or nothing.
+    std::string protection(const ScanItem &item) const
+    {
+        if (std::string reason = protected_.reason(item.path); !reason.empty())
+            return reason;
+        if (folder_real_.empty() || item.name.empty() ||
+            item.name.find_first_of("/\\:") != std::string::npos)
+            return {};
+        return protected_.reason(walk::folder_prefix(folder_real_) + item.name);
+    }
+
     std::string handle(const ScanItem &item)
     {
         if (!is_removable_name(item.path, item.name) ||
@@ -370,6 +390,8 @@ private:
     const ScannedFolder &folder_;
     const RemovalAction action_;
     UniqueHandle folder_handle_;
+    const ProtectedItems protected_;
+    std::string folder_real_;
     bool opened_ = false;
     std::string refusal_; // for every item when the folder cannot be used
 };
