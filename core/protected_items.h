@@ -25,7 +25,7 @@ public:
         // Windows: the system's own folders, which stand in for the package lists there;
         // empty: %SystemRoot%, Program Files, Program Files (x86), ProgramData and the folder
         // of the users' profiles, as the system reports them. Unused elsewhere.
-        std::vector<std::string> system_folders;
+        std::vector<std::string> system_folders = {};
     };
     static Places places();
     static void set_places(Places places);

@@ -66,7 +66,7 @@ std::string comparable(std::string_view path)
         at = end + 1;
     }
     if (out.empty() && !path.empty() && path.front() == '/')
-        out = "/";
+        out.push_back('/'); // g++ 12 warns falsely (-Wrestrict) on an assignment here
     return out;
 }
 

@@ -3,8 +3,6 @@
 // scan found, and deleted through that very handle: POSIX semantics where the system has them
 // (the name goes at once, and a read-only file goes as on Linux), the classic disposition
 // otherwise.
-#include "core/file_systems.h"
-#include "core/protected_items.h"
 #include "core/removal_internal.h"
 #include "core/scanner.h"
 #include "core/trash.h"
@@ -12,7 +10,6 @@
 #include "core/walk_platform.h"
 #include "core/windows_system.h"
 
-#include <iostream>
 #include <vector>
 
 #ifndef FILE_DIRECTORY_FILE
@@ -44,11 +41,6 @@ PathParts split_path(const std::string &path)
     if (cut == root)
         return {path.substr(0, root), name};
     return {path.substr(0, cut - 1), name};
-}
-
-bool is_removable_name(const std::string &path, const std::string &name)
-{
-    return !name.empty() && name != "." && name != ".." && path.find('\0') == std::string::npos;
 }
 
 // On Windows, `error` is a Win32 error code.
@@ -215,8 +207,8 @@ DWORD open_parent(const std::string &parent, UniqueHandle &opened)
     return 0;
 }
 
-// Removes one path as remove_items promises; its folder part is opened once and every step
-// acts relative to it.
+} // namespace
+
 Failure remove_path(const std::string &path)
 {
     if (path.empty())
@@ -267,190 +259,68 @@ Failure remove_path(const std::string &path)
     return remove_tree(parent.get(), parts.name, std::move(top));
 }
 
-void write_line(const std::string &line) { std::cout << line << '\n' << std::flush; }
-
-// Removes or trashes scanned items, each only while it is what the scan found.
-class ScannedItems {
-public:
-    ScannedItems(const ScannedFolder &folder, RemovalAction action)
-        : folder_(folder), action_(action), protected_(ProtectedItems::load())
-    {
-        errno = 0;
-        folder_handle_ = walk::open_folder_path(folder.path);
-        if (!folder_handle_) {
-            // Gone with everything in it: nothing of it is left to remove.
-            if (errno == ENOENT)
-                refusal_ =
-                    action == RemovalAction::remove ? "" : windows::message(ERROR_PATH_NOT_FOUND);
-            else
-                refusal_ = errno == ENOTDIR ? folder_changed_since_scan
-                                            : windows::message(ERROR_ACCESS_DENIED);
-            return;
-        }
-        Examined seen;
-        if (examine(folder_handle_.get(), "", seen) != 0)
-            refusal_ = windows::message(ERROR_ACCESS_DENIED);
-        else if (folder.identity.kind != FileKind::folder || seen.identity != folder.identity)
-            refusal_ = folder_changed_since_scan;
-        opened_ = refusal_.empty() && folder_handle_;
-        // The folder as the system names it now: the same folder may be reached by another
-        // spelling (a junction above it, a short 8.3 name).
-        if (opened_)
-            folder_real_ = walk::path_of(folder_handle_.get(), nullptr);
+OpenedFolder open_scanned_folder(const ScannedFolder &folder, RemovalAction)
+{
+    OpenedFolder opened;
+    errno = 0;
+    opened.handle = walk::open_folder_path(folder.path);
+    if (!opened.handle) {
+        // Gone with everything in it: nothing of it is left to remove.
+        if (errno != ENOENT)
+            opened.refusal = errno == ENOTDIR ? folder_changed_since_scan
+                                              : windows::message(ERROR_ACCESS_DENIED);
+        return opened;
     }
+    Examined seen;
+    if (examine(opened.handle.get(), "", seen) != 0)
+        opened.refusal = windows::message(ERROR_ACCESS_DENIED);
+    else if (folder.identity.kind != FileKind::folder || seen.identity != folder.identity)
+        opened.refusal = folder_changed_since_scan;
+    else
+        opened.place = seen.place;
+    return opened;
+}
 
-    std::vector<RemovalOutcome> run(const std::vector<ScanItem> &items,
-                                    const RemovalControl &control)
-    {
-        std::vector<RemovalOutcome> outcomes;
-        outcomes.reserve(items.size());
-        for (const ScanItem &item : items) {
-            if (control.stop.stop_requested())
-                break;
-            if (control.progress)
-                control.progress(outcomes.size(), items.size(), item.path);
-            std::string reason = protection(item);
-            if (reason.empty())
-                reason = opened_ ? handle(item) : refusal_;
-            outcomes.push_back({item.path, std::move(reason)});
+std::string act_on_scanned(const OpenedFolder &folder, const ScanItem &item, RemovalAction action)
+{
+    const bool is_folder = item.identity.kind == FileKind::folder;
+    UniqueHandle opened;
+    if (const DWORD error =
+            open_item(folder.handle.get(), item.name, is_folder ? folder_access : item_access,
+                      is_folder ? FILE_DIRECTORY_FILE : FILE_NON_DIRECTORY_FILE, opened)) {
+        if (error == ERROR_FILE_NOT_FOUND)
+            return {}; // gone: nothing to do
+        // Swapped for a file, or a file for a folder, since the scan.
+        if (error == ERROR_DIRECTORY || error == ERROR_ACCESS_DENIED) {
+            Examined seen;
+            if (examine(folder.handle.get(), item.name.c_str(), seen) == 0 &&
+                seen.identity != item.identity)
+                return changed_since_scan;
         }
-        return outcomes;
+        return windows::message(error);
     }
-
-private:
-    // Why the item is never to be removed, or nothing.
-    std::string protection(const ScanItem &item) const
-    {
-        if (std::string reason = protected_.reason(item.path); !reason.empty())
-            return reason;
-        if (folder_real_.empty() || item.name.empty() ||
-            item.name.find_first_of("/\\:") != std::string::npos)
-            return {};
-        return protected_.reason(walk::folder_prefix(folder_real_) + item.name);
+    // The handle pins the object: from here on nothing can swap what is acted on.
+    FileIdentity seen;
+    DWORD error = 0;
+    if (!windows::identity_of(opened.get(), seen, error))
+        return windows::message(error);
+    if (seen != item.identity || item.identity.kind == FileKind::other)
+        return changed_since_scan;
+    if (action == RemovalAction::trash) {
+        // Released before the shell opens the item by its path.
+        opened.reset();
+        return trash_scanned_item(folder, item);
     }
-
-    std::string handle(const ScanItem &item)
-    {
-        if (!is_removable_name(item.path, item.name) ||
-            item.name.find_first_of("/\\:") != std::string::npos ||
-            item.path != walk::folder_prefix(folder_.path) + item.name)
-            return "not an item of the scanned folder";
-        const bool folder = item.identity.kind == FileKind::folder;
-        UniqueHandle opened;
-        if (const DWORD error =
-                open_item(folder_handle_.get(), item.name, folder ? folder_access : item_access,
-                          folder ? FILE_DIRECTORY_FILE : FILE_NON_DIRECTORY_FILE, opened)) {
-            if (error == ERROR_FILE_NOT_FOUND)
-                return action_ == RemovalAction::remove ? std::string() : windows::message(error);
-            // Swapped for a file, or a file for a folder, since the scan.
-            if (error == ERROR_DIRECTORY || error == ERROR_ACCESS_DENIED) {
-                Examined seen;
-                if (examine(folder_handle_.get(), item.name.c_str(), seen) == 0 &&
-                    seen.identity != item.identity)
-                    return changed_since_scan;
-            }
-            return windows::message(error);
-        }
-        // The handle pins the object: from here on nothing can swap what is acted on.
-        FileIdentity seen;
-        DWORD error = 0;
-        if (!windows::identity_of(opened.get(), seen, error))
-            return windows::message(error);
-        if (seen != item.identity || item.identity.kind == FileKind::other)
-            return changed_since_scan;
-        if (action_ == RemovalAction::trash) {
-            opened.reset();
-            return trash(item);
-        }
-        if (seams::before_acting)
-            seams::before_acting(folder_handle_.get(), item.name.c_str());
-        if (!folder) {
-            if (const DWORD failure = delete_by_handle(opened.get()))
-                return windows::message(failure);
-            return {};
-        }
-        if (const Failure failure = remove_tree(folder_handle_.get(), item.name, std::move(opened)))
-            return describe(failure, item.path);
+    if (seams::before_acting)
+        seams::before_acting(folder.handle.get(), item.name.c_str());
+    if (!is_folder) {
+        if (const DWORD failure = delete_by_handle(opened.get()))
+            return windows::message(failure);
         return {};
     }
+    if (const Failure failure = remove_tree(folder.handle.get(), item.name, std::move(opened)))
+        return describe(failure, item.path);
+    return {};
+}
 
-    std::string trash(const ScanItem &item)
-    {
-        if (seams::before_acting)
-            seams::before_acting(folder_handle_.get(), item.name.c_str());
-        const trash::Outcome outcome =
-            trash::move_entry(folder_handle_.get(), item.name, item.path, {});
-        if (outcome.redirected)
-            return folder_changed_since_scan;
-        if (!outcome.moved)
-            return outcome.error.empty() ? std::string("Unknown error") : outcome.error;
-        return {};
-    }
-
-    const ScannedFolder &folder_;
-    const RemovalAction action_;
-    UniqueHandle folder_handle_;
-    const ProtectedItems protected_;
-    std::string folder_real_;
-    bool opened_ = false;
-    std::string refusal_; // for every item when the folder cannot be used
-};
-
-} // namespace
 } // namespace clearloft::removal
-
-RemovalTally FileScanner::report(const std::vector<RemovalOutcome> &outcomes, RemovalAction action)
-{
-    RemovalTally tally;
-    for (const RemovalOutcome &outcome : outcomes) {
-        if (outcome.succeeded()) {
-            ++tally.successful;
-            continue;
-        }
-        ++tally.failed;
-        clearloft::removal::write_line(
-            action == RemovalAction::remove
-                ? "Error removing " + outcome.path + ": " + outcome.reason
-                : "Error moving " + outcome.path + " to trash: " + outcome.reason);
-    }
-    return tally;
-}
-
-RemovalTally FileScanner::remove_items(const std::vector<std::string> &paths)
-{
-    std::vector<RemovalOutcome> outcomes;
-    outcomes.reserve(paths.size());
-    for (const std::string &path : paths) {
-        const clearloft::removal::Failure failure = clearloft::removal::remove_path(path);
-        outcomes.push_back({path, failure ? clearloft::removal::describe(failure, path) : ""});
-    }
-    return report(outcomes, RemovalAction::remove);
-}
-
-RemovalTally FileScanner::move_to_trash(const std::vector<std::string> &paths)
-{
-    std::vector<RemovalOutcome> outcomes;
-    outcomes.reserve(paths.size());
-    for (const std::string &path : paths) {
-        const clearloft::trash::Outcome outcome = clearloft::trash::move(path);
-        outcomes.push_back({path,
-                            outcome.moved               ? ""
-                                : outcome.error.empty() ? "Unknown error"
-                                                        : outcome.error});
-    }
-    return report(outcomes, RemovalAction::trash);
-}
-
-std::vector<RemovalOutcome> FileScanner::remove_scanned(const ScannedFolder &folder,
-                                                        const std::vector<ScanItem> &items,
-                                                        const RemovalControl &control)
-{
-    return clearloft::removal::ScannedItems(folder, RemovalAction::remove).run(items, control);
-}
-
-std::vector<RemovalOutcome> FileScanner::trash_scanned(const ScannedFolder &folder,
-                                                       const std::vector<ScanItem> &items,
-                                                       const RemovalControl &control)
-{
-    return clearloft::removal::ScannedItems(folder, RemovalAction::trash).run(items, control);
-}
