@@ -61,10 +61,12 @@ constexpr auto disposition_info_ex = FILE_INFO_BY_HANDLE_CLASS(21);
 constexpr ACCESS_MASK item_access = DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES;
 constexpr ACCESS_MASK folder_access = item_access | FILE_LIST_DIRECTORY | FILE_TRAVERSE;
 
+// Nothing of that name, or no such drive or share: nothing below it can exist.
 bool is_gone(DWORD error)
 {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-        error == ERROR_DIRECTORY;
+        error == ERROR_DIRECTORY || error == ERROR_INVALID_DRIVE || error == ERROR_BAD_NETPATH ||
+        error == ERROR_BAD_NET_NAME;
 }
 
 // Opens `name` in `folder` as itself; 0 or the Win32 error.
@@ -140,7 +142,7 @@ Failure remove_tree(folder_handle parent_fd, const std::string &name, UniqueFd t
     const auto enter = [&](UniqueHandle handle) -> Failure {
         Frame frame{std::move(handle), {}, 0};
         if (const int err = walk::read_listing(frame.handle.get(), frame.entries))
-            return system_failure(err == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_READ_FAULT);
+            return system_failure(windows::error_of(err));
         stack.push_back(std::move(frame));
         return {};
     };
@@ -200,9 +202,7 @@ DWORD open_parent(const std::string &parent, UniqueHandle &opened)
     errno = 0;
     walk::Fd folder = walk::open_folder_path(parent);
     if (!folder)
-        return errno == ENOENT ? ERROR_FILE_NOT_FOUND
-            : errno == ENOTDIR ? ERROR_DIRECTORY
-                               : ERROR_ACCESS_DENIED;
+        return windows::error_of(errno);
     opened = std::move(folder);
     return 0;
 }
@@ -268,12 +268,12 @@ OpenedFolder open_scanned_folder(const ScannedFolder &folder, RemovalAction)
         // Gone with everything in it: nothing of it is left to remove.
         if (errno != ENOENT)
             opened.refusal = errno == ENOTDIR ? folder_changed_since_scan
-                                              : windows::message(ERROR_ACCESS_DENIED);
+                                              : windows::message(windows::error_of(errno));
         return opened;
     }
     Examined seen;
-    if (examine(opened.handle.get(), "", seen) != 0)
-        opened.refusal = windows::message(ERROR_ACCESS_DENIED);
+    if (const int err = examine(opened.handle.get(), "", seen))
+        opened.refusal = windows::message(windows::error_of(err));
     else if (folder.identity.kind != FileKind::folder || seen.identity != folder.identity)
         opened.refusal = folder_changed_since_scan;
     else

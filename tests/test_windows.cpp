@@ -20,6 +20,7 @@
 using namespace file_fixture;
 namespace windows = clearloft::windows;
 namespace seams = clearloft::removal::seams;
+using clearloft::UniqueHandle;
 
 namespace {
 
@@ -308,6 +309,39 @@ private slots:
                  std::vector<RemovalOutcome>(kept.begin() + 1, kept.end()));
         QCOMPARE(FileScanner::remove_scanned(scanner.scanned_folder, items), kept);
         QVERIFY(exists(top + "/Home/f") && exists(top + "/Sys/g") && !exists(top + "/other"));
+    }
+
+    // A reason that a Windows call gave reads in the system's words, not as a near errno: here
+    // the scanned folder, then a file in a scanned tree, held by a program that shares neither.
+    void reasons_in_the_systems_words()
+    {
+        QTemporaryDir dir;
+        const std::string top = path_of(dir) + "/scanned";
+        QVERIFY(make_dir(top) && make_dir(top + "/tree") && make_file(top + "/tree/held", 3) &&
+                make_file(top + "/file", 1));
+        FileScanner scanner;
+        const auto items = scanner.scan_directory(top, {}, 1000, 0.0);
+        QCOMPARE(summary(items), QStringList({"tree folder 3", "file file 1"}));
+        const std::string in_use = windows::message(ERROR_SHARING_VIOLATION);
+        QVERIFY2(!in_use.starts_with("Error ") && !in_use.ends_with('.') && !in_use.ends_with('\n'),
+                 in_use.c_str());
+        const auto hold = [](const std::string &path) {
+            return UniqueHandle(::CreateFileW(windows::system_path(path)->c_str(), GENERIC_READ, 0,
+                                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                              nullptr));
+        };
+        {
+            const UniqueHandle folder = hold(top);
+            QVERIFY(folder);
+            QCOMPARE(
+                FileScanner::remove_scanned(scanner.scanned_folder, items),
+                (std::vector<RemovalOutcome>{{top + "/tree", in_use}, {top + "/file", in_use}}));
+        }
+        const UniqueHandle file = hold(top + "/tree/held");
+        QVERIFY(file);
+        QCOMPARE(FileScanner::remove_scanned(scanner.scanned_folder, items),
+                 (std::vector<RemovalOutcome>{{top + "/tree", in_use}, {top + "/file", ""}}));
+        QVERIFY(exists(top + "/tree/held") && !exists(top + "/file"));
     }
 
     // Names beyond the basic plane are scanned, listed and removed by their exact bytes.
