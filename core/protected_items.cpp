@@ -4,7 +4,6 @@
 #include "core/trash.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
