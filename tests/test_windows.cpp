@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,30 @@ private slots:
                  std::vector<RemovalOutcome>(kept.begin() + 1, kept.end()));
         QCOMPARE(FileScanner::remove_scanned(scanner.scanned_folder, items), kept);
         QVERIFY(exists(top + "/Home/f") && exists(top + "/Sys/g") && !exists(top + "/other"));
+    }
+
+    // A protected folder scanned under another spelling of its path (here the short 8.3 name of
+    // the folder above it) is refused all the same: the scanned folder is also compared under
+    // the path the system gives its handle.
+    void protected_under_a_short_name()
+    {
+        QTemporaryDir dir;
+        const std::string top = path_of(dir) + "/A long folder name";
+        QVERIFY(make_dir(top) && make_dir(top + "/Home") && make_file(top + "/Home/f", 4));
+        wchar_t short_path[MAX_PATH] = {};
+        const DWORD n =
+            ::GetShortPathNameW(wide(top).c_str(), short_path, DWORD(std::size(short_path)));
+        QVERIFY(n > 0 && n < MAX_PATH);
+        const std::string scanned = windows::narrow(short_path);
+        QVERIFY2(scanned.find("A long folder name") == std::string::npos, scanned.c_str());
+        const ProtectedPlaces places({{}, top + "/Home", {}});
+        FileScanner scanner;
+        const auto items = scanner.scan_directory(scanned, {}, 1000, 0.0);
+        QCOMPARE(summary(items), QStringList{"Home folder 4"});
+        QCOMPARE(ProtectedItems::load().reason(items.front().path), std::string());
+        QCOMPARE(FileScanner::remove_scanned(scanner.scanned_folder, items).front().reason,
+                 std::string("your home folder"));
+        QVERIFY(exists(top + "/Home/f"));
     }
 
     // A reason that a Windows call gave reads in the system's words, not as a near errno: here
