@@ -4,7 +4,6 @@
 #include "core/trash.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -25,35 +24,8 @@ constexpr const char *home_reason = "your home folder";
 constexpr const char *trash_reason = "the trash folder";
 constexpr const char *top_level_reason = "a top-level folder of the system";
 
-// "//a/./b/" -> "/a/b": how the scan or a list may spell a path that names the same entry.
-std::string tidy(std::string_view path)
-{
-    std::string out;
-    out.reserve(path.size());
-    std::size_t at = 0;
-    while (at < path.size()) {
-        const std::size_t slash = path.find('/', at);
-        const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
-        const std::string_view part = path.substr(at, end - at);
-        if (!part.empty() && part != ".")
-            (out += '/') += part;
-        at = end + 1;
-    }
-    if (out.empty() && !path.empty() && path.front() == '/')
-        out = "/";
-    return out;
-}
-
-bool is_top_level_stand_in(const std::string &path)
-{
-    static constexpr std::array<std::string_view, 14> names = {
-        "bin", "boot", "dev", "etc", "home", "proc", "root",
-        "run", "sbin", "srv", "sys", "tmp",  "usr",  "var"};
-    if (path.size() < 2 || path.front() != '/' || path.find('/', 1) != std::string::npos)
-        return false;
-    const std::string_view name = std::string_view(path).substr(1);
-    return name.starts_with("lib") || std::find(names.begin(), names.end(), name) != names.end();
-}
+using clearloft::protection::comparable;
+using clearloft::protection::Shape;
 
 } // namespace
 
@@ -185,13 +157,22 @@ ProtectedItems ProtectedItems::load(const std::string &dpkg_info)
     items.table_ = std::move(table);
 
     const Places where = places();
-    const std::string home =
-        tidy(where.home.empty() ? clearloft::trash::home_folder() : where.home);
-    items.fixed_.emplace_back("/", root_reason);
-    if (!home.empty() && home != "/") {
+    const std::vector<std::string> homes =
+        where.home.empty() ? clearloft::protection::home_folders() : std::vector{where.home};
+    for (const std::string &spelt : homes) {
+        const std::string home = comparable(spelt);
+        if (home.empty() || clearloft::protection::shape_of(home) == Shape::root)
+            continue;
         items.fixed_.emplace_back(home, home_reason);
-        items.fixed_.emplace_back(tidy(clearloft::trash::home_trash_folder(home)), trash_reason);
+        // None for the Recycle Bin, whose folders lie at each drive's root.
+        if (const std::string trash = clearloft::trash::home_trash_folder(spelt); !trash.empty())
+            items.fixed_.emplace_back(comparable(trash), trash_reason);
     }
+    for (const std::string &folder : where.system_folders.empty()
+             ? clearloft::protection::system_folders()
+             : where.system_folders)
+        if (std::string stand_in = comparable(folder); !stand_in.empty())
+            items.stand_ins_.push_back(std::move(stand_in));
     return items;
 }
 
@@ -199,12 +180,23 @@ std::size_t ProtectedItems::package_paths() const { return table_ ? table_->path
 
 std::string ProtectedItems::reason(const std::string &path) const
 {
-    const std::string tidied = tidy(path);
+    const std::string tidied = comparable(path);
+    switch (clearloft::protection::shape_of(tidied)) {
+    case Shape::root:
+        return root_reason;
+    case Shape::trash:
+        return trash_reason;
+    case Shape::plain:
+        break;
+    }
     for (const auto &[fixed, why] : fixed_)
         if (tidied == fixed)
             return why;
     if (lists_read_ == 0)
-        return is_top_level_stand_in(tidied) ? top_level_reason : std::string();
+        return clearloft::protection::is_top_level_name(tidied) ||
+                std::find(stand_ins_.begin(), stand_ins_.end(), tidied) != stand_ins_.end()
+            ? top_level_reason
+            : std::string();
     if (!table_)
         return {};
 

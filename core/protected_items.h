@@ -19,8 +19,13 @@ public:
     struct Places {
         // The folder of the package manager's file lists (Debian's *.list files).
         std::string dpkg_info = "/var/lib/dpkg/info";
-        // The user's home folder; empty: $HOME, else the user database's entry for this user.
+        // The user's home folder; empty: $HOME, else the user database's entry for this user
+        // (on Windows also %USERPROFILE% and the profile folder the system reports).
         std::string home;
+        // Windows: the system's own folders, which stand in for the package lists there;
+        // empty: %SystemRoot%, Program Files, Program Files (x86), ProgramData and the folder
+        // of the users' profiles, as the system reports them. Unused elsewhere.
+        std::vector<std::string> system_folders = {};
     };
     static Places places();
     static void set_places(Places places);
@@ -32,6 +37,9 @@ public:
     // folder itself (places().home), the trash folder itself (the home trash of the platform's
     // trash: $XDG_DATA_HOME/Trash, or ~/.Trash on macOS). Never fails: what cannot be read
     // protects nothing beyond that.
+    // On Windows, which has no package lists: the root of every drive and share ("the root
+    // folder"), each root's $Recycle.Bin ("the trash folder"), the home folder, and the
+    // system's own folders of places().system_folders ("a top-level folder of the system").
     static ProtectedItems load(const std::string &dpkg_info = default_dpkg_info());
 
     // Empty when `path` (absolute, as the scan joined it) may be removed; otherwise why not:
@@ -42,6 +50,8 @@ public:
     //   "the root folder", "your home folder", "the trash folder".
     // Doubled and trailing slashes and "." components do not matter; ".." is not resolved
     // (the removal also asks for the path of the scanned folder as the system names it).
+    // On Windows "/" and "\\" are alike, ASCII letters match in either case (other letters
+    // only as they are), and "\\?\" long paths match their short spelling.
     std::string reason(const std::string &path) const;
 
     // The short group a reason belongs to, for "{n} item(s) will be kept: {group}": "part of an
@@ -59,5 +69,6 @@ public:
 private:
     std::shared_ptr<const Table> table_;
     std::vector<std::pair<std::string, std::string>> fixed_; // path, reason
+    std::vector<std::string> stand_ins_;                     // "a top-level folder of the system"
     std::size_t lists_read_ = 0;
 };

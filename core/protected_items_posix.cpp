@@ -1,6 +1,7 @@
 // POSIX systems: the package lists and the root folder's links, read with openat and readdir.
 #include "core/protected_items_platform.h"
 
+#include "core/trash.h"
 #include "core/unique_fd.h"
 
 #include <dirent.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -49,6 +51,50 @@ bool append_file(int dir_fd, const char *name, std::string &text)
 }
 
 } // namespace
+
+std::string comparable(std::string_view path)
+{
+    std::string out;
+    out.reserve(path.size());
+    std::size_t at = 0;
+    while (at < path.size()) {
+        const std::size_t slash = path.find('/', at);
+        const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
+        const std::string_view part = path.substr(at, end - at);
+        if (!part.empty() && part != ".")
+            (out += '/') += part;
+        at = end + 1;
+    }
+    if (out.empty() && !path.empty() && path.front() == '/')
+        out.push_back('/'); // g++ 12 warns falsely (-Wrestrict) on an assignment here
+    return out;
+}
+
+Shape shape_of(const std::string &comparable_path)
+{
+    return comparable_path == "/" ? Shape::root : Shape::plain;
+}
+
+bool is_top_level_name(const std::string &path)
+{
+    static constexpr std::array<std::string_view, 14> names = {
+        "bin", "boot", "dev", "etc", "home", "proc", "root",
+        "run", "sbin", "srv", "sys", "tmp",  "usr",  "var"};
+    if (path.size() < 2 || path.front() != '/' || path.find('/', 1) != std::string::npos)
+        return false;
+    const std::string_view name = std::string_view(path).substr(1);
+    return name.starts_with("lib") || std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::vector<std::string> system_folders() { return {}; }
+
+std::vector<std::string> home_folders()
+{
+    std::string home = clearloft::trash::home_folder();
+    if (home.empty())
+        return {};
+    return {std::move(home)};
+}
 
 void read_package_lists(const std::string &folder, std::string &text,
                         std::vector<std::pair<std::string, std::size_t>> &lists)

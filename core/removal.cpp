@@ -1,262 +1,43 @@
+// Removal and the trash as every system does them: the protected items, the checks of a
+// scanned item's name, the report. Reaching, checking and deleting an entry through its
+// folder's handle is each system's own (removal_posix.cpp, removal_windows.cpp).
 #include "core/file_systems.h"
-#include "core/mount_table.h"
 #include "core/protected_items.h"
 #include "core/removal_internal.h"
 #include "core/scanner.h"
 #include "core/trash.h"
 #include "core/walk.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <vector>
 
 namespace clearloft::removal {
-
-PathParts split_path(const std::string &path)
-{
-    std::size_t end = path.size();
-    while (end > 1 && path[end - 1] == '/')
-        --end;
-    const std::string trimmed = path.substr(0, end);
-    if (trimmed == "/")
-        return {"/", ""};
-    const std::size_t slash = trimmed.rfind('/');
-    if (slash == std::string::npos)
-        return {".", trimmed};
-    return {slash == 0 ? "/" : trimmed.substr(0, slash), trimmed.substr(slash + 1)};
-}
 
 bool is_removable_name(const std::string &path, const std::string &name)
 {
     return !name.empty() && name != "." && name != ".." && path.find('\0') == std::string::npos;
 }
 
-std::string describe(const Failure &failure, const std::string &path)
+std::string trash_scanned_item(const OpenedFolder &folder, const ScanItem &item)
 {
-    if (!failure.mount_point)
-        return std::strerror(failure.error);
-    std::size_t end = path.size();
-    while (end > 1 && path[end - 1] == '/')
-        --end;
-    std::string where = path.substr(0, end);
-    if (!failure.mount_point->empty())
-        where += (where == "/" ? "" : "/") + *failure.mount_point;
-    return "another file system is mounted at " + where;
-}
-
-namespace {
-
-// One folder on the way down. Only the deepest `max_open_folders` hold a descriptor; the
-// identity of each is kept to recognise it when it is reached again through "..".
-struct Frame {
-    UniqueFd fd;
-    FileIdentity identity;
-    std::string name; // in its parent
-    std::vector<walk::Entry> entries;
-    std::size_t next = 0;
-};
-
-constexpr int folder_flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-Failure system_failure(int error) { return {error, std::nullopt}; }
-
-// An entry that would not go: a mount point, if that is why, else the system's reason.
-Failure unlink_failure(int error, folder_handle dir_fd, const char *name, const MountPlace &tree,
-                       std::string below_top)
-{
-    Examined seen;
-    if (error == EBUSY && examine(dir_fd, name, seen) == 0 && crosses_mount(seen.place, tree))
-        return {0, std::move(below_top)};
-    return system_failure(error);
-}
-
-} // namespace
-
-Failure remove_tree(folder_handle parent_fd, const std::string &name, UniqueFd top)
-{
-    // Every folder of the tree lies on the mount of the folder that holds it.
-    Examined parent;
-    if (const int err = examine(parent_fd, "", parent))
-        return system_failure(err);
-    const MountPlace tree = parent.place;
-
-    // An explicit stack, not recursion: a tree thousands of levels deep must not overflow
-    // the thread's stack.
-    std::vector<Frame> stack;
-    std::size_t open_frames = 0; // always the last `open_frames` of the stack
-    const std::size_t max_open = seams::max_open_folders > 0 ? seams::max_open_folders : 1;
-
-    // The path of `name` inside the deepest folder, relative to the top.
-    const auto below_top = [&](const std::string &last) {
-        std::string path;
-        for (std::size_t i = 1; i < stack.size(); ++i)
-            path += stack[i].name + '/';
-        return path + last;
-    };
-
-    const auto enter = [&](UniqueFd fd, std::string folder_name) -> Failure {
-        Examined seen;
-        if (const int err = examine(fd.get(), "", seen))
-            return system_failure(err);
-        // Checked before the listing is read: nothing on another mount is touched.
-        if (crosses_mount(seen.place, tree))
-            return {0, stack.empty() ? std::string() : below_top(folder_name)};
-        Frame frame{std::move(fd), seen.identity, std::move(folder_name), {}, 0};
-        // Read whole before anything in it is removed: removing entries while a listing is
-        // being read may make some file systems skip others.
-        if (const int err = walk::read_listing(frame.fd.get(), frame.entries))
-            return system_failure(err);
-        // In inode order, as rm does: a listing may come in hash order (ext4), and removing in
-        // inode order touches each inode-table block together rather than at random, about a
-        // quarter faster over a folder of 500,000 files.
-        std::sort(frame.entries.begin(), frame.entries.end(),
-                  [](const walk::Entry &a, const walk::Entry &b) { return a.inode < b.inode; });
-        stack.push_back(std::move(frame));
-        if (++open_frames > max_open) {
-            stack[stack.size() - open_frames].fd.reset();
-            --open_frames;
-        }
-        return {};
-    };
-
-    if (Failure failure = enter(std::move(top), name))
-        return failure;
-
-    while (!stack.empty()) {
-        Frame &frame = stack.back();
-        if (frame.next < frame.entries.size()) {
-            walk::Entry &entry = frame.entries[frame.next++];
-            bool is_folder = entry.type == DT_DIR;
-            if (entry.type == DT_UNKNOWN) {
-                struct stat st {};
-                if (::fstatat(frame.fd.get(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-                    if (errno == ENOENT)
-                        continue;
-                    return system_failure(errno);
-                }
-                is_folder = S_ISDIR(st.st_mode);
-            }
-            if (!is_folder) {
-                // A link is removed as a link; whatever it points to is never reached. A file
-                // with another mount on it cannot go (EBUSY), and nothing on it is touched.
-                if (::unlinkat(frame.fd.get(), entry.name.c_str(), 0) != 0 && errno != ENOENT)
-                    return unlink_failure(errno, frame.fd.get(), entry.name.c_str(), tree,
-                                          below_top(entry.name));
-                continue;
-            }
-            if (seams::before_open_subfolder)
-                seams::before_open_subfolder(frame.fd.get(), entry.name.c_str());
-            // O_NOFOLLOW: a folder swapped for a link since the listing fails here (ENOTDIR or
-            // ELOOP) instead of leading the removal out of the tree.
-            UniqueFd child(::openat(frame.fd.get(), entry.name.c_str(), folder_flags));
-            if (!child) {
-                if (errno == ENOENT)
-                    continue;
-                return system_failure(errno);
-            }
-            std::string child_name = std::move(entry.name);
-            if (Failure failure = enter(std::move(child), std::move(child_name))) // moves `frame`
-                return failure;
-            continue;
-        }
-
-        // Everything inside is gone: remove the folder itself from its parent.
-        if (stack.size() == 1) {
-            frame.fd.reset();
-            if (::unlinkat(parent_fd, frame.name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-                return system_failure(errno);
-            return {};
-        }
-        Frame &above = stack[stack.size() - 2];
-        if (!above.fd) {
-            UniqueFd up(::openat(frame.fd.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            if (!up)
-                return system_failure(errno);
-            Examined seen;
-            if (const int err = examine(up.get(), "", seen))
-                return system_failure(err);
-            // ".." is wherever the folder lies now. If it was moved out of the tree, its new
-            // parent is someone else's folder, and the names still to remove belong elsewhere.
-            if (seen.identity != above.identity)
-                return system_failure(ENOENT);
-            above.fd = std::move(up);
-            ++open_frames;
-        }
-        frame.fd.reset();
-        --open_frames;
-        if (::unlinkat(above.fd.get(), frame.name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            return system_failure(errno);
-        stack.pop_back();
-    }
-    return {};
-}
-
-namespace {
-
-bool is_gone(int error) { return error == ENOENT || error == ENOTDIR || error == ELOOP; }
-
-// Removes one path as remove_items promises. Its folder part is resolved once; every later
-// step acts relative to that folder, so no step can be redirected by a swap above the item.
-Failure remove_path(const std::string &path)
-{
-    if (path.empty())
-        return system_failure(ENOENT);
-    const PathParts parts = split_path(path);
-    if (!is_removable_name(path, parts.name))
-        return system_failure(EINVAL);
-    const UniqueFd parent(::open(parts.parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!parent) {
-        // Nothing can exist below a folder part that is missing or not a folder. Any other
-        // failure (no permission to look, an I/O error) leaves the item in place, and saying
-        // it was deleted would be a lie.
-        return is_gone(errno) ? Failure{} : system_failure(errno);
-    }
-    const char *name = parts.name.c_str();
-    // Links followed, as the kind that decides what to do is the kind of what the path names.
-    struct stat target {};
-    if (::fstatat(parent.get(), name, &target, 0) != 0)
-        return is_gone(errno) ? Failure{} : system_failure(errno); // a dangling link or a loop
-    if (path.back() == '/' && !S_ISDIR(target.st_mode))
-        return system_failure(ENOTDIR);
-
-    if (S_ISREG(target.st_mode)) {
-        Examined entry;
-        if (const int err = examine(parent.get(), name, entry))
-            return err == ENOENT ? Failure{} : system_failure(err);
-        Examined folder;
-        if (const int err = examine(parent.get(), "", folder))
-            return system_failure(err);
-        if (crosses_mount(entry.place, folder.place))
-            return {0, std::string()};
-        if (seams::before_acting)
-            seams::before_acting(parent.get(), name);
-        if (::unlinkat(parent.get(), name, 0) != 0 && errno != ENOENT)
-            return unlink_failure(errno, parent.get(), name, folder.place, std::string());
-        return {};
-    }
-    if (!S_ISDIR(target.st_mode))
-        return {};
-
-    // A link to a folder given as the path fails here and is left in place.
-    UniqueFd top(::openat(parent.get(), name, folder_flags));
-    if (!top)
-        return errno == ENOENT ? Failure{} : system_failure(errno);
-    struct stat opened {};
-    if (::fstat(top.get(), &opened) != 0)
-        return system_failure(errno);
-    // Replaced by another folder since it was examined: the folder that was asked for is gone.
-    if (opened.st_dev != target.st_dev || opened.st_ino != target.st_ino)
-        return system_failure(ENOENT);
     if (seams::before_acting)
-        seams::before_acting(parent.get(), name);
-    return remove_tree(parent.get(), parts.name, std::move(top));
+        seams::before_acting(folder.handle.get(), item.name.c_str());
+    const trash::Outcome outcome =
+        trash::move_entry(folder.handle.get(), item.name, item.path, folder.mounts);
+    if (outcome.redirected)
+        return folder_changed_since_scan;
+    if (outcome.mount_point)
+        return describe({0, outcome.mount_point}, item.path);
+    if (outcome.moved)
+        return {};
+    Examined seen;
+    if (examine(folder.handle.get(), item.name.c_str(), seen) == ENOENT)
+        return {}; // gone meanwhile: nothing of it is left to move
+    return outcome.error.empty() ? std::string("Unknown error") : outcome.error;
 }
+
+namespace {
 
 void write_line(const std::string &line) { std::cout << line << '\n' << std::flush; }
 
@@ -264,31 +45,14 @@ void write_line(const std::string &line) { std::cout << line << '\n' << std::flu
 class ScannedItems {
 public:
     ScannedItems(const ScannedFolder &folder, RemovalAction action)
-        : folder_(folder), action_(action), protected_(ProtectedItems::load())
+        : folder_(folder), action_(action), protected_(ProtectedItems::load()),
+          opened_(open_scanned_folder(folder, action))
     {
-        folder_fd_.reset(::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!folder_fd_) {
-            const int err = errno;
-            // Gone with everything in it: nothing of it is left to remove.
-            if (err != ENOENT)
-                refusal_ = err == ENOTDIR ? folder_changed_since_scan : std::strerror(err);
-            return;
-        }
-        Examined seen;
-        if (const int err = examine(folder_fd_.get(), "", seen))
-            refusal_ = std::strerror(err);
-        else if (folder.identity.kind != FileKind::folder || seen.identity != folder.identity)
-            refusal_ = folder_changed_since_scan;
-        else
-            place_ = seen.place;
-        opened_ = refusal_.empty() && folder_fd_;
-        if (!opened_)
-            return;
-        // The folder as the system names it now: a package list may name an item under
-        // another spelling of the path scanned (a link above it, "/lib" for "/usr/lib").
-        folder_real_ = walk::path_of(folder_fd_.get(), nullptr);
-        if (action == RemovalAction::trash)
-            mounts_ = read_mount_table();
+        // The folder as the system names it now: a protected item may be reached under
+        // another spelling of the path scanned (a link or junction above it, "/lib" for
+        // "/usr/lib", a short 8.3 name).
+        if (opened_.usable())
+            folder_real_ = walk::path_of(opened_.handle.get(), nullptr);
     }
 
     std::vector<RemovalOutcome> run(const std::vector<ScanItem> &items,
@@ -303,97 +67,41 @@ public:
                 control.progress(outcomes.size(), items.size(), item.path);
             std::string reason = protection(item);
             if (reason.empty())
-                reason = opened_ ? handle(item) : refusal_;
+                reason = opened_.usable() ? handle(item) : opened_.refusal;
             outcomes.push_back({item.path, std::move(reason)});
         }
         return outcomes;
     }
 
 private:
+    bool is_plain_name(const std::string &name) const
+    {
+        return !name.empty() && name.find_first_of(name_breaks) == std::string::npos;
+    }
+
     // Why the item is never to be removed, or nothing.
     std::string protection(const ScanItem &item) const
     {
         if (std::string reason = protected_.reason(item.path); !reason.empty())
             return reason;
-        if (folder_real_.empty() || item.name.empty() || item.name.find('/') != std::string::npos)
+        if (folder_real_.empty() || !is_plain_name(item.name))
             return {};
-        return protected_.reason(folder_real_ + (folder_real_ == "/" ? "" : "/") + item.name);
+        return protected_.reason(walk::folder_prefix(folder_real_) + item.name);
     }
 
     std::string handle(const ScanItem &item)
     {
-        const std::string prefix = folder_.path.ends_with('/') ? folder_.path : folder_.path + '/';
-        if (!is_removable_name(item.path, item.name) || item.name.find('/') != std::string::npos ||
-            item.path != prefix + item.name)
+        if (!is_removable_name(item.path, item.name) || !is_plain_name(item.name) ||
+            item.path != walk::folder_prefix(folder_.path) + item.name)
             return "not an item of the scanned folder";
-        const char *name = item.name.c_str();
-        Examined seen;
-        if (const int err = examine(folder_fd_.get(), name, seen))
-            return err == ENOENT ? std::string() : std::strerror(err); // gone: nothing to do
-        if (seen.identity != item.identity || item.identity.kind == FileKind::other)
-            return changed_since_scan;
-        if (crosses_mount(seen.place, place_))
-            return describe({0, std::string()}, item.path);
-        if (action_ == RemovalAction::trash)
-            return trash(item);
-
-        if (item.identity.kind == FileKind::file) {
-            if (seams::before_acting)
-                seams::before_acting(folder_fd_.get(), name);
-            if (::unlinkat(folder_fd_.get(), name, 0) != 0 && errno != ENOENT)
-                return describe(unlink_failure(errno, folder_fd_.get(), name, place_, {}),
-                                item.path);
-            return {};
-        }
-        UniqueFd top(::openat(folder_fd_.get(), name, folder_flags));
-        if (!top) {
-            if (errno == ENOENT)
-                return {};
-            // Swapped for a link or a file since it was examined.
-            return errno == ENOTDIR || errno == ELOOP ? changed_since_scan : std::strerror(errno);
-        }
-        // The descriptor pins the object: from here on nothing can swap what is removed.
-        Examined opened;
-        if (const int err = examine(top.get(), "", opened))
-            return std::strerror(err);
-        if (opened.identity != item.identity)
-            return changed_since_scan;
-        if (seams::before_acting)
-            seams::before_acting(folder_fd_.get(), name);
-        if (const Failure failure = remove_tree(folder_fd_.get(), item.name, std::move(top)))
-            return describe(failure, item.path);
-        return {};
-    }
-
-    std::string trash(const ScanItem &item)
-    {
-        if (seams::before_acting)
-            seams::before_acting(folder_fd_.get(), item.name.c_str());
-        const trash::Outcome outcome =
-            trash::move_entry(folder_fd_.get(), item.name, item.path, mounts_);
-        if (outcome.redirected)
-            return folder_changed_since_scan;
-        if (outcome.mount_point)
-            return describe({0, outcome.mount_point}, item.path);
-        struct stat st {};
-        if (!outcome.moved &&
-            ::fstatat(folder_fd_.get(), item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
-            errno == ENOENT)
-            return {}; // gone meanwhile: nothing of it is left to move
-        if (!outcome.moved)
-            return outcome.error.empty() ? std::string("Unknown error") : outcome.error;
-        return {};
+        return act_on_scanned(opened_, item, action_);
     }
 
     const ScannedFolder &folder_;
     const RemovalAction action_;
-    UniqueFd folder_fd_;
-    MountPlace place_;
     const ProtectedItems protected_;
+    const OpenedFolder opened_;
     std::string folder_real_;
-    MountTable mounts_;
-    bool opened_ = false;
-    std::string refusal_; // for every item when the folder cannot be used
 };
 
 } // namespace

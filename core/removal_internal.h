@@ -3,6 +3,8 @@
 // the seams at its end.
 
 #include "core/file_identity.h"
+#include "core/mount_table.h"
+#include "core/scanner.h"
 #include "core/unique_fd.h"
 
 #include <sys/types.h>
@@ -50,6 +52,41 @@ std::string describe(const Failure &failure, const std::string &path);
 // first entry that cannot be removed; what was removed before stays removed. Returns no
 // failure when the folder is gone.
 Failure remove_tree(folder_handle parent_fd, const std::string &name, UniqueFd top);
+
+// Removes one path as FileScanner::remove_items promises: its folder part is resolved once,
+// and every later step acts relative to that folder. No failure when it is gone.
+Failure remove_path(const std::string &path);
+
+// What ends a scanned item's name before its end: a separator, on Windows also a colon (which
+// names a stream of a file).
+#ifdef _WIN32
+inline constexpr const char *name_breaks = "/\\:";
+#else
+inline constexpr const char *name_breaks = "/";
+#endif
+
+// The scanned folder, opened for a removal of its items.
+struct OpenedFolder {
+    UniqueFd handle;
+    MountPlace place;
+    MountTable mounts; // read for a move to the trash only
+    // For every item when the folder cannot be used; empty without a handle when the folder
+    // is gone with everything in it.
+    std::string refusal;
+    bool usable() const { return handle && refusal.empty(); }
+};
+
+// Opens `folder`, links followed as the path given to the scan was, and refuses it unless it
+// is still the object scanned.
+OpenedFolder open_scanned_folder(const ScannedFolder &folder, RemovalAction action);
+
+// Removes or trashes `item`, an entry of `folder` by its name alone, only while it is what the
+// scan found; its reason, empty when done or gone. Protected items were refused before.
+std::string act_on_scanned(const OpenedFolder &folder, const ScanItem &item, RemovalAction action);
+
+// Hands `item`, found to be what the scan found, to the trash by its entry in `folder`; its
+// reason, empty when moved or gone meanwhile.
+std::string trash_scanned_item(const OpenedFolder &folder, const ScanItem &item);
 
 // Test seams. Set them only while no removal runs.
 namespace seams {

@@ -10,7 +10,6 @@
 #include "core/walk_platform.h"
 #include "core/windows_system.h"
 
-#include <iostream>
 #include <vector>
 
 #ifndef FILE_DIRECTORY_FILE
@@ -44,11 +43,6 @@ PathParts split_path(const std::string &path)
     return {path.substr(0, cut - 1), name};
 }
 
-bool is_removable_name(const std::string &path, const std::string &name)
-{
-    return !name.empty() && name != "." && name != ".." && path.find('\0') == std::string::npos;
-}
-
 // On Windows, `error` is a Win32 error code.
 std::string describe(const Failure &failure, const std::string &path)
 {
@@ -67,10 +61,12 @@ constexpr auto disposition_info_ex = FILE_INFO_BY_HANDLE_CLASS(21);
 constexpr ACCESS_MASK item_access = DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES;
 constexpr ACCESS_MASK folder_access = item_access | FILE_LIST_DIRECTORY | FILE_TRAVERSE;
 
+// Nothing of that name, or no such drive or share: nothing below it can exist.
 bool is_gone(DWORD error)
 {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-        error == ERROR_DIRECTORY;
+        error == ERROR_DIRECTORY || error == ERROR_INVALID_DRIVE || error == ERROR_BAD_NETPATH ||
+        error == ERROR_BAD_NET_NAME;
 }
 
 // Opens `name` in `folder` as itself; 0 or the Win32 error.
@@ -146,7 +142,7 @@ Failure remove_tree(folder_handle parent_fd, const std::string &name, UniqueFd t
     const auto enter = [&](UniqueHandle handle) -> Failure {
         Frame frame{std::move(handle), {}, 0};
         if (const int err = walk::read_listing(frame.handle.get(), frame.entries))
-            return system_failure(err == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_READ_FAULT);
+            return system_failure(windows::error_of(err));
         stack.push_back(std::move(frame));
         return {};
     };
@@ -206,15 +202,13 @@ DWORD open_parent(const std::string &parent, UniqueHandle &opened)
     errno = 0;
     walk::Fd folder = walk::open_folder_path(parent);
     if (!folder)
-        return errno == ENOENT ? ERROR_FILE_NOT_FOUND
-            : errno == ENOTDIR ? ERROR_DIRECTORY
-                               : ERROR_ACCESS_DENIED;
+        return windows::error_of(errno);
     opened = std::move(folder);
     return 0;
 }
 
-// Removes one path as remove_items promises; its folder part is opened once and every step
-// acts relative to it.
+} // namespace
+
 Failure remove_path(const std::string &path)
 {
     if (path.empty())
@@ -265,170 +259,68 @@ Failure remove_path(const std::string &path)
     return remove_tree(parent.get(), parts.name, std::move(top));
 }
 
-void write_line(const std::string &line) { std::cout << line << '\n' << std::flush; }
-
-// Removes or trashes scanned items, each only while it is what the scan found.
-class ScannedItems {
-public:
-    ScannedItems(const ScannedFolder &folder, RemovalAction action)
-        : folder_(folder), action_(action)
-    {
-        errno = 0;
-        folder_handle_ = walk::open_folder_path(folder.path);
-        if (!folder_handle_) {
-            // Gone with everything in it: nothing of it is left to remove.
-            if (errno == ENOENT)
-                refusal_ =
-                    action == RemovalAction::remove ? "" : windows::message(ERROR_PATH_NOT_FOUND);
-            else
-                refusal_ = errno == ENOTDIR ? folder_changed_since_scan
-                                            : windows::message(ERROR_ACCESS_DENIED);
-            return;
-        }
-        Examined seen;
-        if (examine(folder_handle_.get(), "", seen) != 0)
-            refusal_ = windows::message(ERROR_ACCESS_DENIED);
-        else if (folder.identity.kind != FileKind::folder || seen.identity != folder.identity)
-            refusal_ = folder_changed_since_scan;
-        opened_ = refusal_.empty() && folder_handle_;
+OpenedFolder open_scanned_folder(const ScannedFolder &folder, RemovalAction)
+{
+    OpenedFolder opened;
+    errno = 0;
+    opened.handle = walk::open_folder_path(folder.path);
+    if (!opened.handle) {
+        // Gone with everything in it: nothing of it is left to remove.
+        if (errno != ENOENT)
+            opened.refusal = errno == ENOTDIR ? folder_changed_since_scan
+                                              : windows::message(windows::error_of(errno));
+        return opened;
     }
+    Examined seen;
+    if (const int err = examine(opened.handle.get(), "", seen))
+        opened.refusal = windows::message(windows::error_of(err));
+    else if (folder.identity.kind != FileKind::folder || seen.identity != folder.identity)
+        opened.refusal = folder_changed_since_scan;
+    else
+        opened.place = seen.place;
+    return opened;
+}
 
-    std::vector<RemovalOutcome> run(const std::vector<ScanItem> &items,
-                                    const RemovalControl &control)
-    {
-        std::vector<RemovalOutcome> outcomes;
-        outcomes.reserve(items.size());
-        for (const ScanItem &item : items) {
-            if (control.stop.stop_requested())
-                break;
-            if (control.progress)
-                control.progress(outcomes.size(), items.size(), item.path);
-            outcomes.push_back({item.path, opened_ ? handle(item) : refusal_});
+std::string act_on_scanned(const OpenedFolder &folder, const ScanItem &item, RemovalAction action)
+{
+    const bool is_folder = item.identity.kind == FileKind::folder;
+    UniqueHandle opened;
+    if (const DWORD error =
+            open_item(folder.handle.get(), item.name, is_folder ? folder_access : item_access,
+                      is_folder ? FILE_DIRECTORY_FILE : FILE_NON_DIRECTORY_FILE, opened)) {
+        if (error == ERROR_FILE_NOT_FOUND)
+            return {}; // gone: nothing to do
+        // Swapped for a file, or a file for a folder, since the scan.
+        if (error == ERROR_DIRECTORY || error == ERROR_ACCESS_DENIED) {
+            Examined seen;
+            if (examine(folder.handle.get(), item.name.c_str(), seen) == 0 &&
+                seen.identity != item.identity)
+                return changed_since_scan;
         }
-        return outcomes;
+        return windows::message(error);
     }
-
-private:
-    std::string handle(const ScanItem &item)
-    {
-        if (!is_removable_name(item.path, item.name) ||
-            item.name.find_first_of("/\\:") != std::string::npos ||
-            item.path != walk::folder_prefix(folder_.path) + item.name)
-            return "not an item of the scanned folder";
-        const bool folder = item.identity.kind == FileKind::folder;
-        UniqueHandle opened;
-        if (const DWORD error =
-                open_item(folder_handle_.get(), item.name, folder ? folder_access : item_access,
-                          folder ? FILE_DIRECTORY_FILE : FILE_NON_DIRECTORY_FILE, opened)) {
-            if (error == ERROR_FILE_NOT_FOUND)
-                return action_ == RemovalAction::remove ? std::string() : windows::message(error);
-            // Swapped for a file, or a file for a folder, since the scan.
-            if (error == ERROR_DIRECTORY || error == ERROR_ACCESS_DENIED) {
-                Examined seen;
-                if (examine(folder_handle_.get(), item.name.c_str(), seen) == 0 &&
-                    seen.identity != item.identity)
-                    return changed_since_scan;
-            }
-            return windows::message(error);
-        }
-        // The handle pins the object: from here on nothing can swap what is acted on.
-        FileIdentity seen;
-        DWORD error = 0;
-        if (!windows::identity_of(opened.get(), seen, error))
-            return windows::message(error);
-        if (seen != item.identity || item.identity.kind == FileKind::other)
-            return changed_since_scan;
-        if (action_ == RemovalAction::trash) {
-            opened.reset();
-            return trash(item);
-        }
-        if (seams::before_acting)
-            seams::before_acting(folder_handle_.get(), item.name.c_str());
-        if (!folder) {
-            if (const DWORD failure = delete_by_handle(opened.get()))
-                return windows::message(failure);
-            return {};
-        }
-        if (const Failure failure = remove_tree(folder_handle_.get(), item.name, std::move(opened)))
-            return describe(failure, item.path);
+    // The handle pins the object: from here on nothing can swap what is acted on.
+    FileIdentity seen;
+    DWORD error = 0;
+    if (!windows::identity_of(opened.get(), seen, error))
+        return windows::message(error);
+    if (seen != item.identity || item.identity.kind == FileKind::other)
+        return changed_since_scan;
+    if (action == RemovalAction::trash) {
+        // Released before the shell opens the item by its path.
+        opened.reset();
+        return trash_scanned_item(folder, item);
+    }
+    if (seams::before_acting)
+        seams::before_acting(folder.handle.get(), item.name.c_str());
+    if (!is_folder) {
+        if (const DWORD failure = delete_by_handle(opened.get()))
+            return windows::message(failure);
         return {};
     }
+    if (const Failure failure = remove_tree(folder.handle.get(), item.name, std::move(opened)))
+        return describe(failure, item.path);
+    return {};
+}
 
-    std::string trash(const ScanItem &item)
-    {
-        if (seams::before_acting)
-            seams::before_acting(folder_handle_.get(), item.name.c_str());
-        const trash::Outcome outcome =
-            trash::move_entry(folder_handle_.get(), item.name, item.path, {});
-        if (outcome.redirected)
-            return folder_changed_since_scan;
-        if (!outcome.moved)
-            return outcome.error.empty() ? std::string("Unknown error") : outcome.error;
-        return {};
-    }
-
-    const ScannedFolder &folder_;
-    const RemovalAction action_;
-    UniqueHandle folder_handle_;
-    bool opened_ = false;
-    std::string refusal_; // for every item when the folder cannot be used
-};
-
-} // namespace
 } // namespace clearloft::removal
-
-RemovalTally FileScanner::report(const std::vector<RemovalOutcome> &outcomes, RemovalAction action)
-{
-    RemovalTally tally;
-    for (const RemovalOutcome &outcome : outcomes) {
-        if (outcome.succeeded()) {
-            ++tally.successful;
-            continue;
-        }
-        ++tally.failed;
-        clearloft::removal::write_line(
-            action == RemovalAction::remove
-                ? "Error removing " + outcome.path + ": " + outcome.reason
-                : "Error moving " + outcome.path + " to trash: " + outcome.reason);
-    }
-    return tally;
-}
-
-RemovalTally FileScanner::remove_items(const std::vector<std::string> &paths)
-{
-    std::vector<RemovalOutcome> outcomes;
-    outcomes.reserve(paths.size());
-    for (const std::string &path : paths) {
-        const clearloft::removal::Failure failure = clearloft::removal::remove_path(path);
-        outcomes.push_back({path, failure ? clearloft::removal::describe(failure, path) : ""});
-    }
-    return report(outcomes, RemovalAction::remove);
-}
-
-RemovalTally FileScanner::move_to_trash(const std::vector<std::string> &paths)
-{
-    std::vector<RemovalOutcome> outcomes;
-    outcomes.reserve(paths.size());
-    for (const std::string &path : paths) {
-        const clearloft::trash::Outcome outcome = clearloft::trash::move(path);
-        outcomes.push_back({path,
-                            outcome.moved               ? ""
-                                : outcome.error.empty() ? "Unknown error"
-                                                        : outcome.error});
-    }
-    return report(outcomes, RemovalAction::trash);
-}
-
-std::vector<RemovalOutcome> FileScanner::remove_scanned(const ScannedFolder &folder,
-                                                        const std::vector<ScanItem> &items,
-                                                        const RemovalControl &control)
-{
-    return clearloft::removal::ScannedItems(folder, RemovalAction::remove).run(items, control);
-}
-
-std::vector<RemovalOutcome> FileScanner::trash_scanned(const ScannedFolder &folder,
-                                                       const std::vector<ScanItem> &items,
-                                                       const RemovalControl &control)
-{
-    return clearloft::removal::ScannedItems(folder, RemovalAction::trash).run(items, control);
-}

@@ -229,7 +229,13 @@ NTSTATUS open_path(const std::wstring &path, ACCESS_MASK access, ULONG options, 
 
 DWORD win32_error(NTSTATUS status) { return ::RtlNtStatusToDosError(status); }
 
-int errno_of(DWORD error)
+namespace {
+
+// What errno_of last gave on this thread, and for which Win32 error.
+thread_local int last_errno = 0;
+thread_local DWORD last_error = 0;
+
+int nearest_errno(DWORD error)
 {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
@@ -262,6 +268,47 @@ int errno_of(DWORD error)
         return ELOOP;
     default:
         return EIO;
+    }
+}
+
+} // namespace
+
+int errno_of(DWORD error)
+{
+    last_errno = nearest_errno(error);
+    last_error = error;
+    return last_errno;
+}
+
+DWORD error_of(int err)
+{
+    if (err != 0 && err == last_errno)
+        return last_error;
+    switch (err) {
+    case 0:
+        return ERROR_SUCCESS;
+    case ENOENT:
+        return ERROR_FILE_NOT_FOUND;
+    case EACCES:
+        return ERROR_ACCESS_DENIED;
+    case ENOTDIR:
+        return ERROR_DIRECTORY;
+    case ENOTEMPTY:
+        return ERROR_DIR_NOT_EMPTY;
+    case EXDEV:
+        return ERROR_NOT_SAME_DEVICE;
+    case ENOMEM:
+        return ERROR_NOT_ENOUGH_MEMORY;
+    case EMFILE:
+        return ERROR_TOO_MANY_OPEN_FILES;
+    case EINVAL:
+        return ERROR_INVALID_NAME;
+    case ENAMETOOLONG:
+        return ERROR_FILENAME_EXCED_RANGE;
+    case ELOOP:
+        return ERROR_CANT_RESOLVE_FILENAME;
+    default:
+        return ERROR_GEN_FAILURE;
     }
 }
 

@@ -54,7 +54,13 @@ NTSTATUS open_path(const std::wstring &path, ACCESS_MASK access, ULONG options, 
 
 // The Win32 error and the errno that come nearest a status.
 DWORD win32_error(NTSTATUS status);
+// Also remembers, for this thread, which Win32 error the errno it returns stands for.
 int errno_of(DWORD error);
+
+// The Win32 error an errno from the core's own Windows calls stands for: the one errno_of last
+// turned into `err` on this thread, else the one nearest `err`. So that a reason handed up as
+// an errno (a listing, a folder opened by path) still reads in the system's own words.
+DWORD error_of(int err);
 
 // The system's own words for a Win32 error or an HRESULT (FormatMessageW), in UTF-8, without
 // the line break the system ends them with.

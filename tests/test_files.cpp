@@ -5,6 +5,7 @@
 
 #include "core/scanner.h"
 #include "core/trash.h"
+#include "core/walk.h"
 #include "file_fixture.h"
 
 #ifdef _WIN32
@@ -154,6 +155,46 @@ private slots:
         const std::vector<ScanItem> items = scanner.scan_directory(top, {}, 1000, 0.0);
         QCOMPARE(summary(items), QStringList{"deep folder 100"});
         QCOMPARE(items.front().all_levels_size, std::uint64_t(100 + 7 + 11 + 13));
+    }
+
+    // A tree far deeper than the levels that keep a handle, every level with two long branches:
+    // whichever the listing gives first, the level is reached again from below to walk the
+    // other, and every byte counts once.
+    void deep_levels_reached_again()
+    {
+        QTemporaryDir dir;
+        const std::string top = path_of(dir);
+        const int branch_levels = int(walk::Walker::deep_levels_open) + 2;
+        std::string folder = top + "/tree";
+        QVERIFY(make_dir(folder));
+        std::uint64_t expected = 0;
+        for (int level = 1; level <= 20; ++level) {
+            std::string side = folder + "/side";
+            QVERIFY(make_dir(side));
+            for (int below = 1; below < branch_levels; ++below) {
+                side += "/s";
+                QVERIFY(make_dir(side));
+            }
+            QVERIFY(make_file(side + "/f", std::uint64_t(level)));
+            expected += std::uint64_t(level);
+            folder += "/down";
+            QVERIFY(make_dir(folder));
+        }
+        QVERIFY(make_file(folder + "/last", 1000));
+        expected += 1000;
+
+        // One thread: a deep tree is then walked level by level, never handed out.
+        walk::Options options;
+        options.max_depth = 1;
+        options.all_levels = true;
+        walk::Walker walker(options, 1);
+        const walk::Fd parent = walk::open_folder_path(top);
+        QVERIFY(parent);
+        const walk::Walker::Outcome outcome =
+            walker.wait(walker.begin_child(parent.get(), "tree", 0));
+        QCOMPARE(outcome.unreadable_count, std::uint64_t(0));
+        QCOMPARE(outcome.total, std::uint64_t(0));
+        QCOMPARE(outcome.deeper, expected);
     }
 
     // Five qualify, two are kept: the first two listed, then sorted; progress then ends.

@@ -3,6 +3,7 @@
 // skipped there, each skip naming what a run on Windows must confirm.
 #include <QtTest>
 
+#include "core/protected_items.h"
 #include "core/removal_internal.h"
 #include "core/scanner.h"
 #include "core/trash.h"
@@ -11,12 +12,16 @@
 #include "core/windows_system.h"
 #include "file_fixture.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <string>
 #include <vector>
 
 using namespace file_fixture;
 namespace windows = clearloft::windows;
 namespace seams = clearloft::removal::seams;
+using clearloft::UniqueHandle;
 
 namespace {
 
@@ -49,6 +54,12 @@ bool make_file_wide(const std::wstring &path, std::uint64_t size)
     ::CloseHandle(file);
     return ok;
 }
+
+// Points the protected items at `places` until the end of the scope.
+struct ProtectedPlaces {
+    explicit ProtectedPlaces(ProtectedItems::Places places) { ProtectedItems::set_places(places); }
+    ~ProtectedPlaces() { ProtectedItems::set_places({}); }
+};
 
 QStringList summary(const std::vector<ScanItem> &items)
 {
@@ -200,6 +211,162 @@ private slots:
         QFETCH(QString, system);
         QCOMPARE(QString::fromStdWString(windows::system_path(path.toStdString()).value_or(L"")),
                  system);
+    }
+
+    // Paths compare as Windows compares them: either separator, drive letters and names in
+    // either case, trailing separators and long-path prefixes ignored.
+    void protected_paths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        const QString root = "the root folder";
+        const QString home = "your home folder";
+        const QString trash = "the trash folder";
+        const QString system = "a top-level folder of the system";
+        QTest::newRow("drive root") << "C:\\" << root;
+        QTest::newRow("drive root, lower case, slash") << "c:/" << root;
+        QTest::newRow("drive root, doubled separator") << "C:\\\\" << root;
+        QTest::newRow("drive root, long path") << "\\\\?\\D:\\" << root;
+        QTest::newRow("share root") << "\\\\server\\share" << root;
+        QTest::newRow("share root, slashes, trailing") << "//Server/Share/" << root;
+        QTest::newRow("share root, long path") << "\\\\?\\UNC\\server\\share\\" << root;
+        QTest::newRow("Recycle Bin") << "D:\\$Recycle.Bin" << trash;
+        QTest::newRow("Recycle Bin, other case, slash") << "d:/$RECYCLE.BIN/" << trash;
+        QTest::newRow("Recycle Bin of a share") << "\\\\server\\share\\$Recycle.Bin" << trash;
+        QTest::newRow("a folder of that name below the root") << "D:\\x\\$Recycle.Bin"
+                                                              << "";
+        QTest::newRow("inside the Recycle Bin") << "D:\\$Recycle.Bin\\S-1-5-21"
+                                                << "";
+        QTest::newRow("home") << "C:\\Users\\Me" << home;
+        QTest::newRow("home, other case, slashes, trailing") << "c:/users/ME//" << home;
+        QTest::newRow("home, dot component") << "C:\\Users\\.\\Me" << home;
+        QTest::newRow("inside home") << "C:\\Users\\Me\\Documents"
+                                     << "";
+        QTest::newRow("a longer name") << "C:\\Users\\Me2"
+                                       << "";
+        QTest::newRow("system folder") << "C:\\WINDOWS" << system;
+        QTest::newRow("system folder, spaces") << "c:/program files/" << system;
+        QTest::newRow("the users' folder") << "C:\\Users" << system;
+        QTest::newRow("inside a system folder") << "C:\\Windows\\Temp"
+                                                << "";
+        QTest::newRow("another drive's folder of that name") << "D:\\Windows"
+                                                             << "";
+        // Only ASCII letters fold: "É" and "é" are other names here.
+        QTest::newRow("non-ASCII letters compare exactly") << "C:\\Donn\u00C9es"
+                                                           << "";
+        QTest::newRow("ASCII letters beside them fold") << "c:\\DONN\u00E9ES" << system;
+    }
+    void protected_paths()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        const ProtectedPlaces places(
+            {{},
+             "C:\\Users\\Me",
+             {"C:\\Windows", "C:/Program Files", "c:\\users\\", "C:\\Donn\u00E9es"}});
+        const ProtectedItems items = ProtectedItems::load();
+        QCOMPARE(QString::fromStdString(items.reason(path.toStdString())), reason);
+        QCOMPARE(QString::fromStdString(ProtectedItems::group_of(reason.toStdString())), reason);
+    }
+
+    // The system's own folders stand in when none are given.
+    void system_folders_reported()
+    {
+        const ProtectedItems items = ProtectedItems::load();
+        wchar_t windows_folder[MAX_PATH] = {};
+        QVERIFY(::GetWindowsDirectoryW(windows_folder, MAX_PATH) > 0);
+        QCOMPARE(items.reason(windows::narrow(windows_folder)),
+                 std::string("a top-level folder of the system"));
+        const wchar_t *profile = ::_wgetenv(L"USERPROFILE");
+        QVERIFY(profile && *profile);
+        QCOMPARE(items.reason(windows::narrow(profile)), std::string("your home folder"));
+    }
+
+    // Protected items of a scanned folder are refused by either removal, each with its reason,
+    // before anything of them is touched; the others go.
+    void protected_items_kept()
+    {
+        QTemporaryDir dir;
+        const std::string top = path_of(dir);
+        QVERIFY(make_dir(top + "/Home") && make_file(top + "/Home/f", 4) &&
+                make_dir(top + "/Sys") && make_file(top + "/Sys/g", 5) &&
+                make_file(top + "/other", 6));
+        // Spelt otherwise than the scan spells the items.
+        std::string upper = top;
+        std::replace(upper.begin(), upper.end(), '/', '\\');
+        for (char &c : upper)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        const ProtectedPlaces places({{}, upper + "\\HOME\\", {upper + "\\sys"}});
+        FileScanner scanner;
+        const auto items = scanner.scan_directory(top, {}, 1000, 0.0);
+        QCOMPARE(items.size(), std::size_t(3));
+        const std::vector<RemovalOutcome> kept{{top + "/other", ""},
+                                               {top + "/Sys", "a top-level folder of the system"},
+                                               {top + "/Home", "your home folder"}};
+        const auto refused = [&](std::vector<RemovalOutcome> outcomes) {
+            return std::vector<RemovalOutcome>(outcomes.begin() + 1, outcomes.end());
+        };
+        QCOMPARE(refused(FileScanner::trash_scanned(scanner.scanned_folder, items)),
+                 std::vector<RemovalOutcome>(kept.begin() + 1, kept.end()));
+        QCOMPARE(FileScanner::remove_scanned(scanner.scanned_folder, items), kept);
+        QVERIFY(exists(top + "/Home/f") && exists(top + "/Sys/g") && !exists(top + "/other"));
+    }
+
+    // A protected folder scanned under another spelling of its path (here the short 8.3 name of
+    // the folder above it) is refused all the same: the scanned folder is also compared under
+    // the path the system gives its handle.
+    void protected_under_a_short_name()
+    {
+        QTemporaryDir dir;
+        const std::string top = path_of(dir) + "/A long folder name";
+        QVERIFY(make_dir(top) && make_dir(top + "/Home") && make_file(top + "/Home/f", 4));
+        wchar_t short_path[MAX_PATH] = {};
+        const DWORD n =
+            ::GetShortPathNameW(wide(top).c_str(), short_path, DWORD(std::size(short_path)));
+        QVERIFY(n > 0 && n < MAX_PATH);
+        const std::string scanned = windows::narrow(short_path);
+        QVERIFY2(scanned.find("A long folder name") == std::string::npos, scanned.c_str());
+        const ProtectedPlaces places({{}, top + "/Home", {}});
+        FileScanner scanner;
+        const auto items = scanner.scan_directory(scanned, {}, 1000, 0.0);
+        QCOMPARE(summary(items), QStringList{"Home folder 4"});
+        QCOMPARE(ProtectedItems::load().reason(items.front().path), std::string());
+        QCOMPARE(FileScanner::remove_scanned(scanner.scanned_folder, items).front().reason,
+                 std::string("your home folder"));
+        QVERIFY(exists(top + "/Home/f"));
+    }
+
+    // A reason that a Windows call gave reads in the system's words, not as a near errno: here
+    // the scanned folder, then a file in a scanned tree, held by a program that shares neither.
+    void reasons_in_the_systems_words()
+    {
+        QTemporaryDir dir;
+        const std::string top = path_of(dir) + "/scanned";
+        QVERIFY(make_dir(top) && make_dir(top + "/tree") && make_file(top + "/tree/held", 3) &&
+                make_file(top + "/file", 1));
+        FileScanner scanner;
+        const auto items = scanner.scan_directory(top, {}, 1000, 0.0);
+        QCOMPARE(summary(items), QStringList({"tree folder 3", "file file 1"}));
+        const std::string in_use = windows::message(ERROR_SHARING_VIOLATION);
+        QVERIFY2(!in_use.starts_with("Error ") && !in_use.ends_with('.') && !in_use.ends_with('\n'),
+                 in_use.c_str());
+        const auto hold = [](const std::string &path) {
+            return UniqueHandle(::CreateFileW(windows::system_path(path)->c_str(), GENERIC_READ, 0,
+                                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                              nullptr));
+        };
+        {
+            const UniqueHandle folder = hold(top);
+            QVERIFY(folder);
+            QCOMPARE(
+                FileScanner::remove_scanned(scanner.scanned_folder, items),
+                (std::vector<RemovalOutcome>{{top + "/tree", in_use}, {top + "/file", in_use}}));
+        }
+        const UniqueHandle file = hold(top + "/tree/held");
+        QVERIFY(file);
+        QCOMPARE(FileScanner::remove_scanned(scanner.scanned_folder, items),
+                 (std::vector<RemovalOutcome>{{top + "/tree", in_use}, {top + "/file", ""}}));
+        QVERIFY(exists(top + "/tree/held") && !exists(top + "/file"));
     }
 
     // Names beyond the basic plane are scanned, listed and removed by their exact bytes.
