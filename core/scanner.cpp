@@ -166,6 +166,14 @@ FileIdentity identity_of(const walk::FileSpace &space)
     return {device, space.inode, FileKind::file};
 }
 
+// Whether identity_of() gives what clearloft::examine would. Not on Windows, whose listing
+// names no volume and gives the 64-bit file id only: a kept file is examined there.
+#ifdef _WIN32
+constexpr bool listed_identity_examined = false;
+#else
+constexpr bool listed_identity_examined = true;
+#endif
+
 } // namespace
 
 FileScanner::FileScanner(double min_size_mb) : min_size_bytes(min_size_mb * bytes_per_mb) {}
@@ -356,7 +364,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             // What a removal will look for is what was measured: a file as its stat saw it, a
             // folder as it was opened (examined by name when it could not be opened).
             clearloft::Examined examined;
-            if (!handled.measurement)
+            if (!handled.measurement && listed_identity_examined)
                 examined.identity = handled.identity;
             else if (handled.opened)
                 examined = *handled.opened;
