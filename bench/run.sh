@@ -4,7 +4,7 @@
 # before every run), and prints the ratios, each program's peak memory and a table of all shapes.
 #
 #   bench/run.sh [--shapes a,b,c,d,e] [--cold] [--runs N] [--threads N,M,...] [--baseline BIN]
-#                [--files N] [--folders M] [--seed S]
+#                [--bare] [--files N] [--folders M] [--seed S]
 #
 # The shapes (bench/gen_tree.py says more): a, a used home folder of 200,000 files in 20,000
 # folders; b, 5,000 small direct children; c, one direct child holding everything; d, one
@@ -17,13 +17,15 @@
 # The scan is checked and timed with the thread count it picks for this machine and, beside
 # it, with one thread (the sequential walk); --threads adds a row for the scan with
 # CLEARLOFT_SCAN_THREADS set to each count given, and --baseline one for another build of
-# clearloft_scan (say, of an earlier commit), each checked and timed alike.
+# clearloft_scan (say, of an earlier commit), each checked and timed alike. --bare times
+# bench_bare_walk too: the least a walk that measures every file can do (one thread, a listing
+# and a stat per file, nothing else), the floor under any walk's processor time.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m -- "${CLEARLOFT_BUILD_DIR:-$root/build}")
 bench=$(realpath -m -- "${CLEARLOFT_BENCH_DIR:-$root/_bench}")
-shapes=a,b,c,d,e cold=0 runs="" threads="" baseline="" files=200000 folders=20000 seed=1
+shapes=a,b,c,d,e cold=0 runs="" threads="" baseline="" bare=0 files=200000 folders=20000 seed=1
 
 usage() { sed -n 's/^#   //p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 while [ $# -gt 0 ]; do
@@ -33,6 +35,7 @@ while [ $# -gt 0 ]; do
     --runs) runs=${2:?}; shift ;;
     --threads) threads=${2:?}; shift ;;
     --baseline) baseline=$(realpath -- "${2:?}"); shift ;;
+    --bare) bare=1 ;;
     --files) files=${2:?}; shift ;;
     --folders) folders=${2:?}; shift ;;
     --seed) seed=${2:?}; shift ;;
@@ -50,7 +53,7 @@ mkdir -p "$bench"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" >/dev/null
 fi
-if ! cmake --build "$build" --target clearloft_scan > "$bench/build.log" 2>&1; then
+if ! cmake --build "$build" --target clearloft_scan bench_bare_walk > "$bench/build.log" 2>&1; then
   cat "$bench/build.log" >&2
   exit 1
 fi
@@ -97,9 +100,12 @@ fi
 # du gets every direct child in one call, like the scan; -l counts a hard-linked file once per
 # name as the scan does (without it du also keeps a table of seen inodes). All three walk the
 # whole tree; the sizes the scan prints count ten levels down.
+scan_rows=${#names[@]}
 names+=(du gdu)
 commands+=("bash -O dotglob -c 'exec du -s -l --apparent-size -B1 -- *'" "gdu -n -p -c -a .")
-scan_rows=$((${#names[@]} - 2))
+if [ "$bare" = 1 ]; then
+  names+=("bare walk") commands+=("$(q "$build/bench/bench_bare_walk") .")
+fi
 
 for s in "${shapes[@]}"; do
   tree=$bench/$s/tree expected=$bench/$s/expected.tsv got=$bench/$s/clearloft_scan.tsv

@@ -74,6 +74,8 @@ def main():
     # its variants (the same program with other settings).
     pairs = [(name, other) for name in own for other in order if other not in own]
     pairs += [(order[0], name) for name in own[1:]]
+    # The bare walk, the floor under any walk, against du.
+    pairs += [(name, "du") for name in order if name.startswith("bare walk") and "du" in summary]
     for name, other_name in pairs:
         base, other = summary[name], summary[other_name]
         ratio = base["mean"] / other["mean"]
