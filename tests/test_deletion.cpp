@@ -1024,11 +1024,20 @@ void TestDeletion::package_items_are_kept()
     ProtectedItems::set_places({info.path().toStdString(), home_.path().toStdString()});
     const auto reset = qScopeGuard([] { ProtectedItems::set_places({}); });
 
+    // Data on disk inside the package's folder, which the selection's summary must not count.
+    QFile data(QString::fromStdString(fixture.root + "/b/data.bin"));
+    QVERIFY(data.open(QIODevice::WriteOnly) && data.write(QByteArray(256 * 1024, 'x')) > 0);
+    data.close();
+
     MainWindow window;
     window.show();
     QVERIFY(scan_through_window(window, fixture.root));
-    box_of(window, 0)->click(); // a.bin
     box_of(window, 1)->click(); // b
+    QVERIFY(window.frees_on_disk_of({fixture.path_of("b")}) > 0);
+    QTRY_VERIFY2(
+        window.selection_size_label->text().endsWith(QStringLiteral("frees 0.00 B on disk")),
+        qPrintable(window.selection_size_label->text()));
+    box_of(window, 0)->click(); // a.bin
     StdoutCapture output;
     const std::vector<Modal> seen =
         click_answering(to_trash ? window.trash_button : window.delete_button,
@@ -1047,6 +1056,7 @@ void TestDeletion::package_items_are_kept()
                  QStringLiteral(": part of the installed package fixture-tool; remove it with "
                                 "the package manager"));
     QVERIFY(exists_here(fixture.path_of("b") + "/inner.bin"));
+    QVERIFY(exists_here(fixture.path_of("b") + "/data.bin"));
     QVERIFY(!exists_here(fixture.path_of("a.bin")));
 }
 

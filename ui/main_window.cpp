@@ -733,6 +733,8 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
 
 void MainWindow::show_results()
 {
+    if (!scanned_items_.empty())
+        load_protected_items();
     // Rows a removal took out of the table stay out.
     std::unordered_set<std::string> in_table;
     for (int row = 0; row < results_table->rowCount(); ++row)
@@ -853,32 +855,57 @@ void MainWindow::on_item_checked(int, int) { update_selected_items(); }
 void MainWindow::update_selected_items()
 {
     selected_items.clear();
+    const int rows = results_table->rowCount();
+    for (int row = 0; row < rows; ++row)
+        if (const QCheckBox *box = results::tick_box(*results_table, row); box && box->isChecked())
+            selected_items.push_back(row_path(row));
+    results::sync_tick_cells(*results_table);
+    set_removal_enabled(!selected_items.empty());
+    status_label->setText(tr("%n item(s) selected", nullptr, int(selected_items.size())));
+    show_selection_summary();
+}
+
+void MainWindow::show_selection_summary()
+{
     std::uint64_t size = 0;
     std::vector<const DiskUsage *> disk;
     const int rows = results_table->rowCount();
     for (int row = 0; row < rows; ++row) {
         const QCheckBox *box = results::tick_box(*results_table, row);
-        if (!box || !box->isChecked())
-            continue;
-        selected_items.push_back(row_path(row));
         const int index = results::row_item(*results_table, row);
-        if (index >= 0 && std::size_t(index) < shown_items_.size()) {
-            const ScanItem &item = shown_items_[std::size_t(index)];
-            size += all_levels_checkbox->isChecked() ? item.all_levels_size : item.size;
-            // Removing a mount point frees nothing: the removal refuses it.
-            if (!mount_point_type(item.path))
-                disk.push_back(&item.disk);
-        }
+        if (!box || !box->isChecked() || index < 0 || std::size_t(index) >= shown_items_.size())
+            continue;
+        const ScanItem &item = shown_items_[std::size_t(index)];
+        size += all_levels_checkbox->isChecked() ? item.all_levels_size : item.size;
+        // Removing a mount point or a protected item frees nothing: the removal refuses it.
+        if (!mount_point_type(item.path) &&
+            !(protected_items_ && !protected_items_->reason(item.path).empty()))
+            disk.push_back(&item.disk);
     }
-    results::sync_tick_cells(*results_table);
-    set_removal_enabled(!selected_items.empty());
-    status_label->setText(tr("%n item(s) selected", nullptr, int(selected_items.size())));
     if (selected_items.empty())
         selection_size_label->clear();
     else
         selection_size_label->setText(
             tr("%1 selected, frees %2 on disk")
                 .arg(translations::size_text(size), translations::size_text(frees_on_disk(disk))));
+}
+
+void MainWindow::load_protected_items()
+{
+    if (protected_items_ || protected_items_loader_.joinable())
+        return;
+    // Some 150,000 paths of package lists: a few hundred milliseconds, not for the GUI thread.
+    protected_items_loader_ = std::jthread([this] {
+        auto loaded = std::make_shared<ProtectedItems>(ProtectedItems::load());
+        QMetaObject::invokeMethod(
+            this,
+            [this, loaded] {
+                protected_items_ = *loaded;
+                // Only the figure: a removal under way keeps its status and its buttons.
+                show_selection_summary();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 std::uint64_t MainWindow::frees_on_disk_of(const std::vector<std::string> &paths) const

@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "core/protected_items.h"
 #include "core/scanner.h"
 #include "ui/loading_spinner.h"
 #include "ui/notices.h"
@@ -255,6 +258,14 @@ private:
     void add_folding_row(QBoxLayout *rows, QBoxLayout *first, QBoxLayout *second, int stretch_first,
                          int stretch_second);
     RemovalFlow removal_flow_{*this};
+    // What no removal may touch, read once on a worker after the first scan's results are
+    // shown, so that the selection's summary does not count it among what a removal frees.
+    // The removal reads them again. Declared last: the worker ends before anything it reaches.
+    std::optional<ProtectedItems> protected_items_;
+    std::jthread protected_items_loader_;
+    void load_protected_items();
+    // The selection's size and what removing it frees, in selection_size_label.
+    void show_selection_summary();
 };
 
 // Runs the event loop until the window closes and returns its code. A walk or a removal blocked
