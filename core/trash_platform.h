@@ -8,6 +8,8 @@ namespace clearloft::trash::platform_part {
 
 Platform native();
 
+// The rest is for POSIX systems only.
+
 // Renames `from` in `from_dir` to `to` in `to_dir`, failing with EEXIST instead of replacing
 // what is there, atomically: nothing that lands in the trash meanwhile is overwritten.
 // Returns 0 or -1 with errno set (ENOSYS where the system has no such rename).
@@ -20,5 +22,9 @@ Outcome desktop_trash(folder_handle dir_fd, const std::string &name, const Mount
 
 // $XDG_DATA_HOME/Trash, or `home`/.local/share/Trash.
 std::string freedesktop_home_trash(const std::string &home);
+
+// The system's own Recycle Bin, used when no other was set: the shell's on Windows, none
+// elsewhere.
+Outcome system_recycle_bin(const std::string &path);
 
 } // namespace clearloft::trash::platform_part

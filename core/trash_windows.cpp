@@ -1,7 +1,8 @@
 // Windows: the Recycle Bin, through the shell's IFileOperation, on the calling thread. The
-// whole of trash.h for Windows: trash.cpp, with the home trash and the freedesktop.org Trash
-// that its platform parts serve, is built for POSIX systems only.
+// home folder's .Trash and the freedesktop.org Trash are not available here.
 #include "core/trash.h"
+
+#include "core/trash_platform.h"
 
 #include "core/removal_internal.h"
 #include "core/windows_system.h"
@@ -10,18 +11,11 @@
 #include <shellapi.h>
 #include <shobjidl.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 
 namespace clearloft::trash {
 namespace {
-
-std::atomic<Platform> current_platform{Platform::windows};
-
-std::mutex recycle_bin_mutex;
-RecycleBin recycle_bin_facility; // empty: the shell's
 
 Outcome failure(DWORD error) { return {false, windows::message(error)}; }
 
@@ -212,7 +206,12 @@ Outcome unavailable(const char *trash)
 
 } // namespace
 
-Platform built_platform() { return Platform::windows; }
+Platform platform_part::native() { return Platform::windows; }
+
+Outcome platform_part::system_recycle_bin(const std::string &path)
+{
+    return shell_recycle_bin(path);
+}
 
 std::string home_folder()
 {
@@ -222,42 +221,6 @@ std::string home_folder()
             return windows::narrow(value);
     }
     return {};
-}
-
-std::string home_trash_folder(const std::string &home)
-{
-    switch (platform()) {
-    case Platform::macos:
-        return home + "/.Trash";
-    case Platform::windows:
-        return {};
-    case Platform::freedesktop:
-        break;
-    }
-    return home + "/.local/share/Trash";
-}
-
-Platform platform() { return current_platform.load(); }
-
-void set_platform(Platform platform) { current_platform.store(platform); }
-
-void set_recycle_bin(RecycleBin recycle_bin)
-{
-    const std::lock_guard lock(recycle_bin_mutex);
-    recycle_bin_facility = std::move(recycle_bin);
-}
-
-Outcome move(const std::string &path)
-{
-    switch (platform()) {
-    case Platform::macos:
-        return move_to_home_trash(path);
-    case Platform::windows:
-        break;
-    case Platform::freedesktop:
-        return move_to_freedesktop_trash(path);
-    }
-    return move_to_recycle_bin(path);
 }
 
 // No mount table on Windows (read_mount_table gives an empty one): another volume is reached
@@ -275,18 +238,6 @@ Outcome move_entry(folder_handle dir_fd, const std::string &name, const std::str
 }
 
 Outcome move_to_home_trash(const std::string &) { return unavailable("home folder's .Trash"); }
-
-Outcome move_to_recycle_bin(const std::string &path)
-{
-    RecycleBin recycle_bin;
-    {
-        const std::lock_guard lock(recycle_bin_mutex);
-        recycle_bin = recycle_bin_facility;
-    }
-    if (!recycle_bin)
-        return shell_recycle_bin(path);
-    return recycle_bin(path);
-}
 
 Outcome move_to_freedesktop_trash(const std::string &)
 {
