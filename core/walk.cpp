@@ -379,6 +379,12 @@ struct Walker::Pool {
         // `listed` is what the listing says of it, where it says it.
         bool entry(Folder &folder, folder_handle dir_fd, const char *name, unsigned char type,
                    int depth, Counted &counted, const platform::EntryStat *listed = nullptr);
+        // Before each entry of `folder` at `depth`: the tests' hook, then the stop request.
+        // False once the walk is stopped, the folder marked as cut short.
+        bool going_on(Folder &folder, folder_handle dir_fd, int depth) const;
+        // Counts the entry if it is a file, and says what it is.
+        static Kind count(folder_handle dir_fd, const char *name, unsigned char type,
+                          const platform::EntryStat *listed, Counted &counted);
         bool count_batch(Folder &folder, folder_handle dir_fd, const Batch &batch, int depth,
                          Counted &counted);
         // Hands the batch to the pool, or counts it here when no thread may take it; it
@@ -515,9 +521,7 @@ void Walker::Pool::Lister::list(Folder &folder, folder_handle dir_fd, int depth)
     }
 }
 
-bool Walker::Pool::Lister::entry(Folder &folder, folder_handle dir_fd, const char *name,
-                                 unsigned char type, int depth, Counted &counted,
-                                 const platform::EntryStat *listed)
+bool Walker::Pool::Lister::going_on(Folder &folder, folder_handle dir_fd, int depth) const
 {
     if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
         hook(dir_fd, depth);
@@ -525,18 +529,28 @@ bool Walker::Pool::Lister::entry(Folder &folder, folder_handle dir_fd, const cha
         folder.cut.store(true, std::memory_order_relaxed);
         return false;
     }
+    return true;
+}
+
+Kind Walker::Pool::Lister::count(folder_handle dir_fd, const char *name, unsigned char type,
+                                 const platform::EntryStat *listed, Counted &counted)
+{
     std::uint64_t size = 0;
     FileSpace space;
-    switch (probe_entry(dir_fd, name, type, listed, size, &space)) {
-    case Kind::file:
+    const Kind kind = probe_entry(dir_fd, name, type, listed, size, &space);
+    if (kind == Kind::file)
         counted.file(size, space);
-        break;
-    case Kind::folder:
+    return kind;
+}
+
+bool Walker::Pool::Lister::entry(Folder &folder, folder_handle dir_fd, const char *name,
+                                 unsigned char type, int depth, Counted &counted,
+                                 const platform::EntryStat *listed)
+{
+    if (!going_on(folder, dir_fd, depth))
+        return false;
+    if (count(dir_fd, name, type, listed, counted) == Kind::folder)
         sub_folder(folder, dir_fd, name, depth + 1);
-        break;
-    case Kind::other:
-        break;
-    }
     return true;
 }
 
@@ -625,24 +639,11 @@ bool Walker::Pool::Lister::read_deep(Folder &folder, folder_handle dir_fd, int d
             return true;
         }
         }
-        if (const EntryHook hook = entry_hook.load(std::memory_order_relaxed)) [[unlikely]]
-            hook(dir_fd, depth);
-        if (pool_.stopped()) {
-            folder.cut.store(true, std::memory_order_relaxed);
+        if (!going_on(folder, dir_fd, depth))
             return false;
-        }
-        std::uint64_t size = 0;
-        FileSpace space;
-        switch (probe(dir_fd, name, type, size, &space)) {
-        case Kind::file:
-            counted.file(size, space);
-            break;
-        case Kind::folder:
+        // What the listing says of the entry, where it says it, spares a look at it.
+        if (count(dir_fd, name, type, stream.listed(), counted) == Kind::folder)
             folders.emplace_back(name);
-            break;
-        case Kind::other:
-            break;
-        }
     }
 }
 
