@@ -1067,6 +1067,15 @@ void TestDeletion::system_folder_is_kept()
     if (::lstat("/usr", &st) != 0 || !S_ISDIR(st.st_mode))
         QSKIP("this system has no /usr folder");
     MainWindow window;
+    // Nothing of the real /usr is ever handed to a removal, whatever the answer.
+    std::atomic<int> handed{0};
+    const Remover refuse_all = [&handed](const ScannedFolder &, const std::vector<ScanItem> &,
+                                         const RemovalControl &) {
+        ++handed;
+        return std::vector<RemovalOutcome>();
+    };
+    window.remover = refuse_all;
+    window.trasher = refuse_all;
     window.show();
     window.scan_finished({ScanItem{
         "/usr", "usr", 5000 * mib, "folder", FileScanner::format_size(5000 * mib), {}, {}}});
@@ -1081,6 +1090,7 @@ void TestDeletion::system_folder_is_kept()
         QCOMPARE(after_listed(seen[0]).section('\n', 0, 0),
                  QStringLiteral("1 item(s) will be kept: ") + group);
     }
+    QCOMPARE(handed.load(), 0);
     QVERIFY(exists_here("/usr"));
 }
 
