@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <cstddef>
@@ -50,8 +51,10 @@ int examine(folder_handle dir_fd, const char *name, Examined &out)
         struct stat st {};
         if (::fstatat(dir_fd, name, &st, flags) != 0)
             return errno;
-        out.identity = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), kind_of(st.st_mode)};
-        out.place = {std::uint64_t(st.st_dev), false, false, false};
+        // Its device numbered as statx numbers it, so that both tell the same object alike.
+        const std::uint64_t device = (std::uint64_t(major(st.st_dev)) << 32) | minor(st.st_dev);
+        out.identity = {device, std::uint64_t(st.st_ino), kind_of(st.st_mode)};
+        out.place = {device, false, false, false};
         return 0;
     }
     const std::uint64_t device = (std::uint64_t(stx.stx_dev_major) << 32) | stx.stx_dev_minor;

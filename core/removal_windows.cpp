@@ -224,11 +224,13 @@ Failure remove_path(const std::string &path)
     const std::optional<walk::Kind> target = walk::kind_of_path(path, size);
     if (!target) {
         Examined itself;
-        // A dangling link, or nothing at all: nothing to do. Anything else cannot be looked at.
-        if (examine(parent.get(), parts.name.c_str(), itself) != 0 ||
-            itself.identity.kind == FileKind::other)
+        // A dangling link, or nothing at all: nothing to do. Anything else cannot be looked at,
+        // and saying it was deleted would be a lie.
+        const int err = examine(parent.get(), parts.name.c_str(), itself);
+        if (err == ENOENT || (err == 0 && itself.identity.kind == FileKind::other))
             return {};
-        return system_failure(ERROR_ACCESS_DENIED);
+        return err != 0 ? system_failure(windows::error_of(err))
+                        : system_failure(ERROR_ACCESS_DENIED);
     }
     if (windows::is_separator(path.back()) && target != walk::Kind::folder)
         return system_failure(ERROR_DIRECTORY);

@@ -8,11 +8,9 @@ namespace clearloft::trash::platform_part {
 
 Platform native();
 
-// The rest is for POSIX systems only.
-
-// Renames `from` in `from_dir` to `to` in `to_dir`, failing with EEXIST instead of replacing
-// what is there, atomically: nothing that lands in the trash meanwhile is overwritten.
-// Returns 0 or -1 with errno set (ENOSYS where the system has no such rename).
+// For POSIX systems only: renames `from` in `from_dir` to `to` in `to_dir`, failing with EEXIST
+// instead of replacing what is there, atomically: nothing that lands in the trash meanwhile is
+// overwritten. Returns 0 or -1 with errno set (ENOSYS where the system has no such rename).
 int rename_no_replace(folder_handle from_dir, const char *from, folder_handle to_dir,
                       const char *to);
 

@@ -228,8 +228,11 @@ std::string home_folder()
 Outcome move_entry(folder_handle dir_fd, const std::string &name, const std::string &path,
                    const MountTable &)
 {
-    if (platform() != Platform::windows)
-        return move(path);
+    // The other platforms' trashes are not available here; none is reached by the path.
+    if (platform() == Platform::macos)
+        return move_to_home_trash(path);
+    if (platform() == Platform::freedesktop)
+        return move_to_freedesktop_trash(path);
     if (path.find('\0') != std::string::npos)
         return failure(ERROR_INVALID_NAME);
     if (!leads_to(path, dir_fd, name.c_str()))
