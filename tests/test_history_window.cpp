@@ -74,6 +74,7 @@ class TestHistoryWindow : public QObject {
     Q_OBJECT
 private slots:
     void second_scan_shows_what_changed();
+    void removed_rows_stay_out();
     void earlier_scan_chosen();
     void exported_rows_match_the_table_data();
     void exported_rows_match_the_table();
@@ -167,6 +168,45 @@ void TestHistoryWindow::second_scan_shows_what_changed()
         {window_support::press(QMessageBox::Yes), window_support::press(QMessageBox::Ok)});
     QCOMPARE(removed.size(), std::size_t(1));
     QVERIFY(!QFileInfo::exists(QString::fromStdString(folder + "/small")));
+}
+
+void TestHistoryWindow::removed_rows_stay_out()
+{
+    // A row of the scan and a row that grew below the minimum, both moved to the trash: drawn
+    // again with the other size and back, neither comes back.
+    QTemporaryDir data;
+    const DataHome home(data.path());
+    QTemporaryDir tmp;
+    const std::string folder = tmp.path().toStdString();
+    QVERIFY(make_sparse_file(folder + "/same.bin", 5 * mib));
+    QVERIFY(make_sparse_file(folder + "/other.bin", 6 * mib));
+    QVERIFY(make_dir(folder + "/small"));
+    QVERIFY(make_sparse_file(folder + "/small/a", 1 * mib));
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_and_keep(window, folder, 4));
+    QVERIFY(make_sparse_file(folder + "/small/b", 2 * mib));
+    QVERIFY(scan_and_keep(window, folder, 4));
+    QTableWidget *table = window.results_table;
+    QCOMPARE(table->rowCount(), 3);
+
+    // Said to be moved, and left in place: only the table is looked at.
+    window.trasher = [](const ScannedFolder &, const std::vector<ScanItem> &items,
+                        const RemovalControl &) {
+        std::vector<RemovalOutcome> outcomes;
+        for (const ScanItem &item : items)
+            outcomes.push_back({item.path, ""});
+        return outcomes;
+    };
+    for (const char *name : {"/same.bin", "/small"})
+        results::tick_box(*table, results::row_of_path(*table, folder + name))->setChecked(true);
+    window_support::click_answering(
+        window.trash_button,
+        {window_support::press(QMessageBox::Yes), window_support::press(QMessageBox::Ok)});
+    QCOMPARE(rows_of(*table), QStringList{"other.bin|6.00 MB|"});
+    window.all_levels_checkbox->click();
+    window.all_levels_checkbox->click();
+    QCOMPARE(rows_of(*table), QStringList{"other.bin|6.00 MB|"});
 }
 
 void TestHistoryWindow::earlier_scan_chosen()

@@ -735,17 +735,6 @@ void MainWindow::show_results()
 {
     if (!scanned_items_.empty())
         load_protected_items();
-    // Rows a removal took out of the table stay out.
-    std::unordered_set<std::string> in_table;
-    for (int row = 0; row < results_table->rowCount(); ++row)
-        in_table.insert(row_path(row));
-    std::unordered_set<std::string> removed;
-    for (const ScanItem &item : shown_items_)
-        if (!in_table.contains(item.path))
-            removed.insert(item.path);
-    std::erase_if(scanned_items_,
-                  [&removed](const ScanItem &item) { return removed.contains(item.path); });
-
     const bool every_level = all_levels_checkbox->isChecked();
     const auto size_of = [every_level](const ScanItem &item) {
         return every_level ? item.all_levels_size : item.size;
@@ -888,6 +877,13 @@ void MainWindow::show_selection_summary()
         selection_size_label->setText(
             tr("%1 selected, frees %2 on disk")
                 .arg(translations::size_text(size), translations::size_text(frees_on_disk(disk))));
+}
+
+void MainWindow::items_removed(const std::unordered_set<std::string> &paths)
+{
+    std::erase_if(scanned_items_,
+                  [&paths](const ScanItem &item) { return paths.contains(item.path); });
+    history->items_removed(paths);
 }
 
 void MainWindow::load_protected_items()

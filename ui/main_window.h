@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/protected_items.h"
@@ -264,6 +265,8 @@ private:
     std::optional<ProtectedItems> protected_items_;
     std::jthread protected_items_loader_;
     void load_protected_items();
+    // A removal took the rows of `paths` out of the table: no later filling brings them back.
+    void items_removed(const std::unordered_set<std::string> &paths);
     // The selection's size and what removing it frees, in selection_size_label.
     void show_selection_summary();
 };

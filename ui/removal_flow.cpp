@@ -439,6 +439,7 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
                         cell->setToolTip(reason->second);
                 }
             }
+            window.items_removed(went);
             window.update_selected_items();
             break;
         }
@@ -446,6 +447,7 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
             if (tally.failed != 0)
                 break;
             table.removeRow(results::row_of_path(table, path));
+            window.items_removed({path});
             if (window.selected_items.empty())
                 window.status_label->setText(tr("Ready"));
             else

@@ -102,6 +102,7 @@ void ScanHistory::clear()
     earlier_.clear();
     last_children_.clear();
     changes_.clear();
+    removed_.clear();
     scan_items_ = 0;
     const bool had_notices = !notices_.isEmpty();
     notices_.clear();
@@ -116,6 +117,11 @@ void ScanHistory::rows_refilled()
         return;
     scan_items_ = items_->size();
     compare_with(combo_->currentIndex());
+}
+
+void ScanHistory::items_removed(const std::unordered_set<std::string> &paths)
+{
+    removed_.insert(paths.begin(), paths.end());
 }
 
 std::optional<ChildChange> ScanHistory::change_of(int index) const
@@ -182,6 +188,11 @@ void ScanHistory::show_comparison(const std::vector<EarlierChild> &before,
     items_->resize(scan_items_);
     const std::vector<ScanItem> scanned(items_->begin(), items_->end());
     ComparedRows rows = compared_rows(scanned, folder_.path, children_, comparison, min_size_);
+    for (std::size_t i = rows.grown.size(); i-- > 0;)
+        if (removed_.contains(rows.grown[i].path)) {
+            rows.grown.erase(rows.grown.begin() + std::ptrdiff_t(i));
+            rows.grown_changes.erase(rows.grown_changes.begin() + std::ptrdiff_t(i));
+        }
     changes_ = std::move(rows.item_changes);
     changes_.insert(changes_.end(), rows.grown_changes.begin(), rows.grown_changes.end());
     items_->insert(items_->end(), rows.grown.begin(), rows.grown.end());

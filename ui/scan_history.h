@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/history.h"
@@ -68,6 +69,8 @@ public:
     // The table's rows were made anew from `items` (the sizes of another depth shown): the
     // comparison shown, if any, is laid over them again.
     void rows_refilled();
+    // A removal took the items at `paths` out of the table: no comparison brings them back.
+    void items_removed(const std::unordered_set<std::string> &paths);
 
     // "Compared with the scan of ...", the items gone, or why the history is unavailable.
     const QStringList &notices() const { return notices_; }
@@ -108,7 +111,8 @@ private:
     std::vector<MeasuredChild> children_;
     std::vector<history::StoredScan> earlier_;
     std::vector<EarlierChild> last_children_;
-    std::vector<ChildChange> changes_; // per item, when compared
+    std::vector<ChildChange> changes_;        // per item, when compared
+    std::unordered_set<std::string> removed_; // paths of this scan's items a removal took
     QStringList notices_;
     QString details_;
 };
