@@ -149,7 +149,7 @@ const EntryRow entries[] = {
      {QT_TRANSLATE_NOOP("RemovalFlow", "Could not move %1 to the trash"), Fill::name},
      nullptr,
      {},
-     QT_TRANSLATE_NOOP("RemovalFlow", "Deletion error: %1"),
+     QT_TRANSLATE_NOOP("RemovalFlow", "Move to Trash error: %1"),
      nullptr,
      After::drop_the_row},
 };
