@@ -68,7 +68,13 @@ inline std::vector<std::string> listing_order(const std::string &folder)
     return names;
 }
 
-// A temporary folder's path as the core takes it.
-inline std::string path_of(const QTemporaryDir &dir) { return dir.path().toStdString(); }
+// A temporary folder's path as the core takes it. A folder that could not be made ends the
+// test program: an empty path would put the fixture at the root of the file system.
+inline std::string path_of(const QTemporaryDir &dir)
+{
+    if (!dir.isValid())
+        qFatal("no temporary folder: %s", qPrintable(dir.errorString()));
+    return dir.path().toStdString();
+}
 
 } // namespace file_fixture

@@ -29,6 +29,9 @@ Run run_program(const QList<QByteArray> &args)
 {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A history of its own, never the user's.
+    static const QTemporaryDir data_home;
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data_home.path());
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));

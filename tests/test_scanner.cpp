@@ -1330,6 +1330,7 @@ void TestScanner::five_thousand_levels()
     // Built and removed through descriptors: its paths are longer than any path may be.
     constexpr int levels = 5000;
     QTemporaryDir dir;
+    QVERIFY(dir.isValid()); // it is removed with rm -rf below
     const std::string root = dir.path().toStdString();
     std::uint64_t within = 0, every = 0;
     {

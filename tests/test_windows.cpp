@@ -306,8 +306,16 @@ private slots:
         const auto refused = [&](std::vector<RemovalOutcome> outcomes) {
             return std::vector<RemovalOutcome>(outcomes.begin() + 1, outcomes.end());
         };
+        // A Recycle Bin of the test's own: nothing lands in the user's, whatever goes wrong.
+        std::vector<std::string> handed;
+        clearloft::trash::set_recycle_bin([&handed](const std::string &path) {
+            handed.push_back(path);
+            return clearloft::trash::Outcome{false, "kept by the test"};
+        });
+        const auto own_bin = qScopeGuard([] { clearloft::trash::set_recycle_bin({}); });
         QCOMPARE(refused(FileScanner::trash_scanned(scanner.scanned_folder, items)),
                  std::vector<RemovalOutcome>(kept.begin() + 1, kept.end()));
+        QCOMPARE(handed.size(), std::size_t(1));
         QCOMPARE(FileScanner::remove_scanned(scanner.scanned_folder, items), kept);
         QVERIFY(exists(top + "/Home/f") && exists(top + "/Sys/g") && !exists(top + "/other"));
     }
