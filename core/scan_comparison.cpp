@@ -1,6 +1,7 @@
 #include "core/scan_comparison.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -73,14 +74,19 @@ ComparedRows compared_rows(const std::vector<ScanItem> &items, const std::string
     // looked up by name.
     std::unordered_map<std::string_view, std::size_t> item_of;
     item_of.reserve(items.size());
-    for (std::size_t k = 0; k < items.size(); ++k)
+    // A child measured smaller than every item is none of them. Not the minimum: an item shown
+    // by its size at every level may lie below it.
+    std::uint64_t smallest_item = std::numeric_limits<std::uint64_t>::max();
+    for (std::size_t k = 0; k < items.size(); ++k) {
         item_of.emplace(items[k].name, k);
+        smallest_item = std::min(smallest_item, items[k].size);
+    }
     rows.item_changes.assign(items.size(), ChildChange{true, 0});
     for (std::size_t k = 0; k < items.size(); ++k)
         rows.item_changes[k].bytes = static_cast<std::int64_t>(items[k].size);
     std::vector<bool> listed(children.size(), false);
     for (std::size_t i = 0; i < children.size() && i < comparison.changes.size(); ++i) {
-        if (children[i].size < min_size_bytes) // never an item
+        if (children[i].size < smallest_item)
             continue;
         const auto found = item_of.find(children[i].name);
         if (found == item_of.end())

@@ -191,6 +191,15 @@ void TestHistory::second_scan_says_what_changed()
     QCOMPARE(rows.grown[0].identity.inode, std::uint64_t(st.st_ino));
     const ChildChange just_below{false, std::int64_t(2 * MiB - 1)};
     QVERIFY(!grew_notably(just_below, 4 * MiB));
+
+    // Shown although below the minimum (its size at every level reaches it): the item carries
+    // its change, and is not listed a second time as one that grew.
+    std::vector<ScanItem> with_small = second.items;
+    with_small.push_back(rows.grown[0]);
+    const ComparedRows all_levels =
+        compared_rows(with_small, folder, second.children, comparison, 4 * MiB);
+    QCOMPARE(change_text(all_levels.item_changes.back()), QString::number(2 * MiB));
+    QVERIFY(all_levels.grown.empty());
 }
 
 void TestHistory::folder_replaced_at_same_path_is_not_compared()
