@@ -1,6 +1,7 @@
 #include "core/protected_items.h"
 
 #include "core/protected_items_platform.h"
+#include "core/removal_internal.h"
 #include "core/trash.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ ProtectedItems::Places current_places;
 
 constexpr std::string_view package_prefix = "part of the installed package ";
 constexpr std::string_view package_suffix = "; remove it with the package manager";
-constexpr std::string_view mount_prefix = "another file system is mounted at ";
 constexpr const char *root_reason = "the root folder";
 constexpr const char *home_reason = "your home folder";
 constexpr const char *trash_reason = "the trash folder";
@@ -225,7 +225,7 @@ std::string ProtectedItems::group_of(const std::string &reason)
 {
     if (reason.starts_with(package_prefix) && reason.ends_with(package_suffix))
         return "part of an installed package";
-    if (reason.starts_with(mount_prefix))
+    if (reason.starts_with(clearloft::removal::mounted_at))
         return "a mount point";
     for (const char *whole : {root_reason, home_reason, trash_reason, top_level_reason})
         if (reason == whole)

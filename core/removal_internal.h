@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace clearloft::removal {
@@ -39,6 +40,9 @@ struct Failure {
     std::optional<std::string> mount_point;
     explicit operator bool() const { return error != 0 || mount_point.has_value(); }
 };
+
+// How the reason for an item that holds another mount begins; the mount point's path follows.
+inline constexpr std::string_view mounted_at = "another file system is mounted at ";
 
 // The reason for `failure` of the item at `path`, in words: the system's description of the
 // errno, or "another file system is mounted at {mount point's path}".

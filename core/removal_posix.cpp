@@ -41,7 +41,7 @@ std::string describe(const Failure &failure, const std::string &path)
     std::string where = path.substr(0, end);
     if (!failure.mount_point->empty())
         where += (where == "/" ? "" : "/") + *failure.mount_point;
-    return "another file system is mounted at " + where;
+    return std::string(mounted_at) + where;
 }
 
 namespace {

@@ -48,7 +48,7 @@ std::string describe(const Failure &failure, const std::string &path)
 {
     if (!failure.mount_point)
         return windows::message(DWORD(failure.error));
-    return "another file system is mounted at " + path;
+    return std::string(mounted_at) + path;
 }
 
 namespace {

@@ -28,12 +28,10 @@ constexpr const char *info_suffix = ".trashinfo";
 
 Outcome failure(int err) { return {false, std::strerror(err)}; }
 
-// A trash folder ready to take items: its files/ and info/, and the folder that a relative
-// Path= is relative to ("" for the home trash, whose Path= is absolute).
+// A trash folder ready to take items: its files/ and info/.
 struct TrashFolder {
     UniqueFd files;
     UniqueFd info;
-    std::string top;
     std::string path; // for reasons
 };
 
@@ -267,7 +265,6 @@ std::string open_top_trash(const Mount &mount, const Examined &item, TrashFolder
 
     const uid_t uid = ::geteuid();
     const std::string top_path = mount.point == "/" ? std::string() : mount.point;
-    out.top = mount.point;
 
     // $top/.Trash: an administrator's shared trash, used only as a sticky folder.
     struct stat shared {};

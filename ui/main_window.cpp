@@ -35,7 +35,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <algorithm>
 #include <unordered_set>
 
 #include "ui/file_names.h"
@@ -504,8 +503,6 @@ std::string MainWindow::parent_folder(const std::string &folder)
 {
     return ShownFolder::parent_of(folder);
 }
-
-QUrl MainWindow::file_url(const std::string &path) { return row_menu::file_url(path); }
 
 void MainWindow::scan_folder(const std::string &folder)
 {

@@ -67,9 +67,6 @@ public:
     // "Please visit <link> for more tools like this." with `url` and `name` escaped.
     static QString promo_html(const QString &url, const QString &name);
 
-    // The address of a local path, its bytes percent-encoded as they are: a name that is not
-    // valid UTF-8 still names the same file.
-    static QUrl file_url(const std::string &path);
     // The folder above `folder` (bytes, trailing slashes ignored); empty for the root and for
     // a name without a folder part.
     static std::string parent_folder(const std::string &folder);

@@ -40,7 +40,7 @@ inline constexpr int folder_role = Qt::UserRole + 4;
 // after the others and shown after Size. Its cells hold the signed change in bytes (a new
 // item's whole size) in change_role, which its sort compares.
 inline constexpr int change_column = column_count;
-inline constexpr int change_role = Qt::UserRole + 4;
+inline constexpr int change_role = Qt::UserRole + 5;
 // The colour of a Size cell whose row is listed below the minimum because it grew: the
 // notices' colour.
 inline constexpr QRgb grown_colour = 0x8d4e00;
