@@ -690,28 +690,26 @@ void MainWindow::update_progress(const QString &, double progress)
 void MainWindow::scan_finished(const std::vector<ScanItem> &results)
 {
     show_scan_running(false);
-    if (scan_thread && scan_thread->report.stopped) {
-        status_label->setText(tr("Stopped: %n item(s) found", nullptr, int(results.size())));
-        progress_label->setText(tr("Stopped"));
-    } else {
-        status_label->setText(tr("✓ Found %n item(s)", nullptr, int(results.size())));
-        progress_label->setText(tr("Complete"));
-    }
+    const bool stopped = scan_thread && scan_thread->report.stopped;
+    progress_label->setText(stopped ? tr("Stopped") : tr("Complete"));
     scanned_items_ = results;
     // Items made elsewhere than by a scan may leave the all-level size out: it is the size.
     for (ScanItem &item : scanned_items_)
         item.all_levels_size = std::max(item.all_levels_size, item.size);
     scanned_report_ = scan_thread ? scan_thread->report : ScanReport{};
-    scanned_min_bytes_ =
-        scan_thread ? std::uint64_t(scan_thread->min_size * FileScanner::bytes_per_mb) : 0;
+    scanned_min_bytes_ = scan_thread
+        ? static_cast<std::uint64_t>(std::ceil(scan_thread->min_size * FileScanner::bytes_per_mb))
+        : 0;
     scanned_folder_text_ = selected_path_label->text();
     results_folder = scan_thread ? scan_thread->scanned_folder : ScannedFolder{};
     mount_points_.clear();
     for (const auto &[path, type] : scanned_report_.mount_points)
         mount_points_.emplace(path, type);
     show_results();
-    if (!scanned_report_.stopped)
-        status_label->setText(tr("✓ Found %n item(s)", nullptr, int(shown_items_.size())));
+    // The rows shown, by the size shown: the scan kept those either size asks for.
+    const int found = int(shown_items_.size());
+    status_label->setText(stopped ? tr("Stopped: %n item(s) found", nullptr, found)
+                                  : tr("✓ Found %n item(s)", nullptr, found));
     // After Up, the folder just left is where the keyboard goes on from.
     const int left = results::row_of_path(*results_table, folder_->left);
     if (left >= 0) {
@@ -722,10 +720,7 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
     }
     // Kept and compared once the rows are shown; a stopped scan measured only part.
     if (scan_thread && !scan_thread->report.stopped && scan_thread->report.root_error.empty())
-        history->scan_shown(results_folder,
-                            static_cast<std::uint64_t>(
-                                std::ceil(scan_thread->min_size * FileScanner::bytes_per_mb)),
-                            std::move(scan_thread->children));
+        history->scan_shown(results_folder, scanned_min_bytes_, std::move(scan_thread->children));
 }
 
 void MainWindow::show_results()
