@@ -324,8 +324,10 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
 
     // The question: what goes, what is kept and why, what it frees.
     {
-        // Read once per question; the removal reads them again and refuses the same items.
-        const ProtectedItems protected_items = ProtectedItems::load();
+        // As the window read them after the scan, or now when it has not yet; the removal reads
+        // them again for itself.
+        const ProtectedItems protected_items =
+            window.protected_items_ ? *window.protected_items_ : ProtectedItems::load();
         std::vector<std::string> freeing;
         std::uint64_t total = 0;
         std::size_t kept = 0;
