@@ -104,7 +104,7 @@ Step DirStream::next(const char *&name, unsigned char &type)
         const std::wstring_view wide(info->FileName, info->FileNameLength / sizeof(wchar_t));
         if (wide == L"." || wide == L"..")
             continue;
-        name_ = clearloft::windows::narrow(wide);
+        clearloft::windows::narrow_into(wide, name_);
         type = listed_entry(info->FileAttributes, info->EaSize, info->EndOfFile.QuadPart,
                             info->AllocationSize.QuadPart, std::uint64_t(info->FileId.QuadPart),
                             stat_);

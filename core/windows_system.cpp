@@ -37,6 +37,13 @@ namespace clearloft::windows {
 std::string narrow(std::wstring_view wide)
 {
     std::string out;
+    narrow_into(wide, out);
+    return out;
+}
+
+void narrow_into(std::wstring_view wide, std::string &out)
+{
+    out.clear();
     out.reserve(wide.size());
     for (std::size_t i = 0; i < wide.size(); ++i) {
         std::uint32_t c = wide[i];
@@ -62,7 +69,6 @@ std::string narrow(std::wstring_view wide)
             out += char(0x80 | (c & 0x3F));
         }
     }
-    return out;
 }
 
 std::optional<std::wstring> widen(std::string_view text)

@@ -27,6 +27,8 @@ namespace clearloft::windows {
 
 // UTF-16 as the system gives it, in WTF-8.
 std::string narrow(std::wstring_view wide);
+// As narrow, into `out`, whose room is kept: no allocation once it is large enough.
+void narrow_into(std::wstring_view wide, std::string &out);
 // WTF-8 in UTF-16; nothing when `text` is not WTF-8.
 std::optional<std::wstring> widen(std::string_view text);
 
