@@ -7,13 +7,20 @@
 #include "test_support.h"
 
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
@@ -1473,6 +1480,61 @@ private slots:
                  (QByteArrayList{"Error moving C:\\a to trash: Recycle Bin not available",
                                  "Error moving C:\\b to trash: Recycle Bin not available"}));
         QCOMPARE(tally, (RemovalTally{0, 2}));
+    }
+
+    // Where a sandbox refuses statx (EPERM; glibc stands in for a kernel without it), the scan and
+    // the removal both fall back to fstatat and still tell the same object alike: what was scanned
+    // goes.
+    void removal_without_statx()
+    {
+#if defined(__x86_64__)
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const std::string top = dir.path().toStdString();
+        QVERIFY(test_support::make_sparse_file(top + "/file", 4096));
+        QVERIFY(test_support::make_dir(top + "/folder"));
+        QVERIFY(test_support::make_sparse_file(top + "/folder/inner", 4096));
+        const int rc = test_support::run_forked(
+            [] {
+                sock_filter filter[] = {
+                    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+                    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+                    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+                    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_statx, 0, 1),
+                    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+                    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+                };
+                const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+                if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+                    ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+                    ::_exit(20);
+            },
+            [&top] {
+                struct statx refused {};
+                if (::statx(AT_FDCWD, "/", 0, STATX_INO, &refused) == 0 || errno != EPERM)
+                    return 21;
+                FileScanner scanner(0);
+                const std::vector<ScanItem> items = scanner.scan_directory(top);
+                if (items.size() != 2)
+                    return 22;
+                for (const RemovalOutcome &outcome :
+                     FileScanner::remove_scanned(scanner.scanned_folder, items))
+                    if (!outcome.succeeded()) {
+                        std::fprintf(stderr, "%s: %s\n", outcome.path.c_str(),
+                                     outcome.reason.c_str());
+                        return 23;
+                    }
+                return ::access(top.c_str(), F_OK) == 0 &&
+                        ::access((top + "/file").c_str(), F_OK) != 0 &&
+                        ::access((top + "/folder").c_str(), F_OK) != 0
+                    ? 0
+                    : 24;
+            });
+        QCOMPARE(rc, 0);
+#else
+        QSKIP("the statx filter is written for x86-64");
+#endif
     }
 };
 
