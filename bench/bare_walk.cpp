@@ -57,8 +57,16 @@ void walk(int fd, std::uint64_t &total)
                     walk(inner, total);
             } else if (entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN) {
                 struct stat st;
-                if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+                if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                if (S_ISREG(st.st_mode)) {
                     total += std::uint64_t(st.st_size);
+                } else if (S_ISDIR(st.st_mode)) { // a listing that gives no kinds
+                    const int inner =
+                        ::openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                    if (inner >= 0)
+                        walk(inner, total);
+                }
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "core/scan_comparison.h"
 
+#include "core/walk.h"
+
 #include <algorithm>
 #include <limits>
 #include <string_view>
@@ -94,7 +96,7 @@ ComparedRows compared_rows(const std::vector<ScanItem> &items, const std::string
         listed[i] = true;
         rows.item_changes[found->second] = comparison.changes[i];
     }
-    const std::string prefix = folder.ends_with('/') ? folder : folder + '/';
+    const std::string prefix = walk::folder_prefix(folder);
     std::vector<std::size_t> grown;
     for (std::size_t i = 0; i < children.size() && i < comparison.changes.size(); ++i)
         if (!listed[i] && children[i].size < min_size_bytes &&

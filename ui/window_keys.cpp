@@ -1,6 +1,5 @@
 #include "ui/window_keys.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QCoreApplication>
@@ -99,12 +98,6 @@ private:
 } // namespace
 
 QString key_text(QKeySequence keys) { return keys.toString(QKeySequence::NativeText); }
-
-void announce(QWidget *widget)
-{
-    QAccessibleEvent changed(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-}
 
 void set_up(MainWindow &window)
 {

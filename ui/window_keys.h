@@ -29,8 +29,4 @@ void set_up(MainWindow &window);
 // A key combination as this desktop writes it in the window's language ("Ctrl+O", "Strg+O").
 QString key_text(QKeySequence keys);
 
-// Tells a screen reader that `widget`'s text changed: labels whose text is the news (the
-// status line, the selection summary) say it as it happens.
-void announce(QWidget *widget);
-
 } // namespace window_keys
