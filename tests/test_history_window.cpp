@@ -320,6 +320,24 @@ void TestHistoryWindow::exported_rows_match_the_table()
     for (const QJsonObject &exported : rows)
         order << exported["change"].toString();
     QCOMPARE(order, (QStringList{"0", "new", QString::number(2 * mib)}));
+
+    // With every level shown, a folder whose file lies twelve levels down is written with it.
+    std::string deep = folder + "/deep";
+    QVERIFY(make_dir(deep));
+    for (int level = 0; level < 11; ++level)
+        QVERIFY(make_dir(deep += "/d"));
+    QVERIFY(make_sparse_file(deep + "/far", 6 * mib));
+    QVERIFY(scan_and_keep(window, folder));
+    window.all_levels_checkbox->click();
+    QVERIFY(QFile::remove(file));
+    window.export_results(file);
+    bool written = false;
+    for (const QJsonObject &exported : export_support::parsed(slurp(file), suffix.mid(1)))
+        if (exported["name"].toString() == QStringLiteral("deep")) {
+            QCOMPARE(exported["bytes"].toInteger(), qint64(6 * mib));
+            written = true;
+        }
+    QVERIFY(written);
     // QTemporaryDir removes by names as text, which this one is not.
     QCOMPARE(::unlink((folder + "/" + odd).c_str()), 0);
 }

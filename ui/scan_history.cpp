@@ -236,8 +236,11 @@ QString export_table(const QString &file, const QTableWidget &table,
         if (index < 0 || std::size_t(index) >= items.size())
             continue;
         const ScanItem &item = items[std::size_t(index)];
-        rows.push_back({item.name, item.type, item.size, item.disk.allocated,
-                        history.change_of(index), item.path});
+        // The size the row shows: with Count every level ticked, that of every level.
+        const QTableWidgetItem *size = table.item(row, results::size_column);
+        rows.push_back({item.name, item.type,
+                        size ? size->data(results::size_role).toULongLong() : item.size,
+                        item.disk.allocated, history.change_of(index), item.path});
     }
     const ExportFormat format = file.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)
         ? ExportFormat::json
