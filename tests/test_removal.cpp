@@ -271,6 +271,9 @@ QByteArray in_own_mount_namespace(const std::function<QByteArray()> &check, QByt
 
 } // namespace
 
+// Set in the child of removal_without_statx: the folder it checks.
+constexpr const char *without_statx_env = "CLEARLOFT_TEST_WITHOUT_STATX";
+
 class TestRemoval : public QObject {
     Q_OBJECT
 
@@ -1482,11 +1485,26 @@ private slots:
         QCOMPARE(tally, (RemovalTally{0, 2}));
     }
 
-    // Where a sandbox refuses statx (EPERM; glibc stands in for a kernel without it), the scan and
-    // the removal both fall back to fstatat and still tell the same object alike: what was scanned
-    // goes.
+    // Where a sandbox refuses statx (EPERM; glibc stands in for a kernel without it), the scan
+    // and the removal both fall back to fstatat and still tell the same object alike: what was
+    // scanned goes. The check runs in this program started anew under a filter that refuses
+    // statx, so that nothing of this process's threads is carried into it.
     void removal_without_statx()
     {
+        if (const QByteArray top = qgetenv(without_statx_env); !top.isEmpty()) {
+            struct statx refused {};
+            QCOMPARE(::statx(AT_FDCWD, "/", 0, STATX_INO, &refused), -1);
+            QCOMPARE(errno, EPERM);
+            FileScanner scanner(0);
+            const std::vector<ScanItem> items = scanner.scan_directory(top.toStdString());
+            QCOMPARE(items.size(), std::size_t(2));
+            for (const RemovalOutcome &outcome :
+                 FileScanner::remove_scanned(scanner.scanned_folder, items))
+                QVERIFY2(outcome.succeeded(), (outcome.path + ": " + outcome.reason).c_str());
+            QVERIFY(!QFileInfo::exists(QString::fromStdString(top.toStdString() + "/file")));
+            QVERIFY(!QFileInfo::exists(QString::fromStdString(top.toStdString() + "/folder")));
+            return;
+        }
 #if defined(__x86_64__)
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -1494,44 +1512,30 @@ private slots:
         QVERIFY(test_support::make_sparse_file(top + "/file", 4096));
         QVERIFY(test_support::make_dir(top + "/folder"));
         QVERIFY(test_support::make_sparse_file(top + "/folder/inner", 4096));
-        const int rc = test_support::run_forked(
-            [] {
-                sock_filter filter[] = {
-                    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-                    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
-                    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-                    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-                    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_statx, 0, 1),
-                    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
-                    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-                };
-                const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-                if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
-                    ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-                    ::_exit(20);
-            },
-            [&top] {
-                struct statx refused {};
-                if (::statx(AT_FDCWD, "/", 0, STATX_INO, &refused) == 0 || errno != EPERM)
-                    return 21;
-                FileScanner scanner(0);
-                const std::vector<ScanItem> items = scanner.scan_directory(top);
-                if (items.size() != 2)
-                    return 22;
-                for (const RemovalOutcome &outcome :
-                     FileScanner::remove_scanned(scanner.scanned_folder, items))
-                    if (!outcome.succeeded()) {
-                        std::fprintf(stderr, "%s: %s\n", outcome.path.c_str(),
-                                     outcome.reason.c_str());
-                        return 23;
-                    }
-                return ::access(top.c_str(), F_OK) == 0 &&
-                        ::access((top + "/file").c_str(), F_OK) != 0 &&
-                        ::access((top + "/folder").c_str(), F_OK) != 0
-                    ? 0
-                    : 24;
-            });
-        QCOMPARE(rc, 0);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(without_statx_env), dir.path());
+        child.setProcessEnvironment(env);
+        child.setChildProcessModifier([] {
+            sock_filter filter[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_statx, 0, 1),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+            if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+                ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+                ::_exit(20);
+        });
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("removal_without_statx")});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardOutput() + child.readAllStandardError());
 #else
         QSKIP("the statx filter is written for x86-64");
 #endif
