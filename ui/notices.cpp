@@ -15,7 +15,7 @@ void Notices::show_scan(const ScanReport &report, std::size_t shown, const QStri
     details_.clear();
     if (!report.root_error.empty()) {
         notices_ << tr("Could not read %1: %2")
-                        .arg(folder, QString::fromLocal8Bit(report.root_error.c_str()));
+                        .arg(folder, QString::fromUtf8(report.root_error.c_str()));
     }
     if (qualifying > shown) {
         notices_ << tr("Showing the %1 largest of %n items", nullptr, int(qualifying)).arg(shown);
@@ -29,7 +29,7 @@ void Notices::show_scan(const ScanReport &report, std::size_t shown, const QStri
                        int(report.unreadable_count));
         for (const UnreadableFolder &unread : report.unreadable)
             details_ << QStringLiteral("%1: %2").arg(display_name(unread.path),
-                                                     QString::fromLocal8Bit(unread.reason.c_str()));
+                                                     QString::fromUtf8(unread.reason.c_str()));
         if (report.unreadable_count > report.unreadable.size())
             details_ << tr("and %n more", nullptr,
                            int(report.unreadable_count - report.unreadable.size()));

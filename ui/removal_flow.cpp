@@ -169,7 +169,7 @@ void report(QWidget *parent, QMessageBox::Icon icon, const QString &title, const
 
 QString reason_of(const RemovalOutcome &outcome)
 {
-    return QString::fromLocal8Bit(outcome.reason.data(), qsizetype(outcome.reason.size()));
+    return QString::fromUtf8(outcome.reason.data(), qsizetype(outcome.reason.size()));
 }
 
 // "{path}: {reason}", a line per failed item.
@@ -388,7 +388,7 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
         if (run.abandoned)
             return;
         if (!run.error.isEmpty())
-            throw std::runtime_error(run.error.toLocal8Bit().toStdString());
+            throw std::runtime_error(run.error.toStdString());
         const RemovalTally tally = FileScanner::report(run.outcomes, row.action);
         const bool stopped = run.outcomes.size() < items.size();
         if (stopped) {
@@ -458,7 +458,7 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
         }
     } catch (const std::exception &error) {
         QMessageBox::critical(&window, tr("Error"),
-                              tr(row.error).arg(QString::fromLocal8Bit(error.what())));
+                              tr(row.error).arg(QString::fromUtf8(error.what())));
         if (row.error_status)
             window.status_label->setText(tr(row.error_status));
         if (row.whole_selection)
