@@ -4,13 +4,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -61,6 +64,7 @@ private slots:
     void tick_all_key();
     void tab_order();
     void table_keys();
+    void destroyed_with_the_focus_in_the_table();
 };
 
 void TestKeyboard::scan_keys_data()
@@ -202,6 +206,27 @@ void TestKeyboard::table_keys()
     QTest::keyClick(table, Qt::Key_Return);
     QCOMPARE(window.selected_path_label->text(), dir.filePath(QStringLiteral("photos")));
     QVERIFY(window_support::wait_for_scan_end(window));
+}
+
+// The table loses the focus while the window around it is already being destroyed: its keys
+// must reach nothing of the window then (a sanitizer build sees any such access). The menu key
+// still opens the row's menu, as a right click asks for it.
+void TestKeyboard::destroyed_with_the_focus_in_the_table()
+{
+    auto shown = std::make_unique<ActiveWindow>(three_rows());
+    QVERIFY(shown->active);
+    QTableWidget *table = shown->window.results_table;
+    table->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QSignalSpy asked(table, &QWidget::customContextMenuRequested);
+    QTest::keyClick(table, Qt::Key_Menu);
+    QCOMPARE(asked.size(), 1);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QApplication::activePopupWidget()->close();
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    const QPointer<QTableWidget> gone = table;
+    shown.reset();
+    QVERIFY(gone.isNull());
 }
 
 QTEST_MAIN(TestKeyboard)

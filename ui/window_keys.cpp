@@ -39,14 +39,15 @@ void click_on(MainWindow &window, QKeyCombination keys, QPushButton *button)
 }
 
 // The table's keys that a table does not have by itself, and where the keyboard lands in it.
+// Owned by the table and reading nothing else: the table still gets events (its focus going)
+// while the window around it is being destroyed.
 class TableKeys : public QObject {
 public:
-    TableKeys(MainWindow &window) : QObject(&window), window_(window) {}
+    explicit TableKeys(QTableWidget *table) : QObject(table), table_(table) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QTableWidget *table = window_.results_table;
-        if (watched != table)
+        if (watched != table_)
             return false;
         if (event->type() == QEvent::FocusIn) {
             enter_first_row();
@@ -72,27 +73,26 @@ public:
     // with the rest of its row.
     void enter_first_row()
     {
-        QTableWidget *table = window_.results_table;
-        if (table->rowCount() > 0 && !table->currentIndex().isValid())
-            table->selectionModel()->setCurrentIndex(table->model()->index(0, results::name_column),
-                                                     QItemSelectionModel::NoUpdate);
+        if (table_->rowCount() > 0 && !table_->currentIndex().isValid())
+            table_->selectionModel()->setCurrentIndex(
+                table_->model()->index(0, results::name_column), QItemSelectionModel::NoUpdate);
     }
 
 private:
     void open_menu()
     {
-        QTableWidget *table = window_.results_table;
-        const QModelIndex current = table->currentIndex();
+        const QModelIndex current = table_->currentIndex();
         if (!current.isValid())
             return;
-        window_.show_row_menu(table->visualRect(current).center());
+        // As a right click asks for it, so that whoever shows the row menu shows this one.
+        emit table_->customContextMenuRequested(table_->visualRect(current).center());
         // Opened by a key, a menu starts at its first item, which a screen reader then reads.
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             menu && !menu->actions().isEmpty())
             menu->setActiveAction(menu->actions().constFirst());
     }
 
-    MainWindow &window_;
+    QTableWidget *table_;
 };
 
 } // namespace
@@ -129,12 +129,13 @@ void set_up(MainWindow &window)
         else
             box->setChecked(true);
     });
-    auto *table_keys = new TableKeys(window);
-    window.results_table->installEventFilter(table_keys);
+    QTableWidget *table = window.results_table;
+    auto *table_keys = new TableKeys(table);
+    table->installEventFilter(table_keys);
     // Rows that arrive while the table has focus (a scan began there) get it too.
-    QObject::connect(window.results_table->model(), &QAbstractItemModel::rowsInserted, table_keys,
-                     [&window, table_keys] {
-                         if (window.results_table->hasFocus())
+    QObject::connect(table->model(), &QAbstractItemModel::rowsInserted, table_keys,
+                     [table, table_keys] {
+                         if (table->hasFocus())
                              table_keys->enter_first_row();
                      });
 
