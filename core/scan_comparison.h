@@ -17,12 +17,16 @@ struct EarlierChild {
     std::uint64_t on_disk = 0; // allocated bytes
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    bool incomplete = false; // a folder beneath it could not be read then
     bool operator==(const EarlierChild &) const = default;
 };
 
 struct ChildChange {
     bool is_new = false;    // the earlier scan had no child of this name and kind
     std::int64_t bytes = 0; // size now minus size then; the whole size for a new child
+    // Now or then a folder beneath it could not be read: `bytes` may be no change at all, and
+    // is never taken for a shrink or a notable growth.
+    bool incomplete = false;
     bool operator==(const ChildChange &) const = default;
 };
 

@@ -108,6 +108,7 @@ struct MeasuredChild {
     FileIdentity identity; // as the scan found it; kind file or folder
     std::uint64_t size = 0;
     DiskUsage disk; // disk.allocated is its size on disk
+    bool incomplete = false; // a folder beneath it could not be read: its size may fall short
 };
 
 struct ScanOptions {

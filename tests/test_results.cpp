@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,6 +32,7 @@
 
 #include "test_support.h"
 #include "ui/main_window.h"
+#include "ui/results_table.h"
 #include "ui/row_menu.h"
 #include "window_support.h"
 
@@ -196,6 +198,8 @@ private slots:
     void show_in_folder_without_a_session_bus();
     void what_a_selection_frees();
     void every_level();
+    void changes_measured_once_data();
+    void changes_measured_once();
     void notices_of_another_folder_go();
     void mounts_not_entered();
     void shell_quoted_data();
@@ -689,6 +693,84 @@ std::uint64_t find_total(const std::string &folder)
     for (const QByteArray &size : find.readAllStandardOutput().split('\n'))
         total += size.toULongLong();
     return total;
+}
+
+// Counts how often the cells of one column are measured.
+class MeasuringDelegate : public QStyledItemDelegate {
+public:
+    MeasuringDelegate(int column, QObject *parent) : QStyledItemDelegate(parent), column_(column)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.column() == column_)
+            ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+
+private:
+    int column_;
+};
+
+void TestResults::changes_measured_once_data()
+{
+    QTest::addColumn<bool>("added_rows"); // the comparison also lists rows that grew
+    QTest::newRow("changes of the rows there") << false;
+    QTest::newRow("changes and rows that grew") << true;
+}
+
+// A comparison gives each of thousands of rows its Change cell: the column that fits its
+// contents is measured once at the end, not again after every cell (which froze the window
+// for the square of the rows).
+void TestResults::changes_measured_once()
+{
+    QFETCH(bool, added_rows);
+    constexpr int rows = 600;
+    std::vector<ScanItem> items(rows);
+    for (int i = 0; i < rows; ++i) {
+        ScanItem &item = items[std::size_t(i)];
+        item.name = "file-" + std::to_string(i);
+        item.path = "/nowhere/" + item.name;
+        item.type = "file";
+        item.size = item.all_levels_size = std::uint64_t(rows - i) * 1000;
+        item.size_str = FileScanner::format_size(item.size);
+    }
+    QTableWidget table;
+    results::set_up(table);
+    table.resize(800, 400);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const auto no_box = [](QCheckBox *, int) {};
+    results::fill(table, items, no_box);
+    // A few passes over the column (fitting it, then its resize mode set back), never one per
+    // cell.
+    constexpr int passes = 4;
+    auto *delegate = new MeasuringDelegate(results::change_column, &table);
+    table.setItemDelegateForColumn(results::change_column, delegate);
+    {
+        const results::BulkChange change(table);
+        if (added_rows)
+            results::append(table, items, rows, no_box);
+        results::show_change_column(table, true);
+        results::set_changes(table, [](int item) {
+            return ChildChange{false, std::int64_t(item % 7) * 4096 - 8192, false};
+        });
+    }
+    QCOMPARE(table.rowCount(), added_rows ? 2 * rows : rows);
+    QVERIFY2(delegate->measured <= passes * table.rowCount(),
+             qPrintable(QString::number(delegate->measured)));
+    // Fitted all the same, and sorted by Size again, largest first.
+    QVERIFY(table.columnWidth(results::change_column) >=
+            table.fontMetrics().horizontalAdvance(table.item(0, results::change_column)->text()));
+    QCOMPARE(table.item(0, results::size_column)->data(results::size_role).toULongLong(),
+             std::uint64_t(rows) * 1000);
+    // And alone, set_changes does it the same way.
+    delegate->measured = 0;
+    results::set_changes(table, [](int) { return ChildChange{true, 1, false}; });
+    QVERIFY2(delegate->measured <= passes * table.rowCount(),
+             qPrintable(QString::number(delegate->measured)));
+    QCOMPARE(table.item(0, results::change_column)->text(), QStringLiteral("new"));
 }
 
 void TestResults::every_level()

@@ -339,30 +339,64 @@ void set_up(QTableWidget &table)
                      });
 }
 
-void fill(QTableWidget &table, const std::vector<ScanItem> &items,
-          const std::function<void(QCheckBox *box, int row)> &connect_box, bool all_levels)
+namespace {
+
+// How many BulkChange live over a table: only the outermost lays the table out again.
+constexpr const char *bulk_depth = "results_bulk_change_depth";
+
+bool in_bulk_change(const QTableWidget &table) { return table.property(bulk_depth).toInt() > 0; }
+
+// The resize mode a column has outside a bulk change.
+QHeaderView::ResizeMode own_mode(int column)
 {
+    return column < column_count ? columns[std::size_t(column)].mode
+                                 : QHeaderView::ResizeToContents;
+}
+
+} // namespace
+
+BulkChange::BulkChange(QTableWidget &table) : table_(table)
+{
+    const int depth = table.property(bulk_depth).toInt();
+    table.setProperty(bulk_depth, depth + 1);
+    outermost_ = depth == 0;
+    if (!outermost_)
+        return;
     // Up to 5000 rows, each with a widget of its own. Every change that moves or resizes
     // those widgets while the table can paint marks each one dirty, and the repaint then
     // costs the square of their number; so the rows are laid out once, unseen.
-    QHeaderView *header = table.horizontalHeader();
-    for (const ColumnSpec &spec : columns)
-        header->setSectionResizeMode(spec.column, QHeaderView::Fixed); // no measuring per row
+    was_updating_ = table.updatesEnabled();
     table.setUpdatesEnabled(false);
     table.setSortingEnabled(false); // rows would move while their cells are set
+    QHeaderView *header = table.horizontalHeader();
+    for (int column = 0; column < table.columnCount(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::Fixed); // no measuring per cell
+}
 
+BulkChange::~BulkChange()
+{
+    table_.setProperty(bulk_depth, table_.property(bulk_depth).toInt() - 1);
+    if (!outermost_)
+        return;
+    table_.setSortingEnabled(true); // sorts by the header's indicator
+    QHeaderView *header = table_.horizontalHeader();
+    for (int column = 0; column < table_.columnCount(); ++column)
+        if (own_mode(column) == QHeaderView::ResizeToContents)
+            table_.resizeColumnToContents(column);
+    for (int column = 0; column < table_.columnCount(); ++column)
+        header->setSectionResizeMode(column, own_mode(column));
+    table_.doItemsLayout(); // places every tick box now, while nothing can paint
+    table_.setUpdatesEnabled(was_updating_);
+}
+
+void fill(QTableWidget &table, const std::vector<ScanItem> &items,
+          const std::function<void(QCheckBox *box, int row)> &connect_box, bool all_levels)
+{
+    const BulkChange change(table);
     table.setRowCount(0);
     add_rows(table, items, 0, connect_box, all_levels);
     // The items come largest first; the stable sort keeps their order among equal sizes.
-    header->setSortIndicator(size_column, Qt::DescendingOrder);
-    table.setSortingEnabled(true);
-    for (const ColumnSpec &spec : columns)
-        if (spec.mode == QHeaderView::ResizeToContents)
-            table.resizeColumnToContents(spec.column);
-    for (const ColumnSpec &spec : columns)
-        header->setSectionResizeMode(spec.column, spec.mode);
-    table.doItemsLayout(); // places every tick box now, while nothing can paint
-    table.setUpdatesEnabled(true);
+    table.horizontalHeader()->setSortIndicator(size_column, Qt::DescendingOrder);
 }
 
 void append(QTableWidget &table, const std::vector<ScanItem> &items, int first_index,
@@ -370,12 +404,8 @@ void append(QTableWidget &table, const std::vector<ScanItem> &items, int first_i
 {
     if (items.empty())
         return;
-    table.setUpdatesEnabled(false);
-    table.setSortingEnabled(false);
+    const BulkChange change(table);
     add_rows(table, items, first_index, connect_box, all_levels);
-    table.setSortingEnabled(true); // sorts by the header's indicator
-    table.doItemsLayout();
-    table.setUpdatesEnabled(true);
 }
 
 void show_change_column(QTableWidget &table, bool shown)
@@ -391,11 +421,15 @@ void show_change_column(QTableWidget &table, bool shown)
         change_column, new QTableWidgetItem(QCoreApplication::translate("results", "Change")));
     QHeaderView *header = table.horizontalHeader();
     header->moveSection(header->visualIndex(change_column), header->visualIndex(size_column) + 1);
-    header->setSectionResizeMode(change_column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(
+        change_column, in_bulk_change(table) ? QHeaderView::Fixed : QHeaderView::ResizeToContents);
 }
 
 QString change_text(const ChildChange &change)
 {
+    // Checked first: an unread folder is no sign that the item is new or what it grew by.
+    if (change.incomplete)
+        return QCoreApplication::translate("results", "incomplete");
     if (change.is_new)
         return QCoreApplication::translate("results", "new");
     if (change.bytes == 0)
@@ -408,7 +442,7 @@ QString change_text(const ChildChange &change)
 
 void set_changes(QTableWidget &table, const std::function<ChildChange(int item)> &change_of)
 {
-    table.setSortingEnabled(false); // a cell set in the sorted column would move its row
+    const BulkChange bulk(table);
     for (int row = 0; row < table.rowCount(); ++row) {
         const ChildChange change = change_of(row_item(table, row));
         auto *cell = new Cell(change_text(change), change_column);
@@ -416,8 +450,6 @@ void set_changes(QTableWidget &table, const std::function<ChildChange(int item)>
         cell->setData(change_role, QVariant::fromValue<qlonglong>(change.bytes));
         set_cell(table, row, change_column, cell);
     }
-    table.setSortingEnabled(true);
-    table.resizeColumnToContents(change_column);
 }
 
 std::string row_path(const QTableWidget &table, int row)

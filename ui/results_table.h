@@ -67,6 +67,24 @@ private:
 // colours, and sorting by a click on any header but the tick boxes'.
 void set_up(QTableWidget &table);
 
+// While one lives, the table takes changes to many of its rows in one pass: no cell is
+// measured or painted as it is set (the columns that fit their contents are fitted once, when
+// the outermost one ends), and the rows stay where they are until then, when they are sorted
+// once as the header's indicator says. Without it, each cell set in a table whose columns fit
+// their contents measures the whole column again: the square of the rows.
+class BulkChange {
+public:
+    explicit BulkChange(QTableWidget &table);
+    ~BulkChange();
+    BulkChange(const BulkChange &) = delete;
+    BulkChange &operator=(const BulkChange &) = delete;
+
+private:
+    QTableWidget &table_;
+    bool outermost_;
+    bool was_updating_ = true;
+};
+
 // Replaces the rows with one per item, in order: a new unticked tick box without text,
 // handed to `connect_box` with its row before the row's cells exist, then read-only cells
 // for the other columns. Columns that fit their contents are fitted once, at the end. The
@@ -85,7 +103,8 @@ void append(QTableWidget &table, const std::vector<ScanItem> &items, int first_i
 // Adds the Change column, or takes it away with its cells.
 void show_change_column(QTableWidget &table, bool shown);
 
-// "+1.20 GB", "−300.00 MB" (a minus sign), "new", or empty for no change.
+// "+1.20 GB", "−300.00 MB" (a minus sign), "new", "incomplete" when a folder beneath could not
+// be read now or then, or empty for no change.
 QString change_text(const ChildChange &change);
 
 // Gives every row its Change cell: change_of(the index of the row's item).

@@ -180,6 +180,8 @@ void ScanHistory::show_comparison(const std::vector<EarlierChild> &before,
                                   const history::StoredScan &scan)
 {
     const ScanComparison comparison = compare_scans(children_, before);
+    // The rows, their colours and the Change column join the table in one pass.
+    std::optional<results::BulkChange> bulk(std::in_place, *table_);
 
     // The rows that grew below the minimum under the comparison before go; this one's come.
     for (int row = table_->rowCount() - 1; row >= 0; --row)
@@ -204,6 +206,7 @@ void ScanHistory::show_comparison(const std::vector<EarlierChild> &before,
     results::show_change_column(*table_, true);
     results::set_changes(*table_,
                          [this](int item) { return change_of(item).value_or(ChildChange{}); });
+    bulk.reset();
 
     const std::int64_t difference = comparison.total_difference;
     const QString size =
