@@ -101,8 +101,13 @@ inline std::function<void(folder_handle folder_fd, const char *name)> before_ope
 // their farthest ancestors and reach them again through "..".
 inline std::size_t max_open_folders = 64;
 // Called once an item has been found to be what it should be, right before it is removed or
-// moved, with its folder's descriptor and its name. Unset in the program.
+// moved (on POSIX systems: right before its entry is taken out of its folder into a folder of
+// the removal's own), with its folder's descriptor and its name. Unset in the program.
 inline std::function<void(folder_handle folder_fd, const char *name)> before_acting;
+// Called right before an entry taken out of its folder for a removal is put back under its
+// name (it was not the item scanned, or it could not go), with its folder's descriptor and its
+// name. Unset in the program.
+inline std::function<void(folder_handle folder_fd, const char *name)> before_putting_back;
 // Called by the freedesktop.org Trash right before it renames an item into a trash folder,
 // once the trash folder is open and the item's .trashinfo written, with the item's folder's
 // descriptor and its name. Unset in the program.

@@ -4,15 +4,25 @@
 #include "core/mount_table.h"
 #include "core/removal_internal.h"
 #include "core/scanner.h"
+#include "core/trash.h"
+#include "core/trash_platform.h"
 #include "core/walk.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/random.h>
+#endif
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace clearloft::removal {
@@ -276,6 +286,204 @@ OpenedFolder open_scanned_folder(const ScannedFolder &folder, RemovalAction acti
     return opened;
 }
 
+namespace {
+
+// Whether anyone but this user and root may add, rename or remove the folder's entries: by its
+// owner and its mode bits, whose group bits carry a POSIX ACL's mask.
+bool others_can_change(folder_handle folder_fd)
+{
+    struct stat st {};
+    if (::fstat(folder_fd, &st) != 0)
+        return true;
+    return (st.st_uid != ::geteuid() && st.st_uid != 0) || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Hard to guess, so that no one makes the name first; a name taken is only tried again.
+std::string random_hex()
+{
+    unsigned char bytes[8] = {};
+#if defined(__linux__)
+    if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != ssize_t(sizeof bytes)) {
+        static std::atomic<std::uint64_t> counter{0};
+        const std::uint64_t mixed = std::uint64_t(::getpid()) * 0x9E3779B97F4A7C15ull ^
+            std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+            (++counter << 48);
+        std::memcpy(bytes, &mixed, sizeof bytes);
+    }
+#else
+    ::arc4random_buf(bytes, sizeof bytes);
+#endif
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text += hex[byte >> 4];
+        text += hex[byte & 15];
+    }
+    return text;
+}
+
+// A folder of the removal's own inside the item's folder, mode 700: an entry renamed into it no
+// one else can rename, replace or remove, so what is checked there is what is acted on. Removed
+// when it ends, if empty.
+class PrivateFolder {
+public:
+    explicit PrivateFolder(folder_handle parent) : parent_(parent) {}
+    ~PrivateFolder()
+    {
+        if (!fd_)
+            return;
+        // A folder is removed only by its name. What another user may put under that name at
+        // this instant can only be an empty folder (nothing else is removed so), and whoever
+        // could move one there could remove it themselves.
+        struct stat st {};
+        if (::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            st.st_dev == device_ && st.st_ino == inode_)
+            ::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
+    }
+    PrivateFolder(const PrivateFolder &) = delete;
+    PrivateFolder &operator=(const PrivateFolder &) = delete;
+
+    // 0, or the errno of the failure; EEXIST when no name could be had.
+    int make()
+    {
+        struct stat parent {};
+        if (::fstat(parent_, &parent) != 0)
+            return errno;
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            std::string name = ".clearloft-" + random_hex();
+            if (::mkdirat(parent_, name.c_str(), 0700) != 0) {
+                if (errno == EEXIST)
+                    continue;
+                return errno;
+            }
+            UniqueFd fd(::openat(parent_, name.c_str(), folder_flags));
+            if (!fd && errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+                return errno;
+            // Another user may have renamed it away and put something else under its name
+            // already: only an empty folder of this user's, open to no one else, on the same
+            // file system, is the one made. Whatever took its place is left alone.
+            struct stat st {};
+            std::vector<walk::Entry> entries;
+            if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+                st.st_uid != ::geteuid() || (st.st_mode & 077) != 0 || st.st_dev != parent.st_dev ||
+                walk::read_listing(fd.get(), entries) != 0 || !entries.empty())
+                continue;
+            // A umask may have taken the owner's own bits.
+            if ((st.st_mode & 0700) != 0700 && ::fchmod(fd.get(), 0700) != 0)
+                return errno;
+            fd_ = std::move(fd);
+            name_ = std::move(name);
+            device_ = st.st_dev;
+            inode_ = st.st_ino;
+            return 0;
+        }
+        return EEXIST;
+    }
+
+    folder_handle get() const { return fd_.get(); }
+    const std::string &name() const { return name_; }
+
+private:
+    folder_handle parent_;
+    UniqueFd fd_;
+    std::string name_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+};
+
+// Renames the entry `name` of `folder_fd` into `own` under the same name: 0 or the errno. No
+// one else can write `own`, so nothing in it can be replaced: where the system has no rename
+// that refuses to replace (EINVAL on some file systems, ENOSYS on old kernels), a plain
+// rename is as sound.
+int take(folder_handle folder_fd, const char *name, folder_handle own)
+{
+    if (trash::platform_part::rename_no_replace(folder_fd, name, own, name) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    return ::renameat(folder_fd, name, own, name) == 0 ? 0 : errno;
+}
+
+// Puts the entry `name` of `own` back under its name in `folder_fd`, never over what has taken
+// the name meanwhile: 0 or the errno. Where the system has no rename that refuses to replace,
+// anything but a folder goes back by a new link, which refuses a name taken, and a folder,
+// which cannot be linked, stays.
+int put_back(folder_handle own, folder_handle folder_fd, const char *name)
+{
+    if (seams::before_putting_back)
+        seams::before_putting_back(folder_fd, name);
+    if (trash::platform_part::rename_no_replace(own, name, folder_fd, name) == 0)
+        return 0;
+    const int err = errno;
+    struct stat st {};
+    if ((err != EINVAL && err != ENOSYS) || ::fstatat(own, name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        S_ISDIR(st.st_mode))
+        return err;
+    if (::linkat(own, name, folder_fd, name, 0) != 0)
+        return errno;
+    ::unlinkat(own, name, 0);
+    return 0;
+}
+
+std::string reason_of(const trash::Outcome &outcome, const std::string &path)
+{
+    if (outcome.moved)
+        return {};
+    if (outcome.mount_point)
+        return describe({0, outcome.mount_point}, path);
+    return outcome.error.empty() ? std::string("Unknown error") : outcome.error;
+}
+
+// Removes or trashes the entry `name` of `dir_fd`, which is the item scanned; its reason.
+std::string act_on_entry(folder_handle dir_fd, const OpenedFolder &folder, const ScanItem &item,
+                         RemovalAction action, bool announce)
+{
+    const char *name = item.name.c_str();
+    if (action == RemovalAction::trash) {
+        // Path= keeps the path the scan gave the item, never one learned since.
+        const std::string folder_path = walk::path_of(folder.handle.get(), nullptr);
+        trash::platform_part::ItemPlace place;
+        if (!folder_path.empty() && folder_path.front() == '/')
+            place.located = folder_path + (folder_path == "/" ? "" : "/") + item.name;
+        place.recorded = item.path.starts_with('/') ? item.path : place.located;
+        if (announce && seams::before_acting)
+            seams::before_acting(dir_fd, name);
+        const trash::Outcome outcome =
+            trash::platform_part::move_checked(dir_fd, item.name, folder.mounts, place);
+        Examined seen;
+        if (!outcome.moved && examine(dir_fd, name, seen) == ENOENT)
+            return {}; // gone meanwhile: nothing of it is left to move
+        return reason_of(outcome, item.path);
+    }
+    if (item.identity.kind == FileKind::file) {
+        if (announce && seams::before_acting)
+            seams::before_acting(dir_fd, name);
+        if (::unlinkat(dir_fd, name, 0) != 0 && errno != ENOENT)
+            return describe(unlink_failure(errno, dir_fd, name, folder.place, {}), item.path);
+        return {};
+    }
+    UniqueFd top(::openat(dir_fd, name, folder_flags));
+    if (!top) {
+        if (errno == ENOENT)
+            return {};
+        // Swapped for a link or a file since it was examined.
+        return errno == ENOTDIR || errno == ELOOP ? changed_since_scan : std::strerror(errno);
+    }
+    // The descriptor pins the object: from here on nothing can swap what is emptied.
+    Examined opened;
+    if (const int err = examine(top.get(), "", opened))
+        return std::strerror(err);
+    if (opened.identity != item.identity)
+        return changed_since_scan;
+    if (announce && seams::before_acting)
+        seams::before_acting(dir_fd, name);
+    if (const Failure failure = remove_tree(dir_fd, item.name, std::move(top)))
+        return describe(failure, item.path);
+    return {};
+}
+
+} // namespace
+
 std::string act_on_scanned(const OpenedFolder &folder, const ScanItem &item, RemovalAction action)
 {
     const folder_handle folder_fd = folder.handle.get();
@@ -287,34 +495,53 @@ std::string act_on_scanned(const OpenedFolder &folder, const ScanItem &item, Rem
         return changed_since_scan;
     if (crosses_mount(seen.place, folder.place))
         return describe({0, std::string()}, item.path);
-    if (action == RemovalAction::trash)
-        return trash_scanned_item(folder, item);
+    if (action == RemovalAction::trash) {
+        // The Recycle Bin takes only a path.
+        if (trash::platform() == trash::Platform::windows)
+            return trash_scanned_item(folder, item);
+        if (const std::optional<trash::Outcome> refused =
+                trash::platform_part::refuse_mounts(folder_fd, item.name, folder.mounts))
+            return reason_of(*refused, item.path);
+    }
 
-    if (item.identity.kind == FileKind::file) {
-        if (seams::before_acting)
-            seams::before_acting(folder_fd, name);
-        if (::unlinkat(folder_fd, name, 0) != 0 && errno != ENOENT)
-            return describe(unlink_failure(errno, folder_fd, name, folder.place, {}), item.path);
-        return {};
+    // Until it is acted on, anyone who can write the folder may put another entry under the
+    // item's name. So the entry is first taken where no one else can reach it, checked there,
+    // and only then removed or trashed; one that is not the item scanned goes back.
+    PrivateFolder own(folder_fd);
+    if (const int err = own.make()) {
+        // Without room for one more folder (a full disk, a quota), a folder that no one else
+        // can change is safe to act in by name: nobody can swap what is under the name.
+        if ((err != ENOSPC && err != EDQUOT && err != EMLINK) || others_can_change(folder_fd))
+            return err == EEXIST ? folder_changed_since_scan : std::strerror(err);
+        return act_on_entry(folder_fd, folder, item, action, true);
     }
-    UniqueFd top(::openat(folder_fd, name, folder_flags));
-    if (!top) {
-        if (errno == ENOENT)
-            return {};
-        // Swapped for a link or a file since it was examined.
-        return errno == ENOTDIR || errno == ELOOP ? changed_since_scan : std::strerror(errno);
-    }
-    // The descriptor pins the object: from here on nothing can swap what is removed.
-    Examined opened;
-    if (const int err = examine(top.get(), "", opened))
-        return std::strerror(err);
-    if (opened.identity != item.identity)
-        return changed_since_scan;
     if (seams::before_acting)
         seams::before_acting(folder_fd, name);
-    if (const Failure failure = remove_tree(folder_fd, item.name, std::move(top)))
-        return describe(failure, item.path);
-    return {};
+    if (const int err = take(folder_fd, name, own.get())) {
+        if (err == ENOENT)
+            return {}; // gone: nothing to do
+        // A folder moves into another only with the right to write it (its ".." changes),
+        // which removing an empty one does not ask for. Where no one else can change the
+        // folder, it is acted on by name as above.
+        if ((err == EACCES || err == EPERM) && item.identity.kind == FileKind::folder &&
+            !others_can_change(folder_fd))
+            return act_on_entry(folder_fd, folder, item, action, false);
+        return std::strerror(err);
+    }
+    Examined taken;
+    const int err = examine(own.get(), name, taken);
+    std::string reason = err              ? std::string(std::strerror(err))
+        : taken.identity != item.identity ? std::string(changed_since_scan)
+                                          : act_on_entry(own.get(), folder, item, action, false);
+    struct stat left {};
+    if (::fstatat(own.get(), name, &left, AT_SYMLINK_NOFOLLOW) != 0)
+        return reason; // gone, as it was to be
+    if (put_back(own.get(), folder_fd, name) != 0) {
+        const std::string parent = item.path.substr(0, item.path.size() - item.name.size());
+        reason += "; what was found under its name could not be put back and is now at " + parent +
+            own.name() + '/' + item.name;
+    }
+    return reason;
 }
 
 } // namespace clearloft::removal

@@ -302,17 +302,18 @@ int rename_no_replace(folder_handle from_dir, const char *from, folder_handle to
     return ::renameat2(from_dir, from, to_dir, to, RENAME_NOREPLACE);
 }
 
-Outcome desktop_trash(folder_handle dir_fd, const std::string &name, const MountTable &mounts)
+Outcome desktop_trash(folder_handle dir_fd, const std::string &name, const MountTable &mounts,
+                      const ItemPlace &place)
 {
     Examined item;
     if (const int err = examine(dir_fd, name.c_str(), item))
         return failure(err);
-    // Where the item lies, as the kernel names the folder's descriptor: what Path= records
-    // and what the mount table's points are compared with. It is never resolved again.
-    const std::string folder = walk::path_of(dir_fd, nullptr);
-    if (folder.empty() || folder.front() != '/')
+    // What the mount table's points are compared with, never resolved again. Path= keeps
+    // `recorded`, which may be spelt through links.
+    const std::string &original = place.located;
+    if (original.empty() || original.front() != '/' || place.recorded.empty() ||
+        place.recorded.front() != '/')
         return {false, "the folder's own path cannot be told"};
-    const std::string original = folder + (folder == "/" ? "" : "/") + name;
 
     const std::string home = home_folder();
     if (!home.empty()) {
@@ -325,7 +326,7 @@ Outcome desktop_trash(folder_handle dir_fd, const std::string &name, const Mount
             TrashFolder trash;
             if (std::string reason = open_home_trash(home_trash, trash); !reason.empty())
                 return {false, std::move(reason)};
-            Attempt attempt = move_into(trash, dir_fd, name, original);
+            Attempt attempt = move_into(trash, dir_fd, name, place.recorded);
             // Another mount of the same file system (a bind mount): its own top folder's
             // trash takes it.
             if (!attempt.cross_device)
@@ -349,9 +350,11 @@ Outcome desktop_trash(folder_handle dir_fd, const std::string &name, const Mount
     TrashFolder trash;
     if (std::string reason = open_top_trash(*mount, item, trash); !reason.empty())
         return {false, std::move(reason)};
-    // Relative to the top folder, as desktops read these trashes.
-    const std::string relative = original.substr(mount->point == "/" ? 1 : mount->point.size() + 1);
-    return move_into(trash, dir_fd, name, relative).outcome;
+    // Relative to the top folder, as desktops read these trashes: the recorded path when it
+    // lies below the mount point as spelt, else (reached through a link) where it lies.
+    const std::string top_prefix = mount->point == "/" ? std::string("/") : mount->point + '/';
+    const std::string &below = place.recorded.starts_with(top_prefix) ? place.recorded : original;
+    return move_into(trash, dir_fd, name, below.substr(top_prefix.size())).outcome;
 }
 
 } // namespace clearloft::trash::platform_part

@@ -13,7 +13,7 @@ int rename_no_replace(folder_handle from_dir, const char *from, folder_handle to
     return ::renameatx_np(from_dir, from, to_dir, to, RENAME_EXCL);
 }
 
-Outcome desktop_trash(folder_handle, const std::string &, const MountTable &)
+Outcome desktop_trash(folder_handle, const std::string &, const MountTable &, const ItemPlace &)
 {
     return {false, "The freedesktop.org Trash is not available on this system"};
 }

@@ -4,6 +4,9 @@
 
 #include "core/trash.h"
 
+#include <optional>
+#include <string>
+
 namespace clearloft::trash::platform_part {
 
 Platform native();
@@ -14,9 +17,30 @@ Platform native();
 int rename_no_replace(folder_handle from_dir, const char *from, folder_handle to_dir,
                       const char *to);
 
+// Where an item to be trashed lies. `recorded` is the absolute path its .trashinfo keeps;
+// `located` the same place as the kernel names its folder's descriptor, which is how the mount
+// table names mount points.
+struct ItemPlace {
+    std::string recorded;
+    std::string located;
+};
+
 // Moves the entry `name` of the open folder `dir_fd` into the freedesktop.org Trash, as
-// move_to_freedesktop_trash says, finding the top folder of its mount in `mounts`.
-Outcome desktop_trash(folder_handle dir_fd, const std::string &name, const MountTable &mounts);
+// move_to_freedesktop_trash says, finding the top folder of its mount in `mounts`. The item
+// lies at `place`, whatever `dir_fd` is now called.
+Outcome desktop_trash(folder_handle dir_fd, const std::string &name, const MountTable &mounts,
+                      const ItemPlace &place);
+
+// For POSIX systems only: a refusal of the entry `name` of `dir_fd` when it is a mount point or
+// holds one (by `mounts`), or when that cannot be told; nothing when it may move.
+std::optional<Outcome> refuse_mounts(folder_handle dir_fd, const std::string &name,
+                                     const MountTable &mounts);
+
+// For POSIX systems only: moves the entry `name` of `dir_fd`, whose mounts were refused
+// already, into the home folder's .Trash or the freedesktop.org Trash, by platform(); it lies at
+// `place`. Not for the Recycle Bin.
+Outcome move_checked(folder_handle dir_fd, const std::string &name, const MountTable &mounts,
+                     const ItemPlace &place);
 
 // $XDG_DATA_HOME/Trash, or `home`/.local/share/Trash.
 std::string freedesktop_home_trash(const std::string &home);

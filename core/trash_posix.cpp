@@ -96,9 +96,38 @@ int open_folder_part(const std::string &path, UniqueFd &folder, std::string &nam
     return 0;
 }
 
-// A refusal of an entry that is a mount point or holds one, or nothing.
-std::optional<Outcome> refuse_mounts(folder_handle dir_fd, const std::string &name,
-                                     const MountTable &mounts)
+bool same_object(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether `path`, as the system resolves it now, is the entry `name` of the folder `dir_fd`.
+bool leads_to(const std::string &path, const std::string &folder, folder_handle dir_fd,
+              const char *name)
+{
+    struct stat by_path {
+    }, by_name{}, folder_by_path{}, folder_by_fd{};
+    return ::lstat(path.c_str(), &by_path) == 0 &&
+        ::fstatat(dir_fd, name, &by_name, AT_SYMLINK_NOFOLLOW) == 0 &&
+        same_object(by_path, by_name) && ::stat(folder.c_str(), &folder_by_path) == 0 &&
+        ::fstat(dir_fd, &folder_by_fd) == 0 && same_object(folder_by_path, folder_by_fd);
+}
+
+// The item `name` of `dir_fd` where the kernel says its folder lies, as its .trashinfo
+// records it: what the path given named, resolved.
+platform_part::ItemPlace place_by_descriptor(folder_handle dir_fd, const std::string &name)
+{
+    const std::string folder = walk::path_of(dir_fd, nullptr);
+    if (folder.empty() || folder.front() != '/')
+        return {};
+    std::string path = folder + (folder == "/" ? "" : "/") + name;
+    return {path, path};
+}
+
+} // namespace
+
+std::optional<Outcome> platform_part::refuse_mounts(folder_handle dir_fd, const std::string &name,
+                                                    const MountTable &mounts)
 {
     Examined item, folder;
     if (const int err = examine(dir_fd, name.c_str(), item))
@@ -125,43 +154,27 @@ std::optional<Outcome> refuse_mounts(folder_handle dir_fd, const std::string &na
     return std::nullopt;
 }
 
-bool same_object(const struct stat &a, const struct stat &b)
+Outcome platform_part::move_checked(folder_handle dir_fd, const std::string &name,
+                                    const MountTable &mounts, const ItemPlace &place)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    if (platform() == Platform::macos)
+        return rename_into_home_trash(dir_fd, name.c_str(), name);
+    return desktop_trash(dir_fd, name, mounts, place);
 }
-
-// Whether `path`, as the system resolves it now, is the entry `name` of the folder `dir_fd`.
-bool leads_to(const std::string &path, const std::string &folder, folder_handle dir_fd,
-              const char *name)
-{
-    struct stat by_path {
-    }, by_name{}, folder_by_path{}, folder_by_fd{};
-    return ::lstat(path.c_str(), &by_path) == 0 &&
-        ::fstatat(dir_fd, name, &by_name, AT_SYMLINK_NOFOLLOW) == 0 &&
-        same_object(by_path, by_name) && ::stat(folder.c_str(), &folder_by_path) == 0 &&
-        ::fstat(dir_fd, &folder_by_fd) == 0 && same_object(folder_by_path, folder_by_fd);
-}
-
-} // namespace
 
 Outcome move_entry(folder_handle dir_fd, const std::string &name, const std::string &path,
                    const MountTable &mounts)
 {
     if (name.find('\0') != std::string::npos || path.find('\0') != std::string::npos)
         return failure(EINVAL);
-    if (std::optional<Outcome> refused = refuse_mounts(dir_fd, name, mounts))
+    if (std::optional<Outcome> refused = platform_part::refuse_mounts(dir_fd, name, mounts))
         return *refused;
-    switch (platform()) {
-    case Platform::macos:
-        return rename_into_home_trash(dir_fd, name.c_str(), name);
-    case Platform::windows:
+    if (platform() == Platform::windows) {
         if (!leads_to(path, removal::split_path(path).parent, dir_fd, name.c_str()))
             return {false, {}, true};
         return move_to_recycle_bin(path);
-    case Platform::freedesktop:
-        break;
     }
-    return platform_part::desktop_trash(dir_fd, name, mounts);
+    return platform_part::move_checked(dir_fd, name, mounts, place_by_descriptor(dir_fd, name));
 }
 
 Outcome move_to_home_trash(const std::string &path)
@@ -185,9 +198,10 @@ Outcome move_to_freedesktop_trash(const std::string &path)
     if (const int err = open_folder_part(path, folder, name))
         return failure(err);
     const MountTable mounts = read_mount_table();
-    if (std::optional<Outcome> refused = refuse_mounts(folder.get(), name, mounts))
+    if (std::optional<Outcome> refused = platform_part::refuse_mounts(folder.get(), name, mounts))
         return *refused;
-    return platform_part::desktop_trash(folder.get(), name, mounts);
+    return platform_part::desktop_trash(folder.get(), name, mounts,
+                                        place_by_descriptor(folder.get(), name));
 }
 
 Outcome platform_part::system_recycle_bin(const std::string &)

@@ -635,6 +635,131 @@ private slots:
             QCOMPARE(names_in(trash_files()), QByteArrayList{});
     }
 
+    void entry_swapped_in_at_the_instant_data()
+    {
+        QTest::addColumn<bool>("to_trash");
+        QTest::addColumn<QByteArray>("item"); // notes, a file; ssh, a folder
+        QTest::addColumn<QByteArray>("swap"); // what the other user does at that instant
+
+        const QByteArray file("notes"), folder("ssh");
+        const QByteArray entry("entry"), taken("name taken again"), renamed("folder renamed");
+        QTest::newRow("Delete: a file") << false << file << entry;
+        QTest::newRow("Delete: a folder") << false << folder << entry;
+        QTest::newRow("Move to Trash: a file") << true << file << entry;
+        QTest::newRow("Move to Trash: a folder") << true << folder << entry;
+        QTest::newRow("Delete: a file, its name taken again before it is put back")
+            << false << file << taken;
+        QTest::newRow("Move to Trash: a folder, its name taken again before it is put back")
+            << true << folder << taken;
+        QTest::newRow("Move to Trash: its folder renamed, the scan's path recorded")
+            << true << file << renamed;
+    }
+
+    // Root removes a checked item from a folder another user can write. In the instant after
+    // the check, that user renames the item away and another entry into its name: the entry
+    // nobody ticked is never removed or trashed, and the item is left where that user put it.
+    void entry_swapped_in_at_the_instant()
+    {
+        QFETCH(bool, to_trash);
+        QFETCH(QByteArray, item);
+        QFETCH(QByteArray, swap);
+
+        const QByteArray dir = case_dir();
+        const QByteArray proj = dir + "/proj";
+        const QByteArray mine = item == "ssh" ? "proj" : QByteArray("proj").repeated(50);
+        QVERIFY(test_support::make_dir(proj.toStdString()) &&
+                write_file(proj + "/notes", QByteArray("proj").repeated(50)) &&
+                test_support::make_dir((proj + "/ssh").toStdString()) &&
+                write_file(proj + "/ssh/key", "proj") &&
+                write_file(proj + "/other-notes", "victim") &&
+                test_support::make_dir((proj + "/other-ssh").toStdString()) &&
+                write_file(proj + "/other-ssh/key", "victim"));
+        QVERIFY(::chmod(dir.constData(), 0777) == 0 && ::chmod(proj.constData(), 0777) == 0);
+        const auto content = [](const QByteArray &path) {
+            struct stat st {};
+            return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode)
+                ? read_file(path + "/key")
+                : read_file(path);
+        };
+        const Scan scanned = scan(proj);
+        QCOMPARE(scanned.items.size(), std::size_t(4));
+
+        // An unprivileged user who can write the folder, in a child process.
+        const auto as_other_user = [&](const std::function<bool()> &act) {
+            return test_support::run_unprivileged(
+                       [&] { return act() ? 0 : 1; },
+                       [&](uid_t, gid_t) {
+                           ::chmod(QFile::encodeName(root_.path()).constData(), 0755);
+                       }) == 0;
+        };
+        const QByteArray at = proj + '/' + item;
+        int swapped = 0, taken_again = 0;
+        seams::before_acting = [&](clearloft::folder_handle, const char *name) {
+            if (QByteArray(name) != item || swapped++)
+                return;
+            const bool done = swap == "folder renamed"
+                ? as_other_user([&] {
+                      return ::rename(proj.constData(), (dir + "/proj.renamed").constData()) == 0;
+                  })
+                : as_other_user([&] {
+                      return ::rename(at.constData(), (at + ".moved").constData()) == 0 &&
+                          ::rename((proj + "/other-" + item).constData(), at.constData()) == 0;
+                  });
+            if (!done)
+                swapped = -1000;
+        };
+        seams::before_putting_back = [&](clearloft::folder_handle, const char *) {
+            if (swap == "name taken again" && !taken_again++ &&
+                !as_other_user([&] { return write_file(at, "third"); }))
+                taken_again = -1000;
+        };
+        Finally reset{[] {
+            seams::before_acting = nullptr;
+            seams::before_putting_back = nullptr;
+        }};
+        trash::set_platform(trash::Platform::freedesktop);
+
+        const std::vector<RemovalOutcome> result = to_trash
+            ? FileScanner::trash_scanned(scanned.folder, only(scanned.items, item))
+            : FileScanner::remove_scanned(scanned.folder, only(scanned.items, item));
+        QCOMPARE(swapped, 1);
+        QCOMPARE(taken_again, swap == "name taken again" ? 1 : 0);
+
+        if (swap == "folder renamed") {
+            // The item itself, which goes; its .trashinfo says where the scan found it.
+            QCOMPARE(summary(result, dir), QByteArrayList{"proj/notes: ok"});
+            QCOMPARE(names_in(dir + "/proj.renamed"),
+                     (QByteArrayList{"other-notes", "other-ssh", "ssh"}));
+            QCOMPARE(read_file(trash_files() + "notes"), mine);
+            const QByteArray info = read_file(data_home_ + "/Trash/info/notes.trashinfo");
+            QVERIFY2(info.contains("\nPath=" + proj + "/notes\n"), info.constData());
+            return;
+        }
+        const QByteArray other = item == "ssh" ? "notes" : "ssh";
+        QByteArrayList names{item, item + ".moved", other, "other-" + other};
+        QByteArray expected = "proj/" + item + ": changed since the scan";
+        if (swap == "name taken again") {
+            // What was swapped in stays in the removal's own folder, which the reason names.
+            QByteArrayList own = names_in(proj);
+            own.removeIf([](const QByteArray &name) { return !name.startsWith(".clearloft-"); });
+            QCOMPARE(own.size(), 1);
+            names << own.first();
+            const QByteArray kept_at = proj + '/' + own.first() + '/' + item;
+            expected +=
+                "; what was found under its name could not be put back and is now at " + kept_at;
+            QCOMPARE(content(kept_at), QByteArray("victim"));
+            QCOMPARE(read_file(at), QByteArray("third"));
+        } else {
+            QCOMPARE(content(at), QByteArray("victim"));
+        }
+        QCOMPARE(summary(result, dir), QByteArrayList{expected});
+        QCOMPARE(content(at + ".moved"), mine);
+        std::sort(names.begin(), names.end());
+        QCOMPARE(names_in(proj), names);
+        QCOMPARE(names_in(trash_files()), QByteArrayList{});
+        QCOMPARE(names_in(data_home_ + "/Trash/info"), QByteArrayList{});
+    }
+
     void stop_and_progress_data()
     {
         QTest::addColumn<int>("stop_at"); // progress call that asks to stop; -1 none, 0 before
