@@ -4,7 +4,8 @@
 //   bench_rescan [children...]     (default 5000 100000; offscreen unless QT_QPA_PLATFORM says)
 //
 // For each count, makes a folder of that many sparse files of 1 to 7 MB, scans it through the
-// window with a 1 MB minimum, then scans it again and prints, for the second scan: the time
+// window with a 1 MB minimum (printing the time from the walk's end to a filled table, for
+// comparison), then scans it again and prints, for the second scan: the time
 // until the comparison is shown, until a click on a row has selected it, and the longest
 // stretch in which the GUI thread handled no event (what a user feels as a freeze). The
 // history lives in a temporary XDG_DATA_HOME.
@@ -56,17 +57,32 @@ bool make_children(const std::string &folder, int count)
     return true;
 }
 
-bool scan(MainWindow &window, const std::string &folder)
+// The first scan: returns the time from the walk's end to a filled table, or a negative figure
+// when it did not end.
+double first_scan(MainWindow &window, const std::string &folder)
 {
     window.min_size_spinbox->setValue(1);
     window.selected_path_label->setText(QString::fromStdString(folder));
     window.scan_button->click();
-    return QTest::qWaitFor(
-        [&] {
-            return window.scan_button->isEnabled() && window.scan_thread &&
-                window.scan_thread->isFinished() && window.history->idle();
+    std::atomic<Clock::rep> walk_end{0};
+    QObject::connect(
+        window.scan_thread.get(), &ScannerThread::finished, &window,
+        [&walk_end](const std::vector<ScanItem> &) {
+            walk_end = Clock::now().time_since_epoch().count();
         },
-        600000);
+        Qt::DirectConnection);
+    if (!QTest::qWaitFor([&] { return walk_end != 0 && window.results_table->rowCount() > 0; },
+                         600000))
+        return -1;
+    const double filled_ms = ms_since(Clock::time_point{Clock::duration(walk_end.load())});
+    if (!QTest::qWaitFor(
+            [&] {
+                return window.scan_button->isEnabled() && window.scan_thread->isFinished() &&
+                    window.history->idle();
+            },
+            600000))
+        return -1;
+    return filled_ms;
 }
 
 int run(int children)
@@ -82,7 +98,10 @@ int run(int children)
 
     MainWindow window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window) || !scan(window, folder))
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 2;
+    const double first_ms = first_scan(window, folder);
+    if (first_ms < 0)
         return 2;
 
     // The second scan: the walk's end is stamped on the worker thread as it hands over.
@@ -126,9 +145,9 @@ int run(int children)
         return 5;
     const double answered_ms = ms_since(end);
     ticker.stop();
-    std::printf("%7d children, %4d rows: comparison shown %8.1f ms, click answered %8.1f ms, "
-                "longest freeze %8.1f ms\n",
-                children, table.rowCount(), compared_ms, answered_ms, longest_gap);
+    std::printf("%7d children, %4d rows: first scan's table %8.1f ms; rescan: comparison shown "
+                "%8.1f ms, click answered %8.1f ms, longest freeze %8.1f ms\n",
+                children, table.rowCount(), first_ms, compared_ms, answered_ms, longest_gap);
     return 0;
 }
 
