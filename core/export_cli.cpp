@@ -16,6 +16,7 @@
 #include "core/export_rows.h"
 #include "core/history.h"
 #include "core/scanner.h"
+#include "core/shell_quote.h"
 
 namespace export_cli {
 namespace {
@@ -32,9 +33,11 @@ Without arguments, opens the window.
   --format csv|json    csv (default): a header row "name,type,bytes,bytes on disk,change in
                        bytes,path", then one row per item; "change in bytes" is the signed
                        change since the last scan of FOLDER, "new" for an item it did not have,
+                       "incomplete" when a folder beneath it could not be read then or now,
                        empty when FOLDER was never scanned. json: an array of one object per
                        item with name, type, bytes, bytes_on_disk, change_bytes (null for a new
-                       item or a first scan), new, path, and path_base64 (the path's bytes).
+                       item, an incomplete one or a first scan), new, incomplete, path, and
+                       path_base64 (the path's bytes).
                        A name or path that is not valid UTF-8 is written as the shell reads it
                        back, $'caf\351'.
   --one-file-system    do not enter folders on other mounted file systems
@@ -43,8 +46,11 @@ Without arguments, opens the window.
   --help               show this text
 
 The scan is kept in the history ($XDG_DATA_HOME/clearloft/history.sqlite3) like a scan in the
-window. Exit status: 0 when the rows were written, 1 when FOLDER could not be scanned (the
-reason on standard error), 2 for a command line that is not understood.
+window. Each folder beneath FOLDER that could not be read is named on standard error, one line
+each: clearloft: cannot read folder '...': reason. Exit status: 0 when the rows were written
+and every folder was read, 1 when FOLDER could not be scanned (the reason on standard error)
+or a folder beneath it could not be read (the rows are still written, their sizes without
+it), 2 for a command line that is not understood.
 )";
 
 struct Command {
@@ -83,6 +89,10 @@ std::string parse(int argc, char **argv, Command &command)
                 !std::isfinite(mb) || mb < 0)
                 return "--min-size takes a number of megabytes, 0 or more, not \"" +
                     std::string(number) + "\"";
+            // The minimum in bytes must fit the byte count that sizes are compared with.
+            if (!(std::ceil(mb * FileScanner::bytes_per_mb) < 0x1p64))
+                return "--min-size takes a number of megabytes below 17592186044416, not \"" +
+                    std::string(number) + "\"";
             command.min_size_mb = mb;
         } else if (arg == "--format") {
             const char *text = value();
@@ -104,6 +114,16 @@ std::string parse(int argc, char **argv, Command &command)
     if (!command.help && !export_given)
         return "--export FOLDER is missing";
     return {};
+}
+
+// `path` for a line of its own: in single quotes, or in the shell's $'...' form when it holds
+// a control character (a newline would start a line of its own) or is not valid UTF-8.
+std::string quoted(const std::string &path)
+{
+    std::string text = shell_quote(path);
+    if (text.front() != '\'' && text.front() != '$')
+        text = '\'' + text + '\'';
+    return text;
 }
 
 } // namespace
@@ -139,6 +159,8 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
         return 1;
     }
 
+    // Each folder that cannot be read gets its line, not only the first few.
+    UnreadableFolders::list_every_one();
     FileScanner scanner(command.min_size_mb);
     ScanReport report;
     std::vector<MeasuredChild> children;
@@ -154,6 +176,11 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
         err << "clearloft: cannot scan " << command.folder << ": " << report.root_error << "\n";
         return 1;
     }
+    // The rows follow, their sizes without these folders.
+    for (const UnreadableFolder &folder : report.unreadable)
+        err << "clearloft: cannot read folder " << quoted(folder.path) << ": " << folder.reason
+            << "\n";
+    const bool incomplete = report.unreadable_count > 0;
 
     const auto min_size = static_cast<std::uint64_t>(std::ceil(scanner.min_size_bytes));
     // Sizes at every level: the scan kept the items either size asks for; the minimum and the
@@ -178,7 +205,8 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         const history::Visit visit = history::visit(
             store, scanner.scanned_folder,
-            std::chrono::duration_cast<std::chrono::seconds>(now).count(), min_size, children);
+            std::chrono::duration_cast<std::chrono::seconds>(now).count(), min_size, children,
+            history::ScanSettings{.one_file_system = command.one_file_system}, incomplete);
         if (!visit.problem.empty())
             err << "History is unavailable: " << visit.problem << "\n";
         if (!visit.earlier.empty()) {
@@ -200,7 +228,7 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
         err << "clearloft: cannot write the rows\n";
         return 1;
     }
-    return 0;
+    return incomplete ? 1 : 0;
 }
 
 } // namespace export_cli

@@ -79,7 +79,9 @@ std::string export_rows(const std::vector<ExportRow> &rows, ExportFormat format)
             out += ',' + row.type + ',' + std::to_string(row.bytes) + ',' +
                 std::to_string(row.on_disk) + ',';
             if (row.change)
-                out += row.change->is_new ? "new" : std::to_string(row.change->bytes);
+                out += row.change->is_new    ? "new"
+                    : row.change->incomplete ? "incomplete"
+                                             : std::to_string(row.change->bytes);
             out += ',';
             csv_field(out, as_text(row.path));
             out += '\n';
@@ -97,9 +99,13 @@ std::string export_rows(const std::vector<ExportRow> &rows, ExportFormat format)
         json_string(out, row.type);
         out += ", \"bytes\": " + std::to_string(row.bytes) +
             ", \"bytes_on_disk\": " + std::to_string(row.on_disk) + ", \"change_bytes\": ";
-        out += row.change && !row.change->is_new ? std::to_string(row.change->bytes) : "null";
+        out += row.change && !row.change->is_new && !row.change->incomplete
+            ? std::to_string(row.change->bytes)
+            : "null";
         out += ", \"new\": ";
         out += row.change && row.change->is_new ? "true" : "false";
+        out += ", \"incomplete\": ";
+        out += row.change && row.change->incomplete ? "true" : "false";
         out += ", \"path\": ";
         json_string(out, as_text(row.path));
         out += ", \"path_base64\": \"" + base64(row.path) + "\"}";

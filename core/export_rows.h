@@ -3,11 +3,12 @@
 //
 // CSV: a header row "name,type,bytes,bytes on disk,change in bytes,path", then a row per item,
 // fields quoted as RFC 4180 says, lines ending in LF. "change in bytes" is the signed change
-// since the earlier scan, "new" for an item it did not have, and empty when there is no
-// earlier scan. JSON: an array of one object per item with the keys name, type, bytes,
-// bytes_on_disk, change_bytes (a number, or null for a new item or with no earlier scan), new,
-// path and path_base64 (the path's exact bytes). A name or path that is not valid UTF-8 is
-// written in its shell-quoted form (shell_quote.h), in both.
+// since the earlier scan, "new" for an item it did not have, "incomplete" for one beneath which
+// a folder could not be read then or now (its change may be none at all), and empty when there
+// is no earlier scan. JSON: an array of one object per item with the keys name, type, bytes,
+// bytes_on_disk, change_bytes (a number, or null for a new item, an incomplete one or with no
+// earlier scan), new, incomplete, path and path_base64 (the path's exact bytes). A name or path
+// that is not valid UTF-8 is written in its shell-quoted form (shell_quote.h), in both.
 
 #include <cstdint>
 #include <optional>

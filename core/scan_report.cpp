@@ -1,7 +1,17 @@
 #include "core/scan_report.h"
 
+#include <atomic>
+#include <limits>
 #include <system_error>
 #include <utility>
+
+namespace {
+
+std::atomic<std::size_t> listing_limit{UnreadableFolders::max_listed};
+
+std::size_t limit() { return listing_limit.load(std::memory_order_relaxed); }
+
+} // namespace
 
 std::string ScanActivity::child() const
 {
@@ -28,11 +38,16 @@ void ScanActivity::follow(const std::string &name, std::shared_ptr<const Running
     counts_ = std::move(counts);
 }
 
+void UnreadableFolders::list_every_one()
+{
+    listing_limit.store(std::numeric_limits<std::size_t>::max(), std::memory_order_relaxed);
+}
+
 void UnreadableFolders::add(std::string path, int error)
 {
     const std::lock_guard lock(mutex_);
     ++count_;
-    if (listed_.size() < max_listed)
+    if (listed_.size() < limit())
         listed_.push_back({std::move(path), std::generic_category().message(error)});
 }
 
@@ -40,7 +55,7 @@ void UnreadableFolders::add(std::string path, std::string reason)
 {
     const std::lock_guard lock(mutex_);
     ++count_;
-    if (listed_.size() < max_listed)
+    if (listed_.size() < limit())
         listed_.push_back({std::move(path), std::move(reason)});
 }
 
@@ -49,7 +64,7 @@ void UnreadableFolders::merge(std::uint64_t count, std::vector<UnreadableFolder>
     const std::lock_guard lock(mutex_);
     count_ += count;
     for (UnreadableFolder &folder : listed) {
-        if (listed_.size() == max_listed)
+        if (listed_.size() >= limit())
             break;
         listed_.push_back(std::move(folder));
     }

@@ -55,11 +55,17 @@ struct UnreadableFolder {
     bool operator==(const UnreadableFolder &) const = default;
 };
 
-// Folders a walk could not open or list: every one counted, the first `max_listed` kept. The
-// threads of one walk share one; it is only touched when something fails.
+// Folders a walk could not open or list: every one counted, the first `max_listed` kept (every
+// one once list_every_one() was called). The threads of one walk share one; it is only touched
+// when something fails.
 class UnreadableFolders {
 public:
     static constexpr std::size_t max_listed = 20;
+
+    // From now on, every record in this process keeps every folder, not the first max_listed:
+    // for a program that names each one (the export, as du does), not for a window that
+    // shows a few.
+    static void list_every_one();
 
     // `error` is the errno of the failure.
     void add(std::string path, int error);
@@ -107,7 +113,7 @@ struct MeasuredChild {
     std::string name;      // bytes
     FileIdentity identity; // as the scan found it; kind file or folder
     std::uint64_t size = 0;
-    DiskUsage disk; // disk.allocated is its size on disk
+    DiskUsage disk;          // disk.allocated is its size on disk
     bool incomplete = false; // a folder beneath it could not be read: its size may fall short
 };
 

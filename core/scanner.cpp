@@ -337,6 +337,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
             std::shared_ptr<RunningCount> counts;      // its running counts, when asked for
             FileIdentity identity;                     // a file's, from its stat
             std::optional<clearloft::Examined> opened; // a folder's, as opened to be measured
+            bool incomplete = false;                   // a folder beneath it could not be read
         };
         std::deque<Handled> waiting;
         // Once the cap is reached, or a child was cut short by a stop, no child after it is
@@ -397,7 +398,8 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
         };
 
         const auto measured = [&](const Handled &handled) {
-            MeasuredChild child{handled.entry->name, handled.identity, handled.size, handled.disk};
+            MeasuredChild child{handled.entry->name, handled.identity, handled.size, handled.disk,
+                                handled.incomplete};
             if (!handled.measurement) // a file
                 return child;
             if (handled.opened)
@@ -424,6 +426,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                     next.size = outcome->total;
                     next.deeper = outcome->deeper;
                     next.disk = std::move(outcome->disk);
+                    next.incomplete = outcome->unreadable_count > 0;
                     unreadable.merge(outcome->unreadable_count, std::move(outcome->unreadable));
                     mounts.merge(outcome->mounts_count, std::move(outcome->mounts));
                     if (outcome->cut) {

@@ -12,8 +12,8 @@
 namespace export_support {
 
 // The rows of `output` in `format` ("csv" or "json"), one object each with name, type, bytes,
-// bytes_on_disk, change ("new", a signed number, or empty) and path, and for JSON path_hex,
-// the path's bytes; empty when Python could not read it.
+// bytes_on_disk, change ("new", "incomplete", a signed number, or empty) and path, and for JSON
+// path_hex, the path's bytes; empty when Python could not read it.
 inline QList<QJsonObject> parsed(const QByteArray &output, const QString &format)
 {
     QProcess python;

@@ -20,8 +20,9 @@ if fmt == "csv":
 else:
     for row in json.loads(text):
         assert isinstance(row["bytes"], int) and isinstance(row["bytes_on_disk"], int)
-        change = "new" if row["new"] else ("" if row["change_bytes"] is None
-                                           else str(row["change_bytes"]))
+        assert not (row["incomplete"] and row["change_bytes"] is not None), row
+        change = ("new" if row["new"] else "incomplete" if row["incomplete"]
+                  else "" if row["change_bytes"] is None else str(row["change_bytes"]))
         rows.append({"name": row["name"], "type": row["type"], "bytes": row["bytes"],
                      "bytes_on_disk": row["bytes_on_disk"], "change": change,
                      "path": row["path"],

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstring>
@@ -198,6 +199,7 @@ private slots:
     void threshold();
     void unlistable_root_data();
     void unlistable_root();
+    void unreadable_folders_mark_their_child();
     void get_size_data();
     void get_size();
     void links_are_never_followed_inside_a_scan();
@@ -373,6 +375,59 @@ void TestScanner::unlistable_root()
                                                           ::_exit(124);
                                                   });
     ::chmod(locked.c_str(), 0755);
+    QCOMPARE(rc, 0);
+}
+
+// Each direct child beneath which a folder could not be read is marked incomplete, its own
+// size what could be read; the others are not.
+void TestScanner::unreadable_folders_mark_their_child()
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_dir(root + "/deep"));
+    QVERIFY(make_sparse_file(root + "/deep/own", 2 * MiB));
+    QVERIFY(make_dir(root + "/deep/locked"));
+    QVERIFY(make_sparse_file(root + "/deep/locked/inside", MiB));
+    QVERIFY(make_dir(root + "/locked"));
+    QVERIFY(make_sparse_file(root + "/locked/inside", MiB));
+    QVERIFY(make_dir(root + "/open"));
+    QVERIFY(make_dir(root + "/open/sub"));
+    QVERIFY(make_sparse_file(root + "/open/sub/inside", MiB));
+    QVERIFY(make_sparse_file(root + "/file", MiB));
+    for (const char *locked : {"/deep/locked", "/locked"})
+        QCOMPARE(::chmod((root + locked).c_str(), 0), 0);
+
+    const auto check = [&] {
+        FileScanner scanner(0);
+        ScanReport report;
+        std::vector<MeasuredChild> children;
+        ScanOptions options;
+        options.report = &report;
+        options.children = &children;
+        scanner.scan_directory(root, {}, FileScanner::default_max_results, std::nullopt, {},
+                               options);
+        if (report.unreadable_count != 2)
+            return 1;
+        std::vector<std::string> seen;
+        for (const MeasuredChild &child : children)
+            seen.push_back(child.name + ' ' + std::to_string(child.size) +
+                           (child.incomplete ? " incomplete" : ""));
+        std::sort(seen.begin(), seen.end());
+        const std::vector<std::string> expected = {"deep 2097152 incomplete", "file 1048576",
+                                                   "locked 0 incomplete", "open 1048576"};
+        if (seen != expected) {
+            for (const std::string &line : seen)
+                std::fprintf(stderr, "%s\n", line.c_str());
+            return 2;
+        }
+        return 0;
+    };
+    const int rc = test_support::run_unprivileged(check, [&](uid_t, gid_t) {
+        if (::chmod(root.c_str(), 0755) != 0)
+            ::_exit(124);
+    });
+    for (const char *locked : {"/deep/locked", "/locked"})
+        ::chmod((root + locked).c_str(), 0755);
     QCOMPARE(rc, 0);
 }
 
