@@ -323,6 +323,12 @@ private slots:
     void package_items_are_kept_data();
     void package_items_are_kept();
     void system_folder_is_kept();
+    void nothing_would_be_removed_data();
+    void nothing_would_be_removed();
+    void question_shows_the_rows_sizes_data();
+    void question_shows_the_rows_sizes();
+    void focus_comes_back_data();
+    void focus_comes_back();
     void mount_point_row();
     void stop_after_the_current_item_data();
     void stop_after_the_current_item();
@@ -847,7 +853,7 @@ void TestDeletion::move_to_trash()
                  .arg(ticked.size()));
     QCOMPARE(question.icon, int(QMessageBox::Question));
     QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(question.default_button, QMessageBox::Yes);
+    QCOMPARE(question.default_button, QMessageBox::No);
     std::uint64_t total = 0;
     QStringList ticked_paths;
     for (const QString &name : ticked) {
@@ -1060,7 +1066,7 @@ void TestDeletion::package_items_are_kept()
     QVERIFY(!exists_here(fixture.path_of("a.bin")));
 }
 
-// The real /usr, as a scan of / lists it: the question says it will be kept. Answered No.
+// The real /usr, as a scan of / lists it: nothing would be removed, and the box says why.
 void TestDeletion::system_folder_is_kept()
 {
     struct stat st {};
@@ -1080,18 +1086,162 @@ void TestDeletion::system_folder_is_kept()
     window.scan_finished({ScanItem{
         "/usr", "usr", 5000 * mib, "folder", FileScanner::format_size(5000 * mib), {}, {}}});
     box_of(window, 0)->click();
-    const QString group = ProtectedItems::load().package_lists() > 0
-        ? QStringLiteral("part of an installed package")
-        : QStringLiteral("a top-level folder of the system");
+    const QString reason = QString::fromStdString(ProtectedItems::load().reason("/usr"));
+    QVERIFY(!reason.isEmpty());
     for (QPushButton *button : {window.delete_button, window.trash_button}) {
-        const std::vector<Modal> seen = click_answering(button, {press(QMessageBox::No)});
+        const std::vector<Modal> seen = click_answering(button, {press(QMessageBox::Ok)});
         QCOMPARE(seen.size(), std::size_t(1));
-        QCOMPARE(listed_part(seen[0]), QStringLiteral("usr (4.88 GB)"));
-        QCOMPARE(after_listed(seen[0]).section('\n', 0, 0),
-                 QStringLiteral("1 item(s) will be kept: ") + group);
+        check_report(seen[0], window, QStringLiteral("Nothing to Remove"),
+                     QStringLiteral("Nothing would be removed: 1 item(s) will be kept."),
+                     QMessageBox::Information);
+        QCOMPARE(seen[0].informative, QStringLiteral("usr: ") + reason);
     }
     QCOMPARE(handed.load(), 0);
     QVERIFY(exists_here("/usr"));
+}
+
+void TestDeletion::nothing_would_be_removed_data() { removal_action_rows(); }
+
+// Every ticked item would be kept: no question that Yes could answer, but a box that says why
+// each is kept, with OK alone; nothing is handed to the removal.
+void TestDeletion::nothing_would_be_removed()
+{
+    QFETCH(bool, to_trash);
+    QTemporaryDir info;
+    QFile list(info.path() + QStringLiteral("/fixture-tool.list"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("/.\n/data/tool\n");
+    list.close();
+    ProtectedItems::set_places({info.path().toStdString(), "/data/me"});
+    const auto reset = qScopeGuard([] { ProtectedItems::set_places({}); });
+
+    MainWindow window;
+    std::atomic<int> handed{0};
+    window.remover = window.trasher = [&handed](auto &, auto &, auto &) {
+        ++handed;
+        return std::vector<RemovalOutcome>();
+    };
+    window.show();
+    window.scan_finished(
+        {item_of("/data", "me", 9 * mib, "folder"), item_of("/data", "tool", 5 * mib, "folder")});
+    window.select_all_checkbox->click();
+    const std::vector<Modal> seen = click_answering(
+        to_trash ? window.trash_button : window.delete_button, {press(QMessageBox::Ok)});
+    QCOMPARE(seen.size(), std::size_t(1));
+    check_report(seen[0], window, QStringLiteral("Nothing to Remove"),
+                 QStringLiteral("Nothing would be removed: 2 item(s) will be kept."),
+                 QMessageBox::Information);
+    QCOMPARE(seen[0].informative,
+             QStringLiteral("me: your home folder\ntool: part of the installed package "
+                            "fixture-tool; remove it with the package manager"));
+    QCOMPARE(seen[0].details,
+             QStringLiteral("/data/me: your home folder\n/data/tool: part of the installed "
+                            "package fixture-tool; remove it with the package manager"));
+    QCOMPARE(handed.load(), 0);
+    QCOMPARE(rows_of(window), (QStringList{"me*", "tool*"}));
+}
+
+void TestDeletion::question_shows_the_rows_sizes_data()
+{
+    QTest::addColumn<bool>("every_level");
+    QTest::addColumn<QString>("informative");
+    // deep: 2 MB within ten levels, 5 MB in all; flat: 3 MB.
+    QTest::newRow("ten levels") << false
+                                << QStringLiteral("flat (3.00 MB)\ndeep (2.00 MB)\n\n"
+                                                  "Total size: 5.00 MB\n"
+                                                  "Counting every level, the removal takes "
+                                                  "8.00 MB in all.\n"
+                                                  "This frees 0.00 B on disk.");
+    QTest::newRow("every level") << true
+                                 << QStringLiteral("deep (5.00 MB)\nflat (3.00 MB)\n\n"
+                                                   "Total size: 8.00 MB\n"
+                                                   "This frees 0.00 B on disk.");
+}
+
+// The question gives each item the size its row shows, and says once what the removal takes
+// when every level counts more.
+void TestDeletion::question_shows_the_rows_sizes()
+{
+    QFETCH(bool, every_level);
+    QFETCH(QString, informative);
+    MainWindow window;
+    window.show();
+    ScanItem deep = item_of("/data", "deep", 2 * mib, "folder");
+    deep.all_levels_size = 5 * mib;
+    window.scan_finished({deep, item_of("/data", "flat", 3 * mib, "file")});
+    window.all_levels_checkbox->setChecked(every_level);
+    window.select_all_checkbox->click();
+    for (QPushButton *button : {window.delete_button, window.trash_button}) {
+        const std::vector<Modal> seen = click_answering(button, {press(QMessageBox::No)});
+        QCOMPARE(seen.size(), std::size_t(1));
+        QString expected = informative;
+        if (button == window.trash_button)
+            expected.replace(QStringLiteral("This frees 0.00 B on disk."),
+                             QStringLiteral("The space (0.00 B) is freed when the trash is "
+                                            "emptied."));
+        QCOMPARE(seen[0].informative, expected);
+    }
+}
+
+void TestDeletion::focus_comes_back_data()
+{
+    QTest::addColumn<QByteArray>("focused"); // before the removal, the widget of that name
+    QTest::addColumn<bool>("to_trash");
+    QTest::addColumn<bool>("fails"); // the items fail, and their rows stay ticked
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("Move to Trash, the rows stay ticked")
+        << QByteArray("trash_button") << true << true << QByteArray("trash_button");
+    // The button is disabled with nothing ticked: the table, which has rows.
+    QTest::newRow("Move to Trash, the rows go")
+        << QByteArray("trash_button") << true << false << QByteArray("results_table");
+    // The table is cleared; the button stands enabled.
+    QTest::newRow("Delete Selected")
+        << QByteArray("delete_button") << false << false << QByteArray("delete_button");
+    QTest::newRow("the Delete key in the table")
+        << QByteArray("results_table") << true << false << QByteArray("results_table");
+}
+
+// After a removal the keyboard focus is where the person was, not on whatever came after the
+// button that was disabled while the work ran.
+void TestDeletion::focus_comes_back()
+{
+    QFETCH(QByteArray, focused);
+    QFETCH(bool, to_trash);
+    QFETCH(bool, fails);
+    QFETCH(QByteArray, expected);
+    MainWindow window;
+    const Remover action = [fails](auto &, const std::vector<ScanItem> &items, auto &) {
+        std::vector<RemovalOutcome> done;
+        for (const ScanItem &item : items)
+            done.push_back({item.path, fails ? "busy" : ""});
+        return done;
+    };
+    window.remover = window.trasher = action;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.scan_finished({item_of("/data", "a.bin", 3 * mib, "file"),
+                          item_of("/data", "b.bin", 2 * mib, "file"),
+                          item_of("/data", "c.bin", mib, "file")});
+    box_of(window, 0)->click();
+    box_of(window, 1)->click();
+    auto *start = window.findChild<QWidget *>(QLatin1String(focused));
+    start->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), start);
+    const std::vector<Modal> seen = act_answering(
+        [&] {
+            if (focused == "results_table")
+                QTest::keyClick(window.results_table, Qt::Key_Delete);
+            else
+                qobject_cast<QPushButton *>(start)->click();
+        },
+        {press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    QCOMPARE(seen.size(), std::size_t(2));
+    QCOMPARE(seen[0].title,
+             to_trash ? QStringLiteral("Confirm Move to Trash")
+                      : QStringLiteral("Confirm Deletion"));
+    // The window's own: it takes the keys again once it is active.
+    QVERIFY(window.focusWidget());
+    QCOMPARE(window.focusWidget()->objectName(), QString::fromLatin1(expected));
 }
 
 void TestDeletion::stop_after_the_current_item_data()

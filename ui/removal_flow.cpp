@@ -6,6 +6,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -18,6 +20,7 @@
 #include "core/protected_items.h"
 #include "ui/file_names.h"
 #include "ui/main_window.h"
+#include "ui/plain_text.h"
 #include "ui/removal_progress.h"
 #include "ui/translations.h"
 
@@ -103,7 +106,7 @@ const EntryRow entries[] = {
                           "Move %n item(s) to the trash?\n\nYou can restore them from the trash "
                           "until it is emptied."),
       Fill::count},
-     QMessageBox::Yes,
+     QMessageBox::No,
      QT_TRANSLATE_NOOP("RemovalFlow", "Moving to Trash"),
      QT_TRANSLATE_NOOP("RemovalFlow", "Moving items to the trash..."),
      QT_TRANSLATE_NOOP("RemovalFlow", "Success"),
@@ -157,14 +160,11 @@ const EntryRow entries[] = {
 // How many names the confirmation lists before "and {n} more".
 constexpr std::size_t listed_names = 5;
 
-// An OK box that lists `details` behind its Show Details button.
+// An OK box that lists `details` behind its Show Details button; names in it are plain text.
 void report(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
             const QString &details = {})
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    if (!details.isEmpty())
-        box.setDetailedText(details);
-    box.exec();
+    plain_message(parent, icon, title, text, details);
 }
 
 QString reason_of(const RemovalOutcome &outcome)
@@ -298,6 +298,9 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
     if (running())
         return;
     abandoned_ = false;
+    // Where the person was: disabling the buttons while the work runs moves the keyboard focus
+    // on, and it comes back here once the outcome has been seen.
+    const QPointer<QWidget> focused = window.focusWidget();
 
     if (row.whole_selection && rows.empty()) {
         QMessageBox::warning(&window, tr("Error"), tr("No items selected"));
@@ -322,31 +325,41 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
     };
     const bool to_trash = row.action == RemovalAction::trash;
 
-    // The question: what goes, what is kept and why, what it frees.
+    // The question: what goes, what is kept and why, what it frees; or, when everything would
+    // be kept, why, with nothing to answer but OK.
     {
         // As the window read them after the scan, or now when it has not yet; the removal reads
         // them again for itself.
         const ProtectedItems protected_items =
             window.protected_items_ ? *window.protected_items_ : ProtectedItems::load();
+        const bool every_level = window.all_levels_checkbox->isChecked();
         std::vector<std::string> freeing;
-        std::uint64_t total = 0;
+        std::uint64_t shown_total = 0;
+        std::uint64_t whole_total = 0;
         std::size_t kept = 0;
         QStringList groups;
         QStringList names;
         QStringList shown_paths;
+        QStringList why_kept; // "{name}: {reason}", the first few
+        QStringList why_kept_paths;
         for (const ScanItem &item : items) {
-            // A removal takes the whole tree, however deep: never the size cut at ten levels.
-            const std::uint64_t whole = std::max(item.size, item.all_levels_size);
-            total += whole;
+            // Each item as its row shows it; the removal takes the whole tree, however deep.
+            const std::uint64_t shown = every_level ? item.all_levels_size : item.size;
+            shown_total += shown;
+            whole_total += std::max(item.size, item.all_levels_size);
+            const QString item_name = display_name(item.name.empty() ? item.path : item.name);
             shown_paths << display_name(item.path);
             if (names.size() < qsizetype(listed_names))
-                names << tr("%1 (%2)").arg(display_name(item.name.empty() ? item.path : item.name),
-                                           translations::size_text(whole));
+                names << tr("%1 (%2)").arg(item_name, translations::size_text(shown));
             QString group;
-            if (window.mount_point_type(item.path))
-                group = tr("a mount point");
-            else if (const std::string reason = protected_items.reason(item.path); !reason.empty())
+            QString why;
+            if (window.mount_point_type(item.path)) {
+                group = why = tr("a mount point");
+            } else if (const std::string reason = protected_items.reason(item.path);
+                       !reason.empty()) {
                 group = QString::fromStdString(ProtectedItems::group_of(reason));
+                why = QString::fromStdString(reason);
+            }
             if (group.isEmpty()) {
                 freeing.push_back(item.path);
                 continue;
@@ -354,6 +367,24 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
             ++kept;
             if (!groups.contains(group))
                 groups << group;
+            if (why_kept.size() < qsizetype(listed_names))
+                why_kept << item_name + QStringLiteral(": ") + why;
+            why_kept_paths << display_name(item.path) + QStringLiteral(": ") + why;
+        }
+        if (!items.empty() && kept == items.size()) {
+            // Yes would remove nothing: say why, and ask nothing.
+            if (items.size() > listed_names)
+                why_kept << tr("and %n more", nullptr, int(items.size() - listed_names));
+            QMessageBox box(QMessageBox::Information, tr("Nothing to Remove"),
+                            tr("Nothing would be removed: %n item(s) will be kept.", nullptr,
+                               int(items.size())),
+                            QMessageBox::Ok, &window);
+            box.setInformativeText(why_kept.join(QLatin1Char('\n')));
+            if (items.size() > 1)
+                box.setDetailedText(why_kept_paths.join(QLatin1Char('\n')));
+            make_plain(box);
+            box.exec();
+            return;
         }
         if (items.size() > listed_names)
             names << tr("and %n more", nullptr, int(items.size() - listed_names));
@@ -364,7 +395,11 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
             informative << tr("%n item(s) will be kept: %1", nullptr, int(kept))
                                .arg(groups.join(QStringLiteral("; ")));
         if (row.whole_selection)
-            informative << tr("Total size: %1").arg(translations::size_text(total));
+            informative << tr("Total size: %1").arg(translations::size_text(shown_total));
+        // Said once, where the sizes shown leave out what lies below ten levels.
+        if (whole_total > shown_total)
+            informative << tr("Counting every level, the removal takes %1 in all.")
+                               .arg(translations::size_text(whole_total));
         informative << MainWindow::frees_sentence(window.frees_on_disk_of(freeing), to_trash);
 
         QMessageBox box(QMessageBox::Question, tr(row.confirm_title), text_of(row.question, {}),
@@ -373,10 +408,19 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
         box.setInformativeText(informative.join(QLatin1Char('\n')));
         if (row.whole_selection)
             box.setDetailedText(shown_paths.join(QLatin1Char('\n')));
+        make_plain(box);
         if (box.exec() != QMessageBox::Yes)
             return;
     }
 
+    const auto refocus = qScopeGuard([&] {
+        if (abandoned_)
+            return;
+        if (focused && focused->isEnabled() && focused->isVisible())
+            focused->setFocus(Qt::OtherFocusReason);
+        else if (table.rowCount() > 0)
+            table.setFocus(Qt::OtherFocusReason);
+    });
     if (row.whole_selection) {
         window.status_label->setText(tr(row.heading));
         window.set_removal_enabled(false);
@@ -438,7 +482,7 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
                     table.removeRow(at);
                 } else if (const auto reason = failed.find(row_path); reason != failed.end()) {
                     if (QTableWidgetItem *cell = table.item(at, results::name_column))
-                        cell->setToolTip(reason->second);
+                        cell->setToolTip(plain_tool_tip(reason->second));
                 }
             }
             window.items_removed(went);
@@ -457,8 +501,8 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
             break;
         }
     } catch (const std::exception &error) {
-        QMessageBox::critical(&window, tr("Error"),
-                              tr(row.error).arg(QString::fromUtf8(error.what())));
+        report(&window, QMessageBox::Critical, tr("Error"),
+               tr(row.error).arg(QString::fromUtf8(error.what())));
         if (row.error_status)
             window.status_label->setText(tr(row.error_status));
         if (row.whole_selection)

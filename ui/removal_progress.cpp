@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/plain_text.h"
+
 namespace {
 
 QString count_text(int done, int total)
@@ -81,7 +83,7 @@ void RemovalProgress::show_current()
     const int width = current_label->contentsRect().width();
     current_label->setText(QFontMetrics(current_label->font())
                                .elidedText(text, Qt::ElideMiddle, std::max(width, 200)));
-    current_label->setToolTip(current_path_);
+    current_label->setToolTip(plain_tool_tip(current_path_));
 }
 
 void RemovalProgress::finish()

@@ -10,11 +10,14 @@
 #endif
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 
 #include <cstring>
 
 #include "ui/file_names.h"
+#include "ui/plain_text.h"
 #include "ui/shown_folder.h"
 
 namespace row_menu {
@@ -108,21 +111,24 @@ QMimeData *path_mime_data(const std::string &path)
     return data;
 }
 
-void show_in_file_manager(QWidget *context, const std::string &path,
-                          const std::function<void(const QUrl &)> &open_url)
+void show_in_file_manager(QWidget *context, const std::string &path, const UrlOpener &open_folder)
 {
-    const auto open_folder = [open_url, path] {
+    const QPointer<QWidget> parent = context;
+    const auto open_parent = [open_folder, path, parent] {
         const std::string folder = ShownFolder::parent_of(path);
-        open_url(file_url(folder.empty() ? path : folder));
+        if (open_folder(file_url(folder.empty() ? path : folder)) || !parent)
+            return;
+        // Otherwise nothing at all would show that the click was heard.
+        plain_message(parent, QMessageBox::Warning, RowMenu::tr("Show in File Manager"),
+                      RowMenu::tr("No file manager answered for %1.").arg(display_name(path)));
     };
 #ifdef Q_OS_WIN
     // Explorer opens the folder holding the item.
-    (void)context;
-    open_folder();
+    open_parent();
 #else
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        open_folder();
+        open_parent();
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(
@@ -133,12 +139,21 @@ void show_in_file_manager(QWidget *context, const std::string &path,
     // Asynchronous: a file manager started on demand may take seconds to answer.
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
-                     [open_folder](QDBusPendingCallWatcher *done) {
-                         if (done->isError())
-                             open_folder();
+                     [open_parent](QDBusPendingCallWatcher *done) {
                          done->deleteLater();
+                         if (done->isError())
+                             open_parent();
                      });
 #endif
+}
+
+void show_in_file_manager(QWidget *context, const std::string &path,
+                          const std::function<void(const QUrl &)> &open_url)
+{
+    show_in_file_manager(context, path, UrlOpener([open_url](const QUrl &url) {
+                             open_url(url);
+                             return true;
+                         }));
 }
 
 QUrl file_url(const std::string &path)

@@ -25,8 +25,15 @@ struct Actions {
 // they open comes after the menu is gone.
 QMenu *make(QWidget *window, const std::string &path, bool is_folder, const Actions &actions);
 
+// Hands an address to the desktop; false when nothing there answered (as
+// QDesktopServices::openUrl says).
+using UrlOpener = std::function<bool(const QUrl &)>;
+
 // Asks the desktop's file manager over D-Bus to show `path` selected; when none answers, its
-// folder is opened through `open_url`. Returns at once; the answer comes to `context`.
+// folder is opened through `open_folder`, and when nothing answers that either, a warning over
+// `context` says so, with the path. Returns at once; the answer comes to `context`.
+void show_in_file_manager(QWidget *context, const std::string &path, const UrlOpener &open_folder);
+// The same with an opener that says nothing of whether anything answered: no warning.
 void show_in_file_manager(QWidget *context, const std::string &path,
                           const std::function<void(const QUrl &)> &open_url);
 
