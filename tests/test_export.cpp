@@ -225,8 +225,8 @@ void TestExport::unreadable_folders()
     std::free(real);
     // A name that would otherwise write a line of its own, looking like another folder's.
     const std::string forged = "evil\nclearloft: cannot read folder 'x': Permission denied";
-    const std::vector<std::string> locked = {folder + "/a/locked", folder + "/a/" + forged,
-                                             folder + "/d"};
+    std::vector<std::string> locked = {folder + "/a/locked", folder + "/a/" + forged,
+                                       folder + "/d"};
     QVERIFY(make_sparse_file(folder + "/plain", 3 * MiB));
     QVERIFY(make_dir(folder + "/a"));
     QVERIFY(make_sparse_file(folder + "/a/own", 2 * MiB));
@@ -235,6 +235,13 @@ void TestExport::unreadable_folders()
         if (path != folder + "/d")
             QVERIFY(make_dir(path));
         QVERIFY(make_sparse_file(path + "/inside", MiB));
+    }
+    // More than the window lists: every one still gets its line.
+    QList<QByteArray> empty_ones;
+    for (int i = 10; i < 34; ++i) {
+        locked.push_back(folder + "/a/empty" + std::to_string(i));
+        QVERIFY(make_dir(locked.back()));
+        empty_ones << QByteArray::fromStdString(locked.back());
     }
     const QList<QByteArray> args = {"--export",   QByteArray::fromStdString(folder),
                                     "--min-size", "0",
@@ -264,13 +271,13 @@ void TestExport::unreadable_folders()
     const QByteArray start = "clearloft: cannot read folder ";
     const QByteArray end = ": Permission denied";
     const QByteArray top = QByteArray::fromStdString(folder);
-    QCOMPARE(lines,
-             (QList<QByteArray>{
-                 start + "$'" + top + "/a/evil\\012clearloft: cannot read folder " +
-                     "\\'x\\': Permission denied'" + end,
-                 start + "'" + top + "/a/locked'" + end,
-                 start + "'" + top + "/d'" + end,
-             }));
+    QList<QByteArray> expected = {start + "$'" + top +
+                                  "/a/evil\\012clearloft: cannot read folder " +
+                                  "\\'x\\': Permission denied'" + end};
+    for (const QByteArray &path : empty_ones)
+        expected << start + "'" + path + "'" + end;
+    expected << start + "'" + top + "/a/locked'" + end << start + "'" + top + "/d'" + end;
+    QCOMPARE(lines, expected);
     // What could be read, with no change told for what could not.
     QCOMPARE(listed(run),
              (QStringList{"plain 3145728 0", "a 2097152 incomplete", "d 0 incomplete"}));
