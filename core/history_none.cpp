@@ -17,7 +17,7 @@ Store::Store(std::string path, Limits limits) : path_(std::move(path)), limits_(
 Store::~Store() = default;
 
 std::int64_t Store::add(const ScannedFolder &, std::int64_t, std::uint64_t,
-                        const std::vector<MeasuredChild> &)
+                        const std::vector<MeasuredChild> &, const ScanSettings &, bool)
 {
     return 0;
 }

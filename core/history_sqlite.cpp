@@ -1,14 +1,18 @@
 #include "core/history.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "core/history_files.h"
+#include "core/history_record.h"
 
 namespace history {
 namespace {
@@ -27,74 +31,27 @@ CREATE INDEX child_of_scan ON child(scan);
 PRAGMA user_version = 1;
 )";
 
-// Version 2 keeps a scan's children packed in one blob of the scan's row, with its total and
-// their number beside it: a million rows cost seconds to write, one blob of a million records a
-// fraction of one. Each record: the name's length, the name's bytes, the kind (one byte), then
-// size, size on disk, device and inode, every number as an unsigned LEB128 varint. The device
-// is written XOR the folder's, so that the usual one, the folder's own, takes one byte.
+// Version 2 keeps a scan's children packed in one blob of the scan's row (history_record.h),
+// with its total and their number beside it: a million rows cost seconds to write, one blob of
+// a million records a fraction of one.
 constexpr const char *schema_2_columns = R"(
 ALTER TABLE scan ADD COLUMN total INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE scan ADD COLUMN child_count INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE scan ADD COLUMN children BLOB NOT NULL DEFAULT X'';
 CREATE INDEX scan_of_folder ON scan(folder, time);
 )";
-static_assert(schema_version == 2);
 
-void put_number(std::string &out, std::uint64_t value)
-{
-    while (value >= 0x80) {
-        out += static_cast<char>((value & 0x7f) | 0x80);
-        value >>= 7;
-    }
-    out += static_cast<char>(value);
-}
+// Version 3 keeps how each scan was made and whether it met folders it could not read; each
+// child's record says the same of the child.
+constexpr const char *schema_3_columns = R"(
+ALTER TABLE scan ADD COLUMN one_file_system INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE scan ADD COLUMN incomplete INTEGER NOT NULL DEFAULT 0;
+PRAGMA user_version = 3;
+)";
+static_assert(schema_version == 3);
 
-bool get_number(const std::string &in, std::size_t &at, std::uint64_t &value)
-{
-    value = 0;
-    for (int shift = 0; at < in.size() && shift < 64; shift += 7) {
-        const auto byte = static_cast<unsigned char>(in[at++]);
-        value |= std::uint64_t(byte & 0x7f) << shift;
-        if (!(byte & 0x80))
-            return true;
-    }
-    return false;
-}
-
-void pack(std::string &out, std::uint64_t folder_device, const std::string &name, FileKind kind,
-          std::uint64_t size, std::uint64_t on_disk, std::uint64_t device, std::uint64_t inode)
-{
-    put_number(out, name.size());
-    out += name;
-    out += static_cast<char>(kind);
-    put_number(out, size);
-    put_number(out, on_disk);
-    put_number(out, device ^ folder_device);
-    put_number(out, inode);
-}
-
-// False when the blob ends inside a record, which then is not added.
-bool unpack(const std::string &in, std::uint64_t folder_device, std::vector<EarlierChild> &children)
-{
-    std::size_t at = 0;
-    while (at < in.size()) {
-        EarlierChild child;
-        std::uint64_t length = 0;
-        if (!get_number(in, at, length) || length > in.size() - at)
-            return false;
-        child.name.assign(in, at, length);
-        at += length;
-        if (at >= in.size())
-            return false;
-        child.kind = static_cast<FileKind>(in[at++]);
-        if (!get_number(in, at, child.size) || !get_number(in, at, child.on_disk) ||
-            !get_number(in, at, child.device) || !get_number(in, at, child.inode))
-            return false;
-        child.device ^= folder_device;
-        children.push_back(std::move(child));
-    }
-    return true;
-}
+// Beyond the year 9999 no date can be shown: such a time is damage.
+constexpr std::int64_t latest_time = 253402300799;
 
 // SQLite keeps signed 64-bit integers; byte counts and inode numbers go through unchanged.
 sqlite3_int64 as_sql(std::uint64_t value) { return static_cast<sqlite3_int64>(value); }
@@ -139,6 +96,15 @@ public:
         return code == SQLITE_ROW ? SQLITE_DONE : code;
     }
     sqlite3_int64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    int type(int column) const { return sqlite3_column_type(stmt_, column); }
+    // Valid until the next step.
+    std::string_view bytes(int column) const
+    {
+        const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt_, column));
+        return data
+            ? std::string_view(data, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+            : std::string_view();
+    }
     std::string blob(int column) const
     {
         const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt_, column));
@@ -161,20 +127,6 @@ std::string timestamp()
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d-%H%M%S", &local);
     return text;
-}
-
-int make_folders(const std::string &file)
-{
-    const std::size_t slash = file.rfind('/');
-    if (slash == std::string::npos || slash == 0)
-        return 0;
-    const std::string folder = file.substr(0, slash);
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0)
-        return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-    if (const int error = make_folders(folder))
-        return error;
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 bool is_busy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
@@ -206,8 +158,9 @@ int pack_children_of_version_1(sqlite3 *db)
         rows.bind_int(1, id);
         while ((code = rows.step()) == SQLITE_ROW) {
             const std::uint64_t size = from_sql(rows.integer(2));
-            pack(packed, device, rows.blob(0), static_cast<FileKind>(rows.integer(1)), size,
-                 from_sql(rows.integer(3)), from_sql(rows.integer(4)), from_sql(rows.integer(5)));
+            record::pack(packed, device, rows.blob(0), static_cast<FileKind>(rows.integer(1)),
+                         false, size, from_sql(rows.integer(3)), from_sql(rows.integer(4)),
+                         from_sql(rows.integer(5)));
             total += size;
             ++count;
         }
@@ -241,20 +194,36 @@ std::string default_path()
 }
 
 struct Store::Db {
+    std::shared_ptr<files::Folder> folder;
     sqlite3 *handle = nullptr;
-    ~Db() { sqlite3_close_v2(handle); }
+    ~Db()
+    {
+        // Its last write and the journal's removal go through the folder as every other call.
+        const files::Folder::Use use(folder);
+        sqlite3_close_v2(handle);
+    }
 };
 
 Store::Store(std::string path, Limits limits) : path_(std::move(path)), limits_(limits) {}
 
 Store::~Store() = default;
 
-bool Store::fail(int code, const char *what)
+bool Store::fail(int code, std::string message)
 {
-    if (is_damage(code)) {
+    const std::shared_ptr<files::Folder> folder = db_ ? db_->folder : nullptr;
+    if (folder) {
+        // A file refused while SQLite opened it: the history is not used, the file not touched.
+        if (std::string refused = folder->take_refusal(); !refused.empty()) {
+            db_.reset();
+            problem_ = std::move(refused);
+            return false;
+        }
+    }
+    if (is_damage(code) && folder) {
         db_.reset();
-        const std::string aside = path_ + ".damaged-" + timestamp();
-        if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+        const std::string stamp = ".damaged-" + timestamp();
+        const std::string &name = folder->file_name();
+        if (!folder->rename(name, name + stamp)) {
             problem_ = "the history file is damaged and could not be set aside: " +
                 std::generic_category().message(errno);
             opened_ = true; // not tried again: it would only fail again
@@ -262,16 +231,23 @@ bool Store::fail(int code, const char *what)
         }
         // Its journal belongs to it; a new database must not pick it up.
         for (const char *suffix : {"-wal", "-shm"})
-            std::rename((path_ + suffix).c_str(), (aside + suffix).c_str());
-        kept_aside_ = aside;
-        problem_ =
-            "the history file was damaged; it was kept as " + aside + " and a new history begins";
+            folder->rename(name + suffix, name + stamp + suffix);
+        kept_aside_ = path_ + stamp;
+        problem_ = "the history file was damaged; it was kept as " + kept_aside_ +
+            " and a new history begins";
         opened_ = false; // the next call starts a new one
         return false;
     }
-    problem_ = what ? what : (db_ ? sqlite3_errmsg(db_->handle) : sqlite3_errstr(code));
-    if (is_busy(code))
+    const int primary = code & 0xff;
+    if (primary == SQLITE_FULL ||
+        (primary == SQLITE_IOERR && db_ && sqlite3_system_errno(db_->handle) == ENOSPC))
+        problem_ = "no space left on the device holding it";
+    else if (is_busy(code))
         problem_ = "it is in use by another Clearloft";
+    else if (!message.empty())
+        problem_ = std::move(message);
+    else
+        problem_ = db_ ? sqlite3_errmsg(db_->handle) : sqlite3_errstr(code);
     return false;
 }
 
@@ -284,22 +260,42 @@ bool Store::ready()
         problem_ = "neither XDG_DATA_HOME nor HOME names a folder for it";
         return false;
     }
-    if (const int error = make_folders(path_)) {
-        problem_ = std::generic_category().message(error);
+    if (!files::install()) {
+        problem_ = "it could not be opened safely";
         return false;
     }
+    auto folder = std::make_shared<files::Folder>();
+    if (!folder->open(path_, problem_))
+        return false;
+    if (const auto hook = folder_checked_hook.load())
+        hook(folder->database());
+    if (std::string refused = folder->refusal_of(folder->file_name()); !refused.empty()) {
+        problem_ = std::move(refused);
+        return false;
+    }
+    const files::Folder::Use use(folder);
     auto db = std::make_unique<Db>();
-    int code =
-        sqlite3_open_v2(path_.c_str(), &db->handle,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (code != SQLITE_OK) {
-        problem_ = db->handle ? sqlite3_errmsg(db->handle) : sqlite3_errstr(code);
+    db->folder = folder;
+    int code = sqlite3_open_v2(folder->database().c_str(), &db->handle,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                                   SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_EXRESCODE,
+                               "unix");
+    const bool through_folder = folder->take_database_opened();
+    if (code != SQLITE_OK || !through_folder) {
+        if (std::string refused = folder->take_refusal(); !refused.empty())
+            problem_ = std::move(refused);
+        else if (code == SQLITE_CANTOPEN_SYMLINK)
+            problem_ = "its path holds a symbolic link";
+        else if (code != SQLITE_OK)
+            problem_ = db->handle ? sqlite3_errmsg(db->handle) : sqlite3_errstr(code);
+        else
+            problem_ = "it could not be opened safely";
         return false;
     }
     db_ = std::move(db);
     sqlite3 *handle = db_->handle;
-    const auto not_opened = [this](int failed) {
-        fail(failed);
+    const auto not_opened = [this](int failed, std::string message = {}) {
+        fail(failed, std::move(message));
         db_.reset();
         if (is_busy(failed))
             opened_ = false; // in use: tried again next time
@@ -356,30 +352,39 @@ bool Store::ready()
                 done = exec("DROP TABLE child; PRAGMA user_version = 2");
             version = 2;
         }
+        if (done && version == 2)
+            done = exec(schema_3_columns), version = 3;
         if (done)
             done = exec("COMMIT");
         if (!done) {
+            // The first error is the one to tell: the rollback's own would hide it.
             const int failed = code;
+            std::string message = sqlite3_errmsg(handle);
             sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-            return not_opened(failed);
+            return not_opened(failed, std::move(message));
         }
     }
     return true;
 }
 
 std::int64_t Store::add(const ScannedFolder &folder, std::int64_t time, std::uint64_t min_size,
-                        const std::vector<MeasuredChild> &children)
+                        const std::vector<MeasuredChild> &children, const ScanSettings &settings,
+                        bool incomplete)
 {
     problem_.clear();
     if (folder.identity.kind != FileKind::folder || !ready())
         return 0;
+    const files::Folder::Use use(db_->folder);
     sqlite3 *handle = db_->handle;
     int code = sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK)
         return fail(code), 0;
     const auto give_up = [&](int failed) {
+        // The first error is the one to tell: a rollback after it (perhaps of a transaction
+        // SQLite already ended) would put its own in its place.
+        std::string message = sqlite3_errmsg(handle);
         sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-        fail(failed);
+        fail(failed, std::move(message));
         return std::int64_t(0);
     };
 
@@ -405,20 +410,23 @@ std::int64_t Store::add(const ScannedFolder &folder, std::int64_t time, std::uin
     packed.reserve(children.size() * 32);
     for (const MeasuredChild &child : children) {
         total += child.size;
-        pack(packed, folder.identity.device, child.name, child.identity.kind, child.size,
-             child.disk.allocated, child.identity.device, child.identity.inode);
+        record::pack(packed, folder.identity.device, child.name, child.identity.kind,
+                     child.incomplete, child.size, child.disk.allocated, child.identity.device,
+                     child.identity.inode);
     }
     std::int64_t scan_id = 0;
     {
         Statement insert(handle,
-                         "INSERT INTO scan(folder, time, min_size, total, child_count, "
-                         "children) VALUES(?, ?, ?, ?, ?, ?)");
+                         "INSERT INTO scan(folder, time, min_size, total, child_count, children, "
+                         "one_file_system, incomplete) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
         insert.bind_int(1, folder_id)
             .bind_int(2, time)
             .bind(3, min_size)
             .bind(4, total)
             .bind(5, children.size())
-            .bind_blob(6, packed);
+            .bind_blob(6, packed)
+            .bind_int(7, settings.one_file_system)
+            .bind_int(8, incomplete);
         if ((code = insert.prepared()) != SQLITE_OK || (code = insert.run()) != SQLITE_DONE)
             return give_up(code);
         scan_id = sqlite3_last_insert_rowid(handle);
@@ -474,20 +482,49 @@ std::vector<StoredScan> Store::scans_of(const ScannedFolder &folder)
     std::vector<StoredScan> scans;
     if (folder.identity.kind != FileKind::folder || !ready())
         return scans;
-    Statement find(db_->handle,
-                   "SELECT scan.id, time, min_size, total, child_count FROM scan "
-                   "JOIN folder ON folder.id = scan.folder "
-                   "WHERE path = ? AND device = ? AND inode = ? ORDER BY time DESC, scan.id DESC");
-    find.bind_blob(1, folder.path).bind(2, folder.identity.device).bind(3, folder.identity.inode);
-    int code = find.prepared();
-    while (code == SQLITE_OK && (code = find.step()) == SQLITE_ROW) {
-        scans.push_back({find.integer(0), find.integer(1), from_sql(find.integer(2)),
-                         from_sql(find.integer(3)), from_sql(find.integer(4))});
-        code = SQLITE_OK;
+    const files::Folder::Use use(db_->folder);
+    int code;
+    bool damaged = false;
+    {
+        Statement find(db_->handle,
+                       "SELECT scan.id, time, min_size, total, child_count, one_file_system, "
+                       "scan.incomplete, length(children), path, device, inode FROM scan "
+                       "JOIN folder ON folder.id = scan.folder "
+                       "WHERE path = ? AND device = ? AND inode = ? "
+                       "ORDER BY time DESC, scan.id DESC");
+        find.bind_blob(1, folder.path)
+            .bind(2, folder.identity.device)
+            .bind(3, folder.identity.inode);
+        code = find.prepared();
+        while (code == SQLITE_OK && (code = find.step()) == SQLITE_ROW) {
+            code = SQLITE_OK;
+            const sqlite3_int64 count = find.integer(4);
+            const sqlite3_int64 flags[] = {find.integer(5), find.integer(6)};
+            // Only the folder asked for, whatever an index says; a count its blob cannot hold,
+            // a time no date shows or a flag neither 0 nor 1 is damage.
+            if (find.blob(8) != folder.path ||
+                from_sql(find.integer(9)) != folder.identity.device ||
+                from_sql(find.integer(10)) != folder.identity.inode || count < 0 ||
+                !record::plausible_count(from_sql(count), from_sql(find.integer(7))) ||
+                find.integer(1) < 0 || find.integer(1) > latest_time || flags[0] < 0 ||
+                flags[0] > 1 || flags[1] < 0 || flags[1] > 1) {
+                damaged = true;
+                break;
+            }
+            StoredScan scan;
+            scan.id = find.integer(0);
+            scan.time = find.integer(1);
+            scan.min_size = from_sql(find.integer(2));
+            scan.total = from_sql(find.integer(3));
+            scan.child_count = from_sql(count);
+            scan.settings.one_file_system = flags[0] == 1;
+            scan.incomplete = flags[1] == 1;
+            scans.push_back(scan);
+        }
     }
-    if (code != SQLITE_DONE) {
-        fail(code);
+    if (damaged || code != SQLITE_DONE) {
         scans.clear();
+        fail(damaged ? SQLITE_CORRUPT : code);
     }
     return scans;
 }
@@ -498,21 +535,27 @@ std::vector<EarlierChild> Store::children_of(std::int64_t scan)
     std::vector<EarlierChild> children;
     if (!ready())
         return children;
-    Statement find(db_->handle,
-                   "SELECT children, child_count, device FROM scan "
-                   "JOIN folder ON folder.id = scan.folder WHERE scan.id = ?");
-    find.bind_int(1, scan);
-    int code = find.prepared();
-    if (code == SQLITE_OK && (code = find.step()) == SQLITE_ROW) {
-        children.reserve(static_cast<std::size_t>(find.integer(1)));
-        if (!unpack(find.blob(0), from_sql(find.integer(2)), children)) {
-            problem_ = "a scan in the history is damaged";
-            children.clear();
+    const files::Folder::Use use(db_->folder);
+    int code;
+    bool damaged = false;
+    {
+        Statement find(db_->handle,
+                       "SELECT children, child_count, total, device FROM scan "
+                       "JOIN folder ON folder.id = scan.folder WHERE scan.id = ?");
+        find.bind_int(1, scan);
+        code = find.prepared();
+        if (code == SQLITE_OK && (code = find.step()) == SQLITE_ROW) {
+            code = SQLITE_DONE;
+            const sqlite3_int64 count = find.integer(1);
+            damaged = find.type(0) != SQLITE_BLOB || count < 0 ||
+                !record::unpack(find.bytes(0), from_sql(find.integer(3)), from_sql(count),
+                                from_sql(find.integer(2)), children);
         }
-        return children;
     }
-    if (code != SQLITE_DONE)
-        fail(code);
+    if (damaged || code != SQLITE_DONE) {
+        children.clear();
+        fail(damaged ? SQLITE_CORRUPT : code);
+    }
     return children;
 }
 

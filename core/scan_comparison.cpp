@@ -13,14 +13,21 @@ ScanComparison compare_scans(const std::vector<MeasuredChild> &now,
     ScanComparison comparison;
     comparison.changes.resize(now.size());
     std::vector<bool> matched(before.size(), false);
+    // Matched with a child measured short now or then.
+    std::vector<bool> uncertain(before.size(), false);
+    const auto added = [&](std::size_t i) {
+        comparison.changes[i] = {true, static_cast<std::int64_t>(now[i].size), now[i].incomplete};
+    };
     const auto match = [&](std::size_t i, std::size_t j) {
         const MeasuredChild &child = now[i];
         if (before[j].kind != child.identity.kind) {
-            comparison.changes[i] = {true, static_cast<std::int64_t>(child.size)};
+            added(i);
             return;
         }
         matched[j] = true;
-        comparison.changes[i] = {false, static_cast<std::int64_t>(child.size - before[j].size)};
+        uncertain[j] = child.incomplete || before[j].incomplete;
+        comparison.changes[i] = {false, static_cast<std::int64_t>(child.size - before[j].size),
+                                 uncertain[j]};
     };
     // A folder lists its entries in the same order from one scan to the next while they stay,
     // so most children are met at the same place; only the others are looked up by name.
@@ -39,17 +46,22 @@ ScanComparison compare_scans(const std::vector<MeasuredChild> &now,
         for (const std::size_t i : elsewhere) {
             const auto found = earlier.find(now[i].name);
             if (found == earlier.end())
-                comparison.changes[i] = {true, static_cast<std::int64_t>(now[i].size)};
+                added(i);
             else
                 match(i, found->second);
         }
     }
+    // A child measured short now or then changed by no amount anyone knows: it stays out of
+    // both totals, so that what could not be read never passes for a shrink. One gone is gone
+    // whatever it measured.
     std::uint64_t total_now = 0;
     std::uint64_t total_before = 0;
-    for (const MeasuredChild &child : now)
-        total_now += child.size;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (!comparison.changes[i].incomplete)
+            total_now += now[i].size;
     for (std::size_t j = 0; j < before.size(); ++j) {
-        total_before += before[j].size;
+        if (!uncertain[j])
+            total_before += before[j].size;
         if (matched[j])
             continue;
         comparison.gone.push_back(before[j]);
@@ -63,7 +75,7 @@ ScanComparison compare_scans(const std::vector<MeasuredChild> &now,
 
 bool grew_notably(const ChildChange &change, std::uint64_t min_size_bytes)
 {
-    return !change.is_new && change.bytes > 0 &&
+    return !change.is_new && !change.incomplete && change.bytes > 0 &&
         static_cast<std::uint64_t>(change.bytes) * 2 >= min_size_bytes;
 }
 

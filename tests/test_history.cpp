@@ -1,16 +1,20 @@
 // The scan history: what a second scan says changed, whose scans are compared, what is kept,
-// and a database that cannot be used, which never stops a scan. Also the shell-quoted form
-// that paths take where they leave the program as text.
+// and a database that cannot be used, which never stops a scan; what another user plants in
+// its way is never followed nor believed, and a damaged record never crashes. Also the
+// shell-quoted form that paths take where they leave the program as text.
 
 #include <QtTest>
 
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -74,6 +78,32 @@ QString change_text(const ChildChange &change)
     return change.is_new ? QStringLiteral("new") : QString::number(change.bytes);
 }
 
+mode_t mode_of(const std::string &path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The names in a folder, sorted.
+QStringList entries(const std::string &folder)
+{
+    return QDir(QString::fromStdString(folder))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+}
+
+// The unprivileged user's ids, as run_unprivileged drops to.
+std::pair<uid_t, gid_t> unprivileged_ids()
+{
+    const passwd *pw = ::getpwnam("nobody");
+    return {pw ? pw->pw_uid : 65534, pw ? pw->pw_gid : 65534};
+}
+
+const std::vector<MeasuredChild> some_children = {
+    {"a", {1, 3, FileKind::file}, 5, {}},
+    {"b", {1, 4, FileKind::folder}, 7000, {}, true},
+};
+
 } // namespace
 
 class TestHistory : public QObject {
@@ -86,7 +116,18 @@ private slots:
     void database_that_cannot_be_used_data();
     void database_that_cannot_be_used();
     void damaged_database_kept_aside();
+    void migrated_from_first_version_data();
     void migrated_from_first_version();
+    void unlike_scans_not_compared();
+    void incomplete_child_never_shrinks();
+    void files_only_the_user_reads();
+    void planted_by_another_user_data();
+    void planted_by_another_user();
+    void swapped_while_opened_data();
+    void swapped_while_opened();
+    void damaged_records_never_crash_data();
+    void damaged_records_never_crash();
+    void full_disk_says_so();
     void shell_quote_reads_back_data();
     void shell_quote_reads_back();
 };
@@ -368,12 +409,11 @@ void TestHistory::damaged_database_kept_aside()
     QCOMPARE(store.problem(), std::string());
 }
 
-void TestHistory::migrated_from_first_version()
+void TestHistory::migrated_from_first_version_data()
 {
-    QTemporaryDir tmp;
-    const std::string db = tmp.path().toStdString() + "/history.sqlite3";
-    // A database as the first version of the program wrote it.
-    QCOMPARE(sql(db, R"(
+    QTest::addColumn<QByteArray>("database");
+    // As the first version of the program wrote it: a row per child.
+    QTest::newRow("first version") << QByteArray(R"(
 PRAGMA journal_mode = WAL;
 CREATE TABLE folder(id INTEGER PRIMARY KEY, path BLOB NOT NULL, device INTEGER NOT NULL,
                     inode INTEGER NOT NULL, UNIQUE(path, device, inode));
@@ -388,17 +428,42 @@ INSERT INTO folder VALUES(1, CAST(X'2F6361665F6669' AS BLOB), 7, 8);
 INSERT INTO scan VALUES(1, 1, 500, 1048576);
 INSERT INTO child VALUES(1, CAST(X'61' AS BLOB), 1, 100, 4096, 7, 9);
 INSERT INTO child VALUES(1, CAST(X'E9' AS BLOB), 2, 23, 0, 7, 10);
-)"),
-             SQLITE_OK);
+)");
+    // As the second wrote it: the children packed in the scan's row, without flags, and
+    // nothing said of how the scan was made.
+    QTest::newRow("second version") << QByteArray(R"(
+PRAGMA journal_mode = WAL;
+CREATE TABLE folder(id INTEGER PRIMARY KEY, path BLOB NOT NULL, device INTEGER NOT NULL,
+                    inode INTEGER NOT NULL, UNIQUE(path, device, inode));
+CREATE TABLE scan(id INTEGER PRIMARY KEY, folder INTEGER NOT NULL REFERENCES folder(id),
+                  time INTEGER NOT NULL, min_size INTEGER NOT NULL,
+                  total INTEGER NOT NULL DEFAULT 0, child_count INTEGER NOT NULL DEFAULT 0,
+                  children BLOB NOT NULL DEFAULT X'');
+CREATE INDEX scan_of_folder ON scan(folder, time);
+PRAGMA user_version = 2;
+INSERT INTO folder VALUES(1, CAST(X'2F6361665F6669' AS BLOB), 7, 8);
+INSERT INTO scan VALUES(1, 1, 500, 1048576, 123, 2, X'016101648020000901E9021700000A');
+)");
+}
+
+void TestHistory::migrated_from_first_version()
+{
+    QFETCH(QByteArray, database);
+    QTemporaryDir tmp;
+    const std::string db = tmp.path().toStdString() + "/history.sqlite3";
+    QCOMPARE(sql(db, database.constData()), SQLITE_OK);
     const ScannedFolder folder{"/caf_fi", {7, 8, FileKind::folder}};
     history::Store store(db);
     const std::vector<history::StoredScan> scans = store.scans_of(folder);
     QCOMPARE(store.problem(), std::string());
-    QCOMPARE(scans, (std::vector<history::StoredScan>{{1, 500, 1048576, 123, 2}}));
+    // Made without any setting, and complete.
+    QCOMPARE(scans, (std::vector<history::StoredScan>{{1, 500, 1048576, 123, 2, {false}, false}}));
     const std::vector<EarlierChild> children = store.children_of(1);
     QCOMPARE(children,
-             (std::vector<EarlierChild>{{"a", FileKind::file, 100, 4096, 7, 9},
-                                        {"\xe9", FileKind::folder, 23, 0, 7, 10}}));
+             (std::vector<EarlierChild>{{"a", FileKind::file, 100, 4096, 7, 9, false},
+                                        {"\xe9", FileKind::folder, 23, 0, 7, 10, false}}));
+    // Compared with a scan made without the setting, as it was.
+    QCOMPARE(history::visit(store, folder, 550, 0, {}, {false}).earlier.size(), std::size_t(1));
     QVERIFY(store.add(folder, 600, 0, {}) > 0);
     sqlite3 *handle = nullptr;
     QCOMPARE(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
@@ -408,6 +473,428 @@ INSERT INTO child VALUES(1, CAST(X'E9' AS BLOB), 2, 23, 0, 7, 10);
     QCOMPARE(sqlite3_column_int(stmt, 0), history::schema_version);
     sqlite3_finalize(stmt);
     sqlite3_close(handle);
+}
+
+void TestHistory::unlike_scans_not_compared()
+{
+    QTemporaryDir tmp;
+    history::Store store(tmp.path().toStdString() + "/history.sqlite3");
+    const ScannedFolder folder{"/scanned", {1, 2, FileKind::folder}};
+    const history::ScanSettings staying{true};
+    std::vector<MeasuredChild> then = some_children;
+    QVERIFY(history::visit(store, folder, 10, 0, then, staying, true).earlier.empty());
+    then[0].size = 6;
+    QVERIFY(history::visit(store, folder, 20, 0, then).earlier.empty());
+
+    // Each is compared only with the scan made the same way.
+    history::Visit visit = history::visit(store, folder, 30, 0, some_children, staying);
+    QCOMPARE(visit.problem, std::string());
+    QCOMPARE(visit.earlier.size(), std::size_t(1));
+    QCOMPARE(visit.earlier[0].time, std::int64_t(10));
+    QVERIFY(visit.earlier[0].settings.one_file_system);
+    QVERIFY(visit.earlier[0].incomplete);
+    QCOMPARE(visit.last_children.size(), std::size_t(2));
+    QCOMPARE(visit.last_children[0].size, std::uint64_t(5));
+    QVERIFY(!visit.last_children[0].incomplete);
+    QVERIFY(visit.last_children[1].incomplete); // as measured then
+    visit = history::visit(store, folder, 40, 0, some_children);
+    QCOMPARE(visit.earlier.size(), std::size_t(1));
+    QCOMPARE(visit.earlier[0].time, std::int64_t(20));
+    QCOMPARE(visit.last_children[0].size, std::uint64_t(6));
+
+    // Listed all, each with how it was made.
+    QList<QPair<std::int64_t, bool>> listed;
+    for (const history::StoredScan &scan : store.scans_of(folder))
+        listed << qMakePair(scan.time, scan.settings.one_file_system);
+    QCOMPARE(listed,
+             (QList<QPair<std::int64_t, bool>>{{40, false}, {30, true}, {20, false}, {10, true}}));
+}
+
+void TestHistory::incomplete_child_never_shrinks()
+{
+    // "kept" could not be read now, "short" could not be read then, "lost" neither time; each
+    // measured less than it holds, so none of it is a change anyone knows.
+    const std::vector<EarlierChild> before = {
+        {"kept", FileKind::folder, 900, 0, 1, 2, false},
+        {"short", FileKind::folder, 100, 0, 1, 3, true},
+        {"same", FileKind::file, 50, 0, 1, 4, false},
+        {"gone", FileKind::folder, 30, 0, 1, 5, true},
+    };
+    const std::vector<MeasuredChild> now = {
+        {"kept", {1, 2, FileKind::folder}, 200, {}, true},
+        {"short", {1, 3, FileKind::folder}, 800, {}, false},
+        {"same", {1, 4, FileKind::file}, 50, {}, false},
+        {"new", {1, 6, FileKind::folder}, 10, {}, true},
+    };
+    const ScanComparison comparison = compare_scans(now, before);
+    QCOMPARE(comparison.changes,
+             (std::vector<ChildChange>{
+                 {false, -700, true}, {false, 700, true}, {false, 0, false}, {true, 10, true}}));
+    // Only "same" and what is gone count; the one gone is gone whatever it measured.
+    QCOMPARE(comparison.total_difference, std::int64_t(-30));
+    QCOMPARE(comparison.gone.size(), std::size_t(1));
+    QCOMPARE(comparison.gone_bytes, std::uint64_t(30));
+    // Grown by more than half the minimum, but only because it was read in full this time.
+    QVERIFY(!grew_notably(comparison.changes[1], 1000));
+    QVERIFY(grew_notably({false, 700, false}, 1000));
+    const ComparedRows rows = compared_rows({}, "/f", now, comparison, 1000);
+    QVERIFY(rows.grown.empty());
+}
+
+void TestHistory::files_only_the_user_reads()
+{
+    QTemporaryDir tmp;
+    const std::string home = tmp.path().toStdString() + "/home";
+    const std::string folder = home + "/clearloft";
+    const std::string db = folder + "/history.sqlite3";
+    const ScannedFolder scanned{"/scanned", {1, 2, FileKind::folder}};
+    // Whatever the umask, the folder is the user's alone and the files are read by no one else.
+    const mode_t saved = ::umask(0);
+    {
+        history::Store store(db);
+        QVERIFY(store.add(scanned, 1, 0, some_children) > 0);
+        QCOMPARE(mode_of(home), mode_t(0700));
+        QCOMPARE(mode_of(folder), mode_t(0700));
+        QCOMPARE(mode_of(db), mode_t(0600));
+        QCOMPARE(mode_of(db + "-wal"), mode_t(0600));
+        QCOMPARE(mode_of(db + "-shm"), mode_t(0600));
+    }
+    ::umask(saved);
+    // One an earlier version left readable to all is made the user's alone.
+    QCOMPARE(::chmod(db.c_str(), 0644), 0);
+    history::Store store(db);
+    QCOMPARE(store.scans_of(scanned).size(), std::size_t(1));
+    QCOMPARE(mode_of(db), mode_t(0600));
+}
+
+void TestHistory::planted_by_another_user_data()
+{
+    QTest::addColumn<QString>("plant");
+    QTest::addColumn<QString>("problem"); // %1: the history's folder
+    QTest::newRow("folder a link to the other's") << "folder link"
+                                                  << "%1 is a symbolic link";
+    QTest::newRow("folder of the other, a forged history in it") << "forged folder"
+                                                                 << "%1 belongs to another user";
+    QTest::newRow("folder others can write") << "open folder"
+                                             << "%1 can be written by other users";
+    QTest::newRow("database a link") << "database link"
+                                     << "%1/history.sqlite3 is a symbolic link";
+    QTest::newRow("database a hard link") << "database hard link"
+                                          << "%1/history.sqlite3 has other hard links";
+    QTest::newRow("database a pipe") << "database pipe"
+                                     << "%1/history.sqlite3 is not a regular file";
+    QTest::newRow("database of the other") << "forged database"
+                                           << "%1/history.sqlite3 belongs to another user";
+    QTest::newRow("journal a link") << "wal link"
+                                    << "%1/history.sqlite3-wal is a symbolic link";
+    QTest::newRow("shared memory of the other") << "shm of other"
+                                                << "%1/history.sqlite3-shm belongs to another user";
+}
+
+// The history kept where another user can write the data home: whatever that user plants, the
+// history says why it cannot be used, reads nothing of theirs and writes nothing through it.
+void TestHistory::planted_by_another_user()
+{
+    QFETCH(QString, plant);
+    QFETCH(QString, problem);
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    const std::string home = root + "/home";
+    const std::string folder = home + "/clearloft";
+    const std::string db = folder + "/history.sqlite3";
+    const std::string victim = root + "/victim";
+    const std::string theirs = home + "/theirs";
+    QCOMPARE(::chmod(root.c_str(), 0755), 0);
+    QVERIFY(make_dir(home));
+    QCOMPARE(::chmod(home.c_str(), 0777), 0);
+    QVERIFY(write_file(victim, "precious"));
+    const auto [uid, gid] = unprivileged_ids();
+    const ScannedFolder scanned{root, {1, 2, FileKind::folder}};
+
+    if (plant == "folder link" || plant == "forged folder") {
+        // The other user, where the data home lets them.
+        const int status = test_support::run_unprivileged([&] {
+            if (plant == "forged folder") {
+                // A history of theirs that says the folder lost much.
+                if (::mkdir(folder.c_str(), 0755) != 0)
+                    return 1;
+                history::Store forged(db);
+                return forged.add(scanned, 1, 0,
+                                  {{"made-up", {1, 9, FileKind::file}, 1ull << 40, {}}}) > 0
+                    ? 0
+                    : 2;
+            }
+            return ::mkdir(theirs.c_str(), 0777) == 0 &&
+                    ::symlink(theirs.c_str(), folder.c_str()) == 0
+                ? 0
+                : 1;
+        });
+        QCOMPARE(status, 0);
+    } else {
+        // A folder once writable, or files planted while it was.
+        QVERIFY(::mkdir(folder.c_str(), plant == "open folder" ? 0777 : 0700) == 0);
+        QCOMPARE(::chmod(folder.c_str(), plant == "open folder" ? 0777 : 0700), 0);
+        if (plant == "database link") {
+            QCOMPARE(::symlink(victim.c_str(), db.c_str()), 0);
+        } else if (plant == "database hard link") {
+            QCOMPARE(::link(victim.c_str(), db.c_str()), 0);
+        } else if (plant == "database pipe") {
+            QCOMPARE(::mkfifo(db.c_str(), 0600), 0);
+        } else if (plant == "forged database" || plant == "wal link" || plant == "shm of other") {
+            {
+                history::Store made(db);
+                QVERIFY(made.add(scanned, 1, 0, some_children) > 0);
+            }
+            if (plant == "forged database") {
+                QCOMPARE(::chown(db.c_str(), uid, gid), 0);
+            } else if (plant == "wal link") {
+                QCOMPARE(::symlink(victim.c_str(), (db + "-wal").c_str()), 0);
+            } else {
+                QVERIFY(write_file(db + "-shm", std::string(32768, '\0')));
+                QCOMPARE(::chown((db + "-shm").c_str(), uid, gid), 0);
+            }
+        }
+    }
+    const QStringList planted = entries(folder);
+    const std::string shm_before = slurp(db + "-shm");
+
+    history::Store store(db);
+    const history::Visit visit = history::visit(store, scanned, 2, 0, some_children);
+    QCOMPARE(QString::fromStdString(visit.problem), problem.arg(QString::fromStdString(folder)));
+    QVERIFY(visit.earlier.empty());
+    QCOMPARE(store.add(scanned, 3, 0, some_children), std::int64_t(0));
+    // Nothing written through: not the file a link leads to, nor in their folder, nor beside
+    // what was planted.
+    QCOMPARE(slurp(victim), std::string("precious"));
+    QStringList after = entries(folder);
+    if (plant == "shm of other")
+        after.removeOne("history.sqlite3-wal"); // the user's own, opened before
+    QCOMPARE(after, planted);
+    QCOMPARE(slurp(db + "-shm"), shm_before);
+    if (plant == "folder link")
+        QVERIFY(entries(theirs).isEmpty());
+}
+
+void TestHistory::swapped_while_opened_data()
+{
+    QTest::addColumn<bool>("as_link");
+    QTest::newRow("by a link to their folder") << true;
+    QTest::newRow("by a folder of theirs") << false;
+}
+
+// Between the check of the history's folder and the opening of the database, another user
+// who can write the data home puts something of theirs in the folder's place.
+void TestHistory::swapped_while_opened()
+{
+    QFETCH(bool, as_link);
+    QTemporaryDir tmp;
+    const std::string root = tmp.path().toStdString();
+    static std::string home;
+    static bool link;
+    home = root + "/home";
+    link = as_link;
+    QCOMPARE(::chmod(root.c_str(), 0755), 0);
+    QVERIFY(make_dir(home));
+    QCOMPARE(::chmod(home.c_str(), 0777), 0);
+    const std::string folder = home + "/clearloft";
+    const ScannedFolder scanned{root, {1, 2, FileKind::folder}};
+    static int swapped;
+    swapped = -1;
+    history::folder_checked_hook = [](const std::string &) {
+        swapped = test_support::run_unprivileged([] {
+            const std::string original = home + "/clearloft";
+            const std::string theirs = home + "/theirs";
+            if (::rename(original.c_str(), (home + "/moved").c_str()) != 0 ||
+                ::mkdir(theirs.c_str(), 0777) != 0)
+                return 1;
+            if (link)
+                return ::symlink(theirs.c_str(), original.c_str()) == 0 ? 0 : 2;
+            return ::rename(theirs.c_str(), original.c_str()) == 0 ? 0 : 3;
+        });
+    };
+    history::Store store(folder + "/history.sqlite3");
+    const std::int64_t id = store.add(scanned, 1, 0, some_children);
+    history::folder_checked_hook = nullptr;
+    QCOMPARE(swapped, 0);
+    // Their folder got nothing; the history either stopped, or went on in the folder checked,
+    // wherever it was moved.
+    QVERIFY(entries(home + (as_link ? "/theirs" : "/clearloft")).isEmpty());
+    if (as_link) {
+        QCOMPARE(store.problem(), std::string("its path holds a symbolic link"));
+        QCOMPARE(id, std::int64_t(0));
+    } else {
+        QCOMPARE(store.problem(), std::string());
+        QVERIFY(id > 0);
+        QVERIFY(entries(home + "/moved").contains("history.sqlite3"));
+    }
+}
+
+void TestHistory::damaged_records_never_crash_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::newRow("count of 10^15") << "child_count = 1000000000000000";
+    QTest::newRow("count of -1") << "child_count = -1";
+    QTest::newRow("count one more") << "child_count = child_count + 1";
+    QTest::newRow("another total") << "total = total + 1";
+    QTest::newRow("record cut short") << "children = substr(children, 1, length(children) - 1)";
+    QTest::newRow("a kind of neither") << "children = X'0161076480200009'";
+    QTest::newRow("a name with a slash") << "children = X'032E2F6101648020000901E9021700000A'";
+    QTest::newRow("a length past the end") << "children = X'FFFFFFFFFFFFFFFF7F61'";
+    QTest::newRow("a number past 64 bits")
+        << "children = X'016101FFFFFFFFFFFFFFFFFF7F0000', child_count = 1";
+    QTest::newRow("children as text") << "children = 'abcdefghijklmn'";
+    QTest::newRow("time past any date") << "time = 9223372036854775807";
+    QTest::newRow("flag neither 0 nor 1") << "one_file_system = 5";
+    QTest::newRow("every byte, a few thousand ways") << "";
+}
+
+// A kept scan whose record says anything but what it holds: never a crash nor an allocation
+// of what a count claims, and the file is set aside as damaged, a new history beginning.
+void TestHistory::damaged_records_never_crash()
+{
+    QFETCH(QString, set);
+    QTemporaryDir tmp;
+    const std::string db = tmp.path().toStdString() + "/history.sqlite3";
+    const ScannedFolder folder{"/scanned", {7, 8, FileKind::folder}};
+    std::vector<MeasuredChild> children;
+    for (int i = 0; i < 6; ++i)
+        children.push_back(
+            {"child-" + std::to_string(i),
+             {i == 2 ? 9u : 7u, std::uint64_t(100 + i), i % 2 ? FileKind::folder : FileKind::file},
+             std::uint64_t(i) << (i * 9),
+             {std::uint64_t(i) << 12, 0, {}},
+             i == 3});
+    {
+        history::Store made(db);
+        QVERIFY(made.add(folder, 1000, 0, children) > 0);
+    }
+    const std::string pristine = slurp(db);
+    // Read back as the window does: the scans, the newest's children, compared with now's.
+    const auto read_back = [&](const std::string &expect_aside) {
+        history::Store store(db);
+        const std::vector<history::StoredScan> scans = store.scans_of(folder);
+        const std::vector<EarlierChild> earlier =
+            scans.empty() ? std::vector<EarlierChild>() : store.children_of(scans[0].id);
+        const ScanComparison comparison = compare_scans(children, earlier);
+        if (store.problem().empty()) {
+            // What was read is well formed and whole.
+            if (scans.size() != 1 || earlier.size() != scans[0].child_count ||
+                comparison.changes.size() != children.size())
+                return false;
+            for (const EarlierChild &child : earlier)
+                if (child.kind != FileKind::file && child.kind != FileKind::folder)
+                    return false;
+            return true;
+        }
+        return earlier.empty() && !store.kept_aside().empty() &&
+            store.problem().find(expect_aside) == 0;
+    };
+    const std::string damaged = "the history file was damaged; it was kept as ";
+    if (!set.isEmpty()) {
+        QVERIFY(write_file(db, pristine));
+        QCOMPARE(sql(db, ("UPDATE scan SET " + set.toStdString()).c_str()), SQLITE_OK);
+        history::Store store(db);
+        const std::vector<history::StoredScan> scans = store.scans_of(folder);
+        const std::vector<EarlierChild> earlier =
+            scans.empty() ? std::vector<EarlierChild>() : store.children_of(scans[0].id);
+        QVERIFY(earlier.empty());
+        QCOMPARE(store.problem().substr(0, damaged.size()), damaged);
+        QVERIFY(QFileInfo::exists(QString::fromStdString(store.kept_aside())));
+        // A new history begins.
+        QVERIFY(store.add(folder, 2000, 0, children) > 0);
+        QCOMPARE(store.scans_of(folder).size(), std::size_t(1));
+        return;
+    }
+    // The record itself, byte by byte: each byte given a few values drawn with a fixed seed,
+    // and cuts and a byte added at every place.
+    std::string record;
+    {
+        sqlite3 *handle = nullptr;
+        QCOMPARE(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(handle, "SELECT children FROM scan", -1, &stmt, nullptr);
+        QCOMPARE(sqlite3_step(stmt), SQLITE_ROW);
+        record.assign(static_cast<const char *>(sqlite3_column_blob(stmt, 0)),
+                      std::size_t(sqlite3_column_bytes(stmt, 0)));
+        sqlite3_finalize(stmt);
+        sqlite3_close(handle);
+    }
+    QVERIFY(record.size() > 40);
+    std::mt19937 random(27);
+    std::vector<std::string> variants;
+    for (std::size_t at = 0; at < record.size(); ++at) {
+        for (int k = 0; k < 40; ++k) {
+            std::string variant = record;
+            variant[at] = static_cast<char>(random() & 0xff);
+            variants.push_back(variant);
+        }
+        variants.push_back(record.substr(0, at));
+        variants.push_back(record.substr(0, at) + '\x80' + record.substr(at));
+    }
+    int set_aside = 0;
+    for (const std::string &variant : variants) {
+        QVERIFY(write_file(db, pristine));
+        for (const char *suffix : {"-wal", "-shm"})
+            ::unlink((db + suffix).c_str());
+        sqlite3 *handle = nullptr;
+        QCOMPARE(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+        sqlite3_exec(handle, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(handle, "UPDATE scan SET children = ?", -1, &stmt, nullptr);
+        sqlite3_bind_blob(stmt, 1, variant.data(), int(variant.size()), SQLITE_STATIC);
+        QCOMPARE(sqlite3_step(stmt), SQLITE_DONE);
+        sqlite3_finalize(stmt);
+        sqlite3_close(handle);
+        const bool read = read_back(damaged);
+        if (!read)
+            qWarning("variant %s", QByteArray::fromStdString(variant).toHex().constData());
+        QVERIFY(read);
+        const QStringList aside = QDir(tmp.path()).entryList({"history.sqlite3.damaged-*"});
+        set_aside += int(!aside.isEmpty());
+        for (const QString &name : aside)
+            QVERIFY(QFile::remove(tmp.path() + '/' + name));
+    }
+    QVERIFY(variants.size() > 2000);
+    // Most are damage; a changed size or inode is not, and reads as a scan.
+    qInfo("%d of %zu variants set aside as damaged", set_aside, variants.size());
+    QVERIFY(set_aside > int(variants.size()) / 3);
+    QVERIFY(set_aside < int(variants.size()));
+}
+
+// A full file system under the history: the notice gives the reason the system gave, not what
+// a rollback after it said. A small file system of its own, in a mount namespace.
+void TestHistory::full_disk_says_so()
+{
+    QTemporaryDir tmp;
+    const std::string mount_point = tmp.path().toStdString();
+    std::vector<MeasuredChild> children;
+    for (int i = 0; i < 20000; ++i)
+        children.push_back({"a-name-long-enough-to-fill-the-disk-" + std::to_string(i),
+                            {1, std::uint64_t(100 + i), FileKind::file},
+                            std::uint64_t(i),
+                            {}});
+    const int status = test_support::run_forked(
+        [&] {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=256k") != 0)
+                ::_exit(77);
+        },
+        [&] {
+            history::Store store(mount_point + "/clearloft/history.sqlite3");
+            const ScannedFolder folder{"/scanned", {1, 2, FileKind::folder}};
+            if (store.add(folder, 1, 0, {}) == 0)
+                return 10;
+            const history::Visit visit = history::visit(store, folder, 2, 0, children);
+            if (visit.problem != "no space left on the device holding it") {
+                std::fprintf(stderr, "problem: %s\n", visit.problem.c_str());
+                return 1;
+            }
+            return 0;
+        });
+    if (status == 77)
+        QSKIP("no mount namespace for a small file system");
+    QCOMPARE(status, 0);
 }
 
 void TestHistory::shell_quote_reads_back_data()
