@@ -1,6 +1,7 @@
 #include "core/shell_quote.h"
 
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -126,4 +127,22 @@ std::string shell_quote(const std::string &path)
     }
     quoted += '\'';
     return quoted;
+}
+
+std::string windows_quote(const std::string &path)
+{
+    std::string written = path;
+    bool quote = path.empty();
+    for (char &c : written) {
+        if (c == '/')
+            c = '\\';
+        else if (c == ' ' || (c != '\0' && std::strchr("&()[]{}^=;!'+,`~", c)))
+            quote = true;
+    }
+    if (!quote)
+        return written;
+    std::size_t trailing = 0;
+    while (trailing < written.size() && written[written.size() - 1 - trailing] == '\\')
+        ++trailing;
+    return '"' + written + std::string(trailing, '\\') + '"';
 }

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "core/scanner.h"
+#include "ui/platform_words.h"
 
 namespace translations {
 namespace {
@@ -41,6 +42,7 @@ bool install(QCoreApplication &app, const QLocale &locale)
     if (!own->load(locale, QStringLiteral("clearloft"), QStringLiteral("_"),
                    QStringLiteral(":/clearloft/translations"))) {
         delete own;
+        platform_words::install(app, nullptr);
         return false;
     }
     QCoreApplication::installTranslator(own);
@@ -48,15 +50,22 @@ bool install(QCoreApplication &app, const QLocale &locale)
     numbers = QLocale(own->language());
 
     // Qt's own texts (Yes, No, OK, Show Details...) only beside a translation of the window's,
-    // so that an English window never gets buttons in another language.
+    // so that an English window never gets buttons in another language. On Windows they lie
+    // beside the program, in translations/, as the installer lays them out.
+#ifdef Q_OS_WIN
+    const QString qt_translations =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    const QString qt_translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     auto *qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qt_translations)) {
         QCoreApplication::installTranslator(qt);
         qt_translator = qt;
     } else {
         delete qt;
     }
+    platform_words::install(app, own);
     return true;
 }
 
