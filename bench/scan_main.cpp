@@ -14,17 +14,46 @@
 #include <cstring>
 #include <string>
 
+#ifdef _WIN32
+#include "core/windows_system.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#endif
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
         std::fputs("usage: clearloft_scan FOLDER\n", stderr);
         return 2;
     }
+#ifdef _WIN32
+    // The folder as typed, in UTF-16 (argv holds it in the ANSI code page, which cannot spell
+    // every name), and in the core's WTF-8.
+    int count = 0;
+    wchar_t **wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (!wide || count != 2) {
+        std::fputs("usage: clearloft_scan FOLDER\n", stderr);
+        return 2;
+    }
+    (void)argv;
+    const std::string folder = clearloft::windows::narrow(wide[1]);
+    const DWORD attributes = ::GetFileAttributesW(wide[1]);
+    ::LocalFree(wide);
+    const bool is_folder =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    // Lines end in "\n" alone, byte for byte as on Linux: no "\r\n" of a text stream.
+    _setmode(_fileno(stdout), _O_BINARY);
+#else
+    const std::string folder = argv[1];
+    struct stat st;
+    const bool is_folder = stat(argv[1], &st) == 0 && S_ISDIR(st.st_mode);
+#endif
     // An unlistable root and an empty folder both give an empty list; tell them apart here
     // so that a mistyped path fails loudly instead of printing nothing.
-    struct stat st;
-    if (stat(argv[1], &st) != 0 || !S_ISDIR(st.st_mode)) {
-        std::fprintf(stderr, "clearloft_scan: %s: not a folder\n", argv[1]);
+    if (!is_folder) {
+        std::fprintf(stderr, "clearloft_scan: %s: not a folder\n", folder.c_str());
         return 1;
     }
 
@@ -34,7 +63,7 @@ int main(int argc, char **argv)
     ScanOptions options;
     options.activity = &activity;
     options.report = &report;
-    const auto items = scanner.scan_directory(argv[1], {}, SIZE_MAX, 0.0, {}, options);
+    const auto items = scanner.scan_directory(folder, {}, SIZE_MAX, 0.0, {}, options);
 
     std::string out;
     out.reserve(items.size() * 48);

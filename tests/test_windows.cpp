@@ -509,6 +509,22 @@ private slots:
         QCOMPARE(outcomes.front().reason, std::string());
         QVERIFY(!exists(top + "/item"));
     }
+
+    // clearloft_scan prints its lines as on Linux, "\n" alone and each name's bytes as they
+    // are, for a folder named outside the ANSI code page.
+    void scan_program_output()
+    {
+        QTemporaryDir dir;
+        const std::string top = path_of(dir) + "/\xE6\x97\xA5 caf\xC3\xA9";
+        QVERIFY(make_dir(top) && make_file(top + "/a.bin", 3000) &&
+                make_file(top + "/\xCE\xB1.bin", 2000));
+        QProcess scan;
+        scan.start(QStringLiteral(CLEARLOFT_SCAN), {QString::fromStdString(top)});
+        QVERIFY(scan.waitForFinished(120000));
+        QCOMPARE(scan.readAllStandardError(), QByteArray());
+        QCOMPARE(scan.exitCode(), 0);
+        QCOMPARE(scan.readAllStandardOutput(), QByteArray("3000\ta.bin\n2000\t\xCE\xB1.bin\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWindows)
