@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,9 @@ inline constexpr const char *name_breaks = "/\\:";
 inline constexpr const char *name_breaks = "/";
 #endif
 
+// A folder of a removal's own inside the scanned folder (removal_posix.cpp).
+class PrivateFolder;
+
 // The scanned folder, opened for a removal of its items.
 struct OpenedFolder {
     UniqueFd handle;
@@ -77,6 +81,9 @@ struct OpenedFolder {
     // For every item when the folder cannot be used; empty without a handle when the folder
     // is gone with everything in it.
     std::string refusal;
+    // On POSIX systems, where each item is taken aside before it is acted on: made for the first
+    // item, and removed when empty before `handle` is closed.
+    mutable std::shared_ptr<PrivateFolder> own;
     bool usable() const { return handle && refusal.empty(); }
 };
 
@@ -85,11 +92,14 @@ struct OpenedFolder {
 OpenedFolder open_scanned_folder(const ScannedFolder &folder, RemovalAction action);
 
 // Removes or trashes `item`, an entry of `folder` by its name alone, only while it is what the
-// scan found; its reason, empty when done or gone. Protected items were refused before.
+// scan found; its reason, empty when done or gone. Protected items were refused before. On
+// POSIX systems the entry is first renamed into a folder of the removal's own inside `folder`,
+// checked there and only then acted on; an entry that is not the item goes back under its
+// name, and the reason says where it is when that name was taken meanwhile.
 std::string act_on_scanned(const OpenedFolder &folder, const ScanItem &item, RemovalAction action);
 
 // Hands `item`, found to be what the scan found, to the trash by its entry in `folder`; its
-// reason, empty when moved or gone meanwhile.
+// reason, empty when moved or gone meanwhile. On POSIX systems only for the Recycle Bin.
 std::string trash_scanned_item(const OpenedFolder &folder, const ScanItem &item);
 
 // Test seams. Set them only while no removal runs.

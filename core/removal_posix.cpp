@@ -322,9 +322,11 @@ std::string random_hex()
     return text;
 }
 
-// A folder of the removal's own inside the item's folder, mode 700: an entry renamed into it no
-// one else can rename, replace or remove, so what is checked there is what is acted on. Removed
-// when it ends, if empty.
+} // namespace
+
+// A folder of the removal's own inside the scanned folder, mode 700: an entry renamed into it
+// no one else can rename, replace or remove, so what is checked there is what is acted on.
+// Removed when it ends, if empty.
 class PrivateFolder {
 public:
     explicit PrivateFolder(folder_handle parent) : parent_(parent) {}
@@ -390,6 +392,8 @@ private:
     dev_t device_ = 0;
     ino_t inode_ = 0;
 };
+
+namespace {
 
 // Renames the entry `name` of `folder_fd` into `own` under the same name: 0 or the errno. No
 // one else can write `own`, so nothing in it can be replaced: where the system has no rename
@@ -507,14 +511,18 @@ std::string act_on_scanned(const OpenedFolder &folder, const ScanItem &item, Rem
     // Until it is acted on, anyone who can write the folder may put another entry under the
     // item's name. So the entry is first taken where no one else can reach it, checked there,
     // and only then removed or trashed; one that is not the item scanned goes back.
-    PrivateFolder own(folder_fd);
-    if (const int err = own.make()) {
-        // Without room for one more folder (a full disk, a quota), a folder that no one else
-        // can change is safe to act in by name: nobody can swap what is under the name.
-        if ((err != ENOSPC && err != EDQUOT && err != EMLINK) || others_can_change(folder_fd))
-            return err == EEXIST ? folder_changed_since_scan : std::strerror(err);
-        return act_on_entry(folder_fd, folder, item, action, true);
+    if (!folder.own) {
+        auto own = std::make_shared<PrivateFolder>(folder_fd);
+        if (const int err = own->make()) {
+            // Without room for one more folder (a full disk, a quota), a folder that no one
+            // else can change is safe to act in by name: nobody can swap what is under it.
+            if ((err != ENOSPC && err != EDQUOT && err != EMLINK) || others_can_change(folder_fd))
+                return err == EEXIST ? folder_changed_since_scan : std::strerror(err);
+            return act_on_entry(folder_fd, folder, item, action, true);
+        }
+        folder.own = std::move(own);
     }
+    const PrivateFolder &own = *folder.own;
     if (seams::before_acting)
         seams::before_acting(folder_fd, name);
     if (const int err = take(folder_fd, name, own.get())) {
@@ -534,7 +542,7 @@ std::string act_on_scanned(const OpenedFolder &folder, const ScanItem &item, Rem
         : taken.identity != item.identity ? std::string(changed_since_scan)
                                           : act_on_entry(own.get(), folder, item, action, false);
     struct stat left {};
-    if (::fstatat(own.get(), name, &left, AT_SYMLINK_NOFOLLOW) != 0)
+    if (reason.empty() || ::fstatat(own.get(), name, &left, AT_SYMLINK_NOFOLLOW) != 0)
         return reason; // gone, as it was to be
     if (put_back(own.get(), folder_fd, name) != 0) {
         const std::string parent = item.path.substr(0, item.path.size() - item.name.size());
