@@ -353,6 +353,8 @@ void TestPlainNames::window_labels()
     }
     QCOMPARE(boxes.size(), std::size_t(2));
     check_plain(boxes);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(boxes[0].shown_text, QStringLiteral("Path does not exist: %1/gone").arg(qfolder));
     QVERIFY(boxes[1].shown_text.startsWith(
         QStringLiteral("Could not save %1/gone/rows.csv: ").arg(qfolder)));
@@ -410,9 +412,12 @@ void TestPlainNames::no_file_manager_answers_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<bool>("answered");
-    QTest::newRow("answered") << QByteArray("notes") << true;
+    QTest::addColumn<bool>("through_window"); // the window's own, which hands to url_opener
+    QTest::newRow("answered") << QByteArray("notes") << true << false;
+    QTest::newRow("answered, the window's") << QByteArray("notes") << true << true;
     for (const auto &[tag, name] : marked_names())
-        QTest::newRow(tag) << name << false;
+        QTest::newRow(tag) << name << false << false;
+    QTest::newRow("the window's") << QByteArray("<b>bold") << false << true;
 }
 
 // Show in File Manager where neither a file manager over D-Bus nor anything the folder's
@@ -421,17 +426,22 @@ void TestPlainNames::no_file_manager_answers()
 {
     QFETCH(QByteArray, name);
     QFETCH(bool, answered);
+    QFETCH(bool, through_window);
     const std::string path = "/data/" + name.toStdString() + "/video.bin";
-    QWidget context;
+    MainWindow window;
     QList<QUrl> handed;
-    const row_menu::UrlOpener open = [&](const QUrl &url) {
+    const auto open = [&](const QUrl &url) {
         handed << url;
         return answered;
     };
+    window.url_opener = open;
     std::vector<Box> boxes;
     {
         ModalAnswerer answerer({read_and_press(boxes, QMessageBox::Ok)});
-        row_menu::show_in_file_manager(&context, path, open);
+        if (through_window)
+            window.show_in_folder(path);
+        else
+            row_menu::show_in_file_manager(&window, path, row_menu::UrlOpener(open));
         QVERIFY(QTest::qWaitFor([&] { return !handed.isEmpty(); }, 30000));
         if (!answered)
             QVERIFY(QTest::qWaitFor([&] { return !answerer.seen.empty(); }));
