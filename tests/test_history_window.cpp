@@ -10,9 +10,18 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
+#include <QTextDocument>
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "core/history.h"
@@ -40,8 +49,10 @@ private:
     QByteArray saved_;
 };
 
-bool scan_and_keep(MainWindow &window, const std::string &folder, int min_mb = 1)
+bool scan_and_keep(MainWindow &window, const std::string &folder, int min_mb = 1,
+                   bool one_file_system = false)
 {
+    window.one_filesystem_checkbox->setChecked(one_file_system);
     window.min_size_spinbox->setValue(min_mb);
     window.selected_path_label->setText(qpath(folder));
     window.scan_button->click();
@@ -62,6 +73,57 @@ QStringList rows_of(const QTableWidget &table)
     return rows;
 }
 
+QStringList entries_of(const QComboBox &combo)
+{
+    QStringList entries;
+    for (int i = 0; i < combo.count(); ++i)
+        entries << combo.itemText(i);
+    return entries;
+}
+
+// Whether every entry of `combo` fits in the field that shows the current one.
+bool entries_fit(QComboBox &combo)
+{
+    const int current = combo.currentIndex();
+    const auto restore = qScopeGuard([&] { combo.setCurrentIndex(current); });
+    for (int i = 0; i < combo.count(); ++i) {
+        combo.setCurrentIndex(i);
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.currentText = combo.currentText();
+        const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, &combo);
+        if (field.width() < combo.fontMetrics().horizontalAdvance(combo.currentText()))
+            return false;
+    }
+    return true;
+}
+
+// What a person reads of `text` shown in `format`: rich text comes out rendered.
+QString read_as(const QString &text, Qt::TextFormat format)
+{
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+// Holds the history's worker before each job until released, as a store on a mount that
+// stops answering holds it; shared with the hook, which may outlive the test.
+struct HeldHistory {
+    std::atomic<bool> holding{true};
+    std::atomic<int> held{0};
+    QSemaphore released;
+};
+
+ScannedFolder folder_of(const std::string &path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return {path, {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), FileKind::folder}};
+}
+
 QByteArray slurp(const QString &file)
 {
     QFile in(file);
@@ -80,6 +142,14 @@ private slots:
     void exported_rows_match_the_table();
     void history_that_cannot_be_used_data();
     void history_that_cannot_be_used();
+    void damaged_record_stops_nothing_data();
+    void damaged_record_stops_nothing();
+    void busy_history_never_holds_the_window();
+    void scans_made_otherwise_not_compared();
+    void unchanged_folder_said_so();
+    void incomplete_children_not_counted_data();
+    void incomplete_children_not_counted();
+    void names_stay_plain_text();
 };
 
 void TestHistoryWindow::second_scan_shows_what_changed()
@@ -131,7 +201,8 @@ void TestHistoryWindow::second_scan_shows_what_changed()
         else
             QVERIFY(!colour.isValid());
     }
-    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 4 item(s)"));
+    // The count is that of the rows shown, the one the comparison added included.
+    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 5 item(s)"));
 
     // 11.2 + 20 MB - 300 B + 6 + 5 + 3 now against 10 + 20 + 5 + 7 + 1 then, the item gone
     // and the one below the minimum included.
@@ -396,7 +467,7 @@ void TestHistoryWindow::history_that_cannot_be_used()
     // aside for a new history, which the first scan went into.
     QVERIFY(scan_and_keep(window, folder));
     if (kind == "damaged") {
-        QVERIFY2(window.notice_label->text().startsWith(QStringLiteral("Compared with")),
+        QVERIFY2(window.notice_label->text().startsWith(QStringLiteral("No change since")),
                  qPrintable(window.notice_label->text()));
         QCOMPARE(window.results_table->columnCount(), 6);
     } else {
@@ -422,6 +493,304 @@ void TestHistoryWindow::history_that_cannot_be_used()
         QCOMPARE(aside.size(), 1);
         QCOMPARE(slurp(data.path() + "/clearloft/" + aside[0]), QByteArray(4096, 'z'));
     }
+}
+
+void TestHistoryWindow::damaged_record_stops_nothing_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::newRow("a quadrillion children")
+        << QByteArray("UPDATE scan SET child_count = 1000000000000000");
+    QTest::newRow("minus one child") << QByteArray("UPDATE scan SET child_count = -1");
+    QTest::newRow("records cut short") << QByteArray("UPDATE scan SET children = X'05616263'");
+}
+
+void TestHistoryWindow::damaged_record_stops_nothing()
+{
+    QFETCH(QByteArray, damage);
+    QTemporaryDir data;
+    const DataHome home(data.path());
+    QTemporaryDir tmp;
+    const std::string folder = tmp.path().toStdString();
+    QVERIFY(make_sparse_file(folder + "/a.bin", 2 * mib));
+    QVERIFY(make_sparse_file(folder + "/b.bin", 3 * mib));
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_and_keep(window, folder));
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open((data.path() + "/clearloft/history.sqlite3").toUtf8().constData(), &db),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, damage.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    // Set aside, said so, and the window goes on: the rows, a removal, and a later scan
+    // compared with this one in a new history.
+    QVERIFY(scan_and_keep(window, folder));
+    QCOMPARE(window.results_table->rowCount(), 2);
+    QVERIFY2(window.notice_label->text().startsWith(QStringLiteral(
+                 "History is unavailable: the history file was damaged; it was kept as ")),
+             qPrintable(window.notice_label->text()));
+    QCOMPARE(window.results_table->columnCount(), 5);
+    results::tick_box(*window.results_table, 0)->setChecked(true);
+    const auto seen = window_support::click_answering(
+        window.delete_button,
+        {window_support::press(QMessageBox::Yes), window_support::press(QMessageBox::Ok)});
+    QCOMPARE(seen.size(), std::size_t(2));
+    QCOMPARE(seen[1].title, QStringLiteral("Success"));
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(folder + "/b.bin")));
+    QVERIFY(scan_and_keep(window, folder));
+    QCOMPARE(rows_of(*window.results_table), QStringList{"a.bin|2.00 MB|"});
+    QCOMPARE(QDir(data.path() + "/clearloft")
+                 .entryList({QStringLiteral("history.sqlite3.damaged-*")})
+                 .filter(QRegularExpression(QStringLiteral("[0-9]$")))
+                 .size(),
+             1);
+}
+
+void TestHistoryWindow::busy_history_never_holds_the_window()
+{
+    QTemporaryDir data;
+    const DataHome home(data.path());
+    QTemporaryDir tmp;
+    const std::string folder = tmp.path().toStdString();
+    QVERIFY(make_sparse_file(folder + "/a.bin", 2 * mib));
+    const auto held = std::make_shared<HeldHistory>();
+    const auto release = qScopeGuard([held] {
+        held->holding = false;
+        held->released.release(100);
+    });
+    const int workers = HistoryWorker::live();
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    window->history->before_job = [held] {
+        if (!held->holding)
+            return;
+        ++held->held;
+        held->released.acquire();
+    };
+
+    // The first scan is never kept: its worker hangs.
+    QVERIFY(window_support::scan_through_window(*window, folder));
+    QVERIFY(QTest::qWaitFor([&] { return held->held == 1; }));
+    QVERIFY(!window->history->idle());
+
+    // The second scan ends all the same, says once that it is not kept, and the window answers.
+    QVERIFY(window_support::scan_through_window(*window, folder));
+    const QString busy = QStringLiteral("The history is still busy: this scan was not kept");
+    QVERIFY(!window->notice_label->isHidden());
+    QCOMPARE(window->notice_label->text().count(busy), 1);
+    QCOMPARE(window->results_table->rowCount(), 1);
+    results::tick_box(*window->results_table, 0)->click();
+    QVERIFY(!window->selection_size_label->text().isEmpty());
+    QCOMPARE(held->held.load(), 1); // no second worker beside the first
+
+    // Closed and gone, with the worker still held; released, it ends and goes by itself.
+    window->close();
+    window.reset();
+    QCOMPARE(held->held.load(), 1);
+    QCOMPARE(HistoryWorker::live(), workers + 1);
+    held->holding = false;
+    held->released.release();
+    QVERIFY(QTest::qWaitFor([&] { return HistoryWorker::live() == workers; }));
+}
+
+void TestHistoryWindow::scans_made_otherwise_not_compared()
+{
+    QTemporaryDir data;
+    const DataHome home(data.path());
+    QTemporaryDir tmp;
+    const std::string folder = tmp.path().toStdString();
+    QVERIFY(make_sparse_file(folder + "/a.bin", 2 * mib));
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_and_keep(window, folder, 1, false));
+    QVERIFY(make_sparse_file(folder + "/a.bin", 3 * mib));
+
+    // Made with Stay on this file system: the scan before counted other things.
+    QVERIFY(scan_and_keep(window, folder, 1, true));
+    QCOMPARE(window.results_table->columnCount(), 5);
+    QVERIFY(window.history_combo->isHidden());
+    QVERIFY(window.notice_label->isHidden());
+    QVERIFY(scan_and_keep(window, folder, 1, true));
+    QCOMPARE(rows_of(*window.results_table), QStringList{"a.bin|3.00 MB|"});
+    QVERIFY(scan_and_keep(window, folder, 1, true));
+    const QString only = QStringLiteral(" \u00B7 this file system only");
+    QStringList entries = entries_of(*window.history_combo);
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0], "Last scan" + only);
+    QVERIFY2(entries[1].endsWith(only), qPrintable(entries[1]));
+
+    // Unticked again: compared with the one scan made so, which had 2 MB.
+    QVERIFY(scan_and_keep(window, folder, 1, false));
+    QCOMPARE(rows_of(*window.results_table), QStringList{"a.bin|3.00 MB|+1.00 MB"});
+    QCOMPARE(entries_of(*window.history_combo), QStringList{"Last scan"});
+    QVERIFY(scan_and_keep(window, folder, 1, false));
+    QVERIFY(scan_and_keep(window, folder, 1, false));
+
+    // Each by its date to the second, no two alike, though made within one second.
+    entries = entries_of(*window.history_combo);
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), 3);
+    for (const QString &entry : entries.mid(1))
+        QVERIFY2(entry.contains(QRegularExpression(QStringLiteral("\\d:\\d\\d:\\d\\d"))),
+                 qPrintable(entry));
+    QVERIFY(!entries.join(u'|').contains(only));
+}
+
+void TestHistoryWindow::unchanged_folder_said_so()
+{
+    QTemporaryDir data;
+    const DataHome home(data.path());
+    QTemporaryDir tmp;
+    const std::string folder = tmp.path().toStdString();
+    QVERIFY(make_sparse_file(folder + "/a.bin", 2 * mib));
+    QVERIFY(make_sparse_file(folder + "/b.bin", 3 * mib));
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_and_keep(window, folder, 1, true));
+    QVERIFY(scan_and_keep(window, folder, 1, true));
+    QVERIFY(scan_and_keep(window, folder, 1, true));
+    const QString text = window.notice_label->text();
+    QVERIFY2(text.startsWith(QStringLiteral("No change since the scan of ")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("0.00 B")), qPrintable(text));
+
+    // The drop-down shows the whole of each entry, the longest included, once laid out.
+    QVERIFY(QTest::qWaitFor([&] { return entries_fit(*window.history_combo); }));
+
+    // Changed below ten levels' counting or not, a byte more is a change.
+    QVERIFY(make_sparse_file(folder + "/b.bin", 3 * mib + 1));
+    QVERIFY(scan_and_keep(window, folder, 1, true));
+    QVERIFY2(window.notice_label->text().endsWith(QStringLiteral(": 1.00 B more")),
+             qPrintable(window.notice_label->text()));
+}
+
+void TestHistoryWindow::incomplete_children_not_counted_data()
+{
+    QTest::addColumn<bool>("then_incomplete");
+    QTest::addColumn<bool>("now_incomplete");
+    QTest::addColumn<int>("folder_then_mb");
+    QTest::addColumn<int>("folder_now_mb");
+    QTest::addColumn<int>("file_now_mb");
+    QTest::addColumn<QString>("notice");
+    const QString same = QStringLiteral("No change since the scan of ");
+    QTest::newRow("unreadable now") << false << true << 5 << 1 << 2 << same;
+    QTest::newRow("unreadable then") << true << false << 1 << 5 << 2 << same;
+    QTest::newRow("both") << true << true << 4 << 1 << 2 << same;
+    QTest::newRow("another grew") << false << true << 5 << 1 << 3 << ": 1.00 MB more";
+}
+
+void TestHistoryWindow::incomplete_children_not_counted()
+{
+    // The history as the window drives it, given what a scan with unreadable folders beneath
+    // a child measured: that child's change is no shrink and no growth, said "incomplete".
+    QFETCH(bool, then_incomplete);
+    QFETCH(bool, now_incomplete);
+    QFETCH(int, folder_then_mb);
+    QFETCH(int, folder_now_mb);
+    QFETCH(int, file_now_mb);
+    QFETCH(QString, notice);
+    QTemporaryDir data;
+    const DataHome home(data.path());
+    QTemporaryDir tmp;
+    const std::string path = tmp.path().toStdString();
+    QVERIFY(make_dir(path + "/locked"));
+    QVERIFY(make_sparse_file(path + "/file.bin", 2 * mib));
+    const ScannedFolder folder = folder_of(path);
+    const auto measured = [&](int folder_mb, int file_mb, bool incomplete) {
+        MeasuredChild inside{"locked",
+                             folder_of(path + "/locked").identity,
+                             std::uint64_t(folder_mb) * mib,
+                             {},
+                             incomplete};
+        MeasuredChild file{"file.bin",
+                           folder_of(path + "/file.bin").identity,
+                           std::uint64_t(file_mb) * mib,
+                           {},
+                           false};
+        file.identity.kind = FileKind::file;
+        return std::vector<MeasuredChild>{inside, file};
+    };
+
+    QTableWidget table;
+    results::set_up(table);
+    QComboBox combo;
+    std::vector<ScanItem> items;
+    ScanHistory history(
+        &table, &combo, &items, [](QCheckBox *, int) {}, nullptr);
+    const auto show = [&](int folder_mb, int file_mb, bool incomplete) {
+        items = {window_support::item_of(path, "locked", std::uint64_t(folder_mb) * mib, "folder"),
+                 window_support::item_of(path, "file.bin", std::uint64_t(file_mb) * mib, "file")};
+        results::fill(table, items, [](QCheckBox *, int) {});
+        history.scan_shown(folder, mib, measured(folder_mb, file_mb, incomplete), {}, false);
+        return QTest::qWaitFor([&] { return history.idle(); }, 30000);
+    };
+    QVERIFY(show(folder_then_mb, 2, then_incomplete));
+    QVERIFY(show(folder_now_mb, file_now_mb, now_incomplete));
+
+    QVERIFY2(history.notices().join(u'|').contains(notice),
+             qPrintable(history.notices().join(u'|')));
+    QVERIFY(!history.notices().join(u'|').contains(QStringLiteral("less")));
+    QVERIFY(history.change_of(0).has_value());
+    QVERIFY(history.change_of(0)->incomplete);
+    QVERIFY(!history.change_of(1)->incomplete);
+    const int row = results::row_of_path(table, path + "/locked");
+    QCOMPARE(table.item(row, results::change_column)->text(), QStringLiteral("incomplete"));
+
+    // Each scan kept marked as made so, the newest first.
+    history::Store store;
+    const std::vector<history::StoredScan> kept = store.scans_of(folder);
+    QCOMPARE(kept.size(), std::size_t(2));
+    QCOMPARE(kept[0].incomplete, now_incomplete);
+    QCOMPARE(kept[1].incomplete, then_incomplete);
+}
+
+void TestHistoryWindow::names_stay_plain_text()
+{
+    // Names and paths holding markup, as another user may choose them, through every text of
+    // the history: the gone items' tool tip, and the notice naming the damaged file set aside.
+    // The largest goes first, where Qt looks for markup.
+    const QStringList names = {"two\nlines",
+                               "&amp;",
+                               "<table><tr><td>cell",
+                               "<img src=\"x.png\">",
+                               "<a href=\"x.invalid\">link",
+                               "<b>bold"};
+    QTemporaryDir root;
+    const QString marked = root.path() + "/<i>data</i>";
+    QVERIFY(QDir().mkpath(marked + "/clearloft"));
+    const DataHome home(marked);
+    const std::string folder = root.path().toStdString() + "/scanned";
+    QVERIFY(make_dir(folder));
+    std::uint64_t size = 2 * mib;
+    QStringList gone;
+    for (const QString &name : names) {
+        QVERIFY(make_sparse_file(folder + "/" + name.toStdString(), size));
+        gone.prepend(name + " (" + FileScanner::format_size(size).c_str() + ")");
+        size += mib;
+    }
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(scan_and_keep(window, folder));
+        for (const QString &name : names)
+            QCOMPARE(::unlink((folder + "/" + name.toStdString()).c_str()), 0);
+        QVERIFY(scan_and_keep(window, folder));
+        QCOMPARE(window.history->details(), gone.join(u'\n'));
+        QCOMPARE(read_as(window.notice_label->toolTip(), Qt::AutoText), gone.join(u'\n'));
+    }
+
+    // The history file damaged: its new name, in the data home's, is read as written.
+    const QString db = marked + "/clearloft/history.sqlite3";
+    QFile::remove(db + "-wal");
+    QFile::remove(db + "-shm");
+    std::ofstream(QFile::encodeName(db).toStdString()) << std::string(4096, 'z');
+    MainWindow again;
+    again.show();
+    QVERIFY(scan_and_keep(again, folder));
+    const QString text = read_as(again.notice_label->text(), again.notice_label->textFormat());
+    QVERIFY2(
+        text.startsWith("History is unavailable: the history file was damaged; it was kept as " +
+                        marked + "/clearloft/history.sqlite3.damaged-"),
+        qPrintable(text));
 }
 
 QTEST_MAIN(TestHistoryWindow)

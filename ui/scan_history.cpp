@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QSaveFile>
 #include <QTableWidget>
@@ -20,15 +21,60 @@ namespace {
 
 // The gone items the tool tip names; the rest are counted.
 constexpr std::size_t gone_listed = 20;
+// How long the window, as it closes, lets a job end: time enough to keep the last scan in
+// full, well within the two seconds in which a closed window ends the program.
+constexpr int closing_wait_ms = 1000;
 
 QString size_text(std::uint64_t bytes) { return translations::size_text(bytes); }
 
+// The locale's short date and time, to the second: two scans a minute apart read differently.
 QString date_text(std::int64_t time)
 {
-    return QLocale().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat);
+    const QLocale locale;
+    QString time_format = locale.timeFormat(QLocale::ShortFormat);
+    if (!time_format.contains(QLatin1String("s")))
+        time_format.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    return locale.toString(QDateTime::fromSecsSinceEpoch(time),
+                           locale.dateFormat(QLocale::ShortFormat) + u' ' + time_format);
+}
+
+// Waits for `worker` until `deadline`; one still running then (blocked in a system call on a
+// mount that stops answering) is left to delete itself when its thread ends.
+void let_go(std::unique_ptr<HistoryWorker> worker, QDeadlineTimer deadline)
+{
+    if (!worker || worker->wait(deadline))
+        return;
+    HistoryWorker *left = worker.release();
+    QObject::connect(left, &QThread::finished, left, &QObject::deleteLater);
+    if (left->isFinished()) // ended before the connection was made
+        left->deleteLater();
 }
 
 } // namespace
+
+HistoryWorker::HistoryWorker(std::function<void()> job) : job_(std::move(job)) { ++live_; }
+
+HistoryWorker::~HistoryWorker()
+{
+    wait();
+    --live_;
+}
+
+void HistoryWorker::run()
+{
+    job_();
+    // What the job holds (the store among it) is let go on this thread: closing a store
+    // writes to its file, which the GUI thread never does.
+    job_ = nullptr;
+    emit done();
+}
+
+history::Store &ScanHistory::Shared::get()
+{
+    if (!store)
+        store = std::make_unique<history::Store>();
+    return *store;
+}
 
 ScanHistory::ScanHistory(QTableWidget *table, QComboBox *combo, std::vector<ScanItem> *items,
                          std::function<void(QCheckBox *, int)> connect_box, QObject *parent)
@@ -36,56 +82,86 @@ ScanHistory::ScanHistory(QTableWidget *table, QComboBox *combo, std::vector<Scan
       connect_box_(std::move(connect_box))
 {
     combo_->setVisible(false);
+    // Its entries are told apart by their seconds: never cut.
+    combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(combo_, &QComboBox::activated, this, &ScanHistory::compare_with);
 }
 
-ScanHistory::~ScanHistory() = default;
+ScanHistory::~ScanHistory()
+{
+    const QDeadlineTimer deadline(closing_wait_ms);
+    // The last one to let the store go closes it, on a worker's thread whichever it is.
+    auto closing = std::make_unique<HistoryWorker>(
+        [shared = std::move(shared_)]() mutable { shared.reset(); });
+    closing->start();
+    let_go(std::move(worker_), deadline);
+    let_go(std::move(closing), deadline);
+}
 
 void ScanHistory::start(std::function<void()> job, std::function<void()> then)
 {
-    // The one before has done its work, or nearly: the store serves one thread at a time.
+    // The one before has said it is done: its thread is ending and no longer uses the store.
     worker_.reset();
-    worker_ = std::make_unique<HistoryWorker>(std::move(job));
+    worker_ = std::make_unique<HistoryWorker>([hook = before_job, job = std::move(job)] {
+        if (hook)
+            hook();
+        job();
+    });
     connect(worker_.get(), &HistoryWorker::done, this,
             [this, generation = generation_, then = std::move(then)] {
                 pending_ = false;
                 if (generation == generation_)
                     then();
+                if (chosen_later_ >= 0)
+                    compare_with(std::exchange(chosen_later_, -1));
             });
     pending_ = true;
     worker_->start();
 }
 
 void ScanHistory::scan_shown(const ScannedFolder &folder, std::uint64_t min_size_bytes,
-                             std::vector<MeasuredChild> children)
+                             std::vector<MeasuredChild> children,
+                             const history::ScanSettings &settings, bool incomplete)
 {
     clear();
     if (!history::in_build())
         return;
-    if (!store_)
-        store_ = std::make_shared<history::Store>();
+    if (pending_) {
+        // A job for an earlier scan has not ended (a history on a mount that stops answering):
+        // waiting would freeze the window, and the store serves one thread at a time.
+        notices_ << tr("The history is still busy: this scan was not kept");
+        emit changed();
+        return;
+    }
     struct Job {
         ScannedFolder folder;
         std::uint64_t min_size;
         std::int64_t time;
         std::vector<MeasuredChild> children;
+        history::ScanSettings settings;
+        bool incomplete;
         history::Visit visit;
     };
+    for (const MeasuredChild &child : children)
+        incomplete = incomplete || child.incomplete;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     auto job =
         std::make_shared<Job>(Job{folder,
                                   min_size_bytes,
                                   std::chrono::duration_cast<std::chrono::seconds>(now).count(),
                                   std::move(children),
+                                  settings,
+                                  incomplete,
                                   {}});
     start(
-        [job, store = store_] {
-            job->visit =
-                history::visit(*store, job->folder, job->time, job->min_size, job->children);
+        [job, shared = shared_] {
+            job->visit = history::visit(shared->get(), job->folder, job->time, job->min_size,
+                                        job->children, job->settings, job->incomplete);
         },
         [this, job] {
             folder_ = job->folder;
             min_size_ = job->min_size;
+            settings_ = job->settings;
             scan_items_ = items_->size();
             visited(job->visit, std::move(job->children));
         });
@@ -94,6 +170,7 @@ void ScanHistory::scan_shown(const ScannedFolder &folder, std::uint64_t min_size
 void ScanHistory::clear()
 {
     ++generation_;
+    chosen_later_ = -1;
     if (table_->columnCount() > results::change_column)
         results::show_change_column(*table_, false);
     combo_->clear();
@@ -149,10 +226,20 @@ void ScanHistory::visited(const history::Visit &visit, std::vector<MeasuredChild
     children_ = std::move(children);
     earlier_ = visit.earlier;
     last_children_ = visit.last_children;
+    // Each entry by its date, and how the scans were made: the same way as this one, since
+    // only those are compared. Two made within the same second are numbered.
+    QStringList entries;
+    for (std::size_t i = 0; i < earlier_.size(); ++i) {
+        QString entry = i == 0 ? tr("Last scan") : date_text(earlier_[i].time);
+        if (settings_.one_file_system)
+            entry = tr("%1 · this file system only").arg(entry);
+        const QString plain = entry;
+        for (int same = 2; entries.contains(entry); ++same)
+            entry = tr("%1 (%2)").arg(plain).arg(same);
+        entries << entry;
+    }
     combo_->clear();
-    combo_->addItem(tr("Last scan"));
-    for (std::size_t i = 1; i < earlier_.size(); ++i)
-        combo_->addItem(date_text(earlier_[i].time));
+    combo_->addItems(entries);
     combo_->setCurrentIndex(0);
     combo_->setVisible(true);
     show_comparison(last_children_, earlier_.front());
@@ -171,8 +258,12 @@ void ScanHistory::compare_with(int choice)
         show_comparison(last_children_, scan);
         return;
     }
+    if (pending_) {
+        chosen_later_ = choice; // never waited for: compared once the job under way is done
+        return;
+    }
     auto children = std::make_shared<std::vector<EarlierChild>>();
-    start([children, store = store_, id = scan.id] { *children = store->children_of(id); },
+    start([children, shared = shared_, id = scan.id] { *children = shared->get().children_of(id); },
           [this, children, scan] { show_comparison(*children, scan); });
 }
 
@@ -208,13 +299,25 @@ void ScanHistory::show_comparison(const std::vector<EarlierChild> &before,
                          [this](int item) { return change_of(item).value_or(ChildChange{}); });
     bulk.reset();
 
-    const std::int64_t difference = comparison.total_difference;
+    // A child incomplete now or then may have changed by any amount, which no one knows: it
+    // counts neither for the difference nor against "no change" (its cell says it).
+    std::int64_t difference = -static_cast<std::int64_t>(comparison.gone_bytes);
+    bool unchanged = comparison.gone.empty();
+    for (const ChildChange &change : comparison.changes) {
+        if (change.incomplete)
+            continue;
+        unchanged = unchanged && !change.is_new && change.bytes == 0;
+        difference += change.bytes;
+    }
     const QString size =
         size_text(difference >= 0 ? std::uint64_t(difference) : 0 - std::uint64_t(difference));
     notices_.clear();
-    notices_ << (difference >= 0 ? tr("Compared with the scan of %1: %2 more")
-                                 : tr("Compared with the scan of %1: %2 less"))
-                    .arg(date_text(scan.time), size);
+    if (unchanged)
+        notices_ << tr("No change since the scan of %1").arg(date_text(scan.time));
+    else
+        notices_ << (difference >= 0 ? tr("Compared with the scan of %1: %2 more")
+                                     : tr("Compared with the scan of %1: %2 less"))
+                        .arg(date_text(scan.time), size);
     QStringList gone;
     if (!comparison.gone.empty()) {
         const int count = static_cast<int>(comparison.gone.size());

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,26 +27,28 @@ class QCheckBox;
 class QComboBox;
 class QTableWidget;
 
-// Runs one job off the GUI thread and says when it is done; destroying it waits for the job.
+// Runs one job off the GUI thread and says when it is done. Its owner need not wait for it: one
+// let go deletes itself once its thread has ended, so that a history on a mount that stops
+// answering holds only its own thread.
 class HistoryWorker : public QThread {
     Q_OBJECT
 public:
-    explicit HistoryWorker(std::function<void()> job) : job_(std::move(job)) {}
-    ~HistoryWorker() override { wait(); }
+    explicit HistoryWorker(std::function<void()> job);
+    ~HistoryWorker() override;
+
+    // Workers not yet deleted, in this process.
+    static int live() { return live_.load(); }
 
 signals:
     // The last act of run(), on the worker's thread.
     void done();
 
 protected:
-    void run() override
-    {
-        job_();
-        emit done();
-    }
+    void run() override;
 
 private:
     std::function<void()> job_;
+    static inline std::atomic<int> live_{0};
 };
 
 class ScanHistory : public QObject {
@@ -56,13 +59,17 @@ public:
     // scan's own rows. `combo` picks the earlier scan.
     ScanHistory(QTableWidget *table, QComboBox *combo, std::vector<ScanItem> *items,
                 std::function<void(QCheckBox *, int)> connect_box, QObject *parent);
-    // Waits for a job under way: a scan being kept is kept in full.
+    // Gives a job under way a moment to end (a scan being kept is then kept in full), and
+    // otherwise leaves it to end by itself: the window never waits for the history.
     ~ScanHistory() override;
 
-    // Keeps a finished scan whose rows (`items` as it is) are shown, then compares them with
-    // the newest earlier scan of the very same folder, if there is one.
+    // Keeps a finished scan whose rows (`items` as it is) are shown, made with `settings` and
+    // `incomplete` when folders beneath it could not be read, then compares them with the
+    // newest earlier scan of the very same folder made the same way, if there is one. While
+    // the history is still busy with an earlier job the scan is not kept, and a notice says so.
     void scan_shown(const ScannedFolder &folder, std::uint64_t min_size_bytes,
-                    std::vector<MeasuredChild> children);
+                    std::vector<MeasuredChild> children, const history::ScanSettings &settings = {},
+                    bool incomplete = false);
     // Forgets the comparison: no Change column, no drop-down, no notices. A scan being kept
     // is still kept.
     void clear();
@@ -73,6 +80,7 @@ public:
     void items_removed(const std::unordered_set<std::string> &paths);
 
     // "Compared with the scan of ...", the items gone, or why the history is unavailable.
+    // Plain text, as are the details.
     const QStringList &notices() const { return notices_; }
     // The gone items with their sizes, a line each.
     const QString &details() const { return details_; }
@@ -81,11 +89,20 @@ public:
     // The change of item `index` (of `items`), when the rows are compared.
     std::optional<ChildChange> change_of(int index) const;
 
+    // For tests: called on the worker's thread before each job, which it may hold up.
+    std::function<void()> before_job;
+
 signals:
     // The notices changed, or rows were added or taken away.
     void changed();
 
 private:
+    // Whatever the workers share: the store, made on the first job by the worker itself.
+    struct Shared {
+        std::unique_ptr<history::Store> store;
+        history::Store &get();
+    };
+
     void start(std::function<void()> job, std::function<void()> then);
     void visited(const history::Visit &visit, std::vector<MeasuredChild> children);
     void compare_with(int choice);
@@ -96,13 +113,16 @@ private:
     std::vector<ScanItem> *items_;
     std::function<void(QCheckBox *, int)> connect_box_;
 
-    // Used by one worker at a time; made on the first one.
-    std::shared_ptr<history::Store> store_;
+    // Used by one worker at a time, and never by the GUI thread.
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     std::unique_ptr<HistoryWorker> worker_;
     // Each scan and each clear starts a new one: a job's outcome for an earlier one is dropped.
     std::uint64_t generation_ = 0;
     bool problem_said_ = false;
     bool pending_ = false;
+    history::ScanSettings settings_; // of the scan shown
+    // An earlier scan chosen while a job was under way: compared once it is done.
+    int chosen_later_ = -1;
 
     // The comparison shown.
     ScannedFolder folder_;
