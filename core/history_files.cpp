@@ -19,7 +19,13 @@ namespace {
 
 thread_local Folder *current = nullptr;
 
-std::string error_text(int error) { return std::generic_category().message(error); }
+std::string error_text(int error)
+{
+    // Said as the database's own errors say it.
+    if (error == ENOSPC)
+        return no_space;
+    return std::generic_category().message(error);
+}
 
 // "/a/./b//c/../d" as "/a/b/d"; a relative path is taken from the working folder.
 std::vector<std::string> components(const std::string &path)

@@ -20,6 +20,9 @@
 
 namespace history::files {
 
+// What the history says of a full file system, wherever it meets it.
+inline constexpr const char *no_space = "no space left on the device holding it";
+
 class Folder {
 public:
     Folder() = default;

@@ -241,7 +241,7 @@ bool Store::fail(int code, std::string message)
     const int primary = code & 0xff;
     if (primary == SQLITE_FULL ||
         (primary == SQLITE_IOERR && db_ && sqlite3_system_errno(db_->handle) == ENOSPC))
-        problem_ = "no space left on the device holding it";
+        problem_ = files::no_space;
     else if (is_busy(code))
         problem_ = "it is in use by another Clearloft";
     else if (!message.empty())
@@ -286,6 +286,8 @@ bool Store::ready()
             problem_ = std::move(refused);
         else if (code == SQLITE_CANTOPEN_SYMLINK)
             problem_ = "its path holds a symbolic link";
+        else if (db->handle && sqlite3_system_errno(db->handle) == ENOSPC)
+            problem_ = files::no_space;
         else if (code != SQLITE_OK)
             problem_ = db->handle ? sqlite3_errmsg(db->handle) : sqlite3_errstr(code);
         else

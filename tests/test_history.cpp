@@ -886,9 +886,20 @@ void TestHistory::full_disk_says_so()
             if (store.add(folder, 1, 0, {}) == 0)
                 return 10;
             const history::Visit visit = history::visit(store, folder, 2, 0, children);
-            if (visit.problem != "no space left on the device holding it") {
+            const std::string full = "no space left on the device holding it";
+            if (visit.problem != full) {
                 std::fprintf(stderr, "problem: %s\n", visit.problem.c_str());
                 return 1;
+            }
+            // A history begun on a device already full says the same.
+            const int filler = ::open((mount_point + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+            const std::string block(4096, 'x');
+            while (::write(filler, block.data(), block.size()) > 0) {}
+            ::close(filler);
+            history::Store fresh(mount_point + "/other/history.sqlite3");
+            if (fresh.add(folder, 3, 0, some_children) != 0 || fresh.problem() != full) {
+                std::fprintf(stderr, "problem: %s\n", fresh.problem().c_str());
+                return 2;
             }
             return 0;
         });
