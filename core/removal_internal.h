@@ -119,8 +119,9 @@ inline std::function<void(folder_handle folder_fd, const char *name)> before_act
 // name. Unset in the program.
 inline std::function<void(folder_handle folder_fd, const char *name)> before_putting_back;
 // Called by the freedesktop.org Trash right before it renames an item into a trash folder,
-// once the trash folder is open and the item's .trashinfo written, with the item's folder's
-// descriptor and its name. Unset in the program.
+// once the trash folder is open and the item's .trashinfo written, with the descriptor of the
+// folder it is renamed from (a scanned item's: the removal's own) and its name. Unset in the
+// program.
 inline std::function<void(folder_handle folder_fd, const char *name)> before_trash_rename;
 } // namespace seams
 
