@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -130,10 +131,11 @@ using unlink_call = int (*)(const char *);
 
 // SQLite's own calls, for every file not of a folder in use on the calling thread.
 struct Hooks {
-    static inline open_call real_open = nullptr;
-    static inline stat_call real_stat = nullptr;
-    static inline access_call real_access = nullptr;
-    static inline unlink_call real_unlink = nullptr;
+    // Set once before any database is opened, read by whichever thread SQLite runs on.
+    static inline std::atomic<open_call> real_open = nullptr;
+    static inline std::atomic<stat_call> real_stat = nullptr;
+    static inline std::atomic<access_call> real_access = nullptr;
+    static inline std::atomic<unlink_call> real_unlink = nullptr;
 
     // The file name when `path` names an entry of the folder in use; else null.
     static const char *entry(const char *path)
@@ -155,7 +157,7 @@ struct Hooks {
             return ::fcntl(current->fd_, F_DUPFD_CLOEXEC, 3);
         if (const char *name = entry(path))
             return current->open_entry(name, flags);
-        return real_open(path, flags, mode);
+        return real_open.load()(path, flags, mode);
     }
     static int stat(const char *path, struct stat *st)
     {
@@ -163,19 +165,19 @@ struct Hooks {
             return ::fstat(current->fd_, st);
         if (const char *name = entry(path))
             return ::fstatat(current->fd_, name, st, AT_SYMLINK_NOFOLLOW);
-        return real_stat(path, st);
+        return real_stat.load()(path, st);
     }
     static int access(const char *path, int mode)
     {
         if (const char *name = entry(path))
             return ::faccessat(current->fd_, name, mode, AT_SYMLINK_NOFOLLOW);
-        return real_access(path, mode);
+        return real_access.load()(path, mode);
     }
     static int unlink(const char *path)
     {
         if (const char *name = entry(path))
             return ::unlinkat(current->fd_, name, 0);
-        return real_unlink(path);
+        return real_unlink.load()(path);
     }
 };
 

@@ -204,7 +204,12 @@ struct Store::Db {
     }
 };
 
-Store::Store(std::string path, Limits limits) : path_(std::move(path)), limits_(limits) {}
+Store::Store(std::string path, Limits limits) : path_(std::move(path)), limits_(limits)
+{
+    // Here, where a store is made, rather than on the thread that first uses it, while others
+    // may be running SQLite.
+    files::install();
+}
 
 Store::~Store() = default;
 
@@ -502,8 +507,8 @@ std::vector<StoredScan> Store::scans_of(const ScannedFolder &folder)
             code = SQLITE_OK;
             const sqlite3_int64 count = find.integer(4);
             const sqlite3_int64 flags[] = {find.integer(5), find.integer(6)};
-            // Only the folder asked for, whatever an index says; a count its blob cannot hold,
-            // a time no date shows or a flag neither 0 nor 1 is damage.
+            // A row of another folder, a count its blob cannot hold, a time no date shows or a
+            // flag neither 0 nor 1 is damage.
             if (find.blob(8) != folder.path ||
                 from_sql(find.integer(9)) != folder.identity.device ||
                 from_sql(find.integer(10)) != folder.identity.inode || count < 0 ||
