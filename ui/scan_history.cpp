@@ -94,8 +94,8 @@ ScanHistory::~ScanHistory()
     auto closing = std::make_unique<HistoryWorker>(
         [shared = std::move(shared_)]() mutable { shared.reset(); });
     closing->start();
-    let_go(std::move(worker_), deadline);
     let_go(std::move(closing), deadline);
+    let_go(std::move(worker_), deadline);
 }
 
 void ScanHistory::start(std::function<void()> job, std::function<void()> then)
