@@ -64,6 +64,8 @@ private slots:
     void tick_all_key();
     void tab_order();
     void table_keys();
+    void focus_after_scan_data();
+    void focus_after_scan();
     void destroyed_with_the_focus_in_the_table();
 };
 
@@ -206,6 +208,49 @@ void TestKeyboard::table_keys()
     QTest::keyClick(table, Qt::Key_Return);
     QCOMPARE(window.selected_path_label->text(), dir.filePath(QStringLiteral("photos")));
     QVERIFY(window_support::wait_for_scan_end(window));
+}
+
+void TestKeyboard::focus_after_scan_data()
+{
+    QTest::addColumn<QString>("control"); // where the person started the scan
+    QTest::addColumn<int>("key");
+    QTest::newRow("Start Scan") << QStringLiteral("scan_button") << int(Qt::Key_Space);
+    QTest::newRow("Up") << QStringLiteral("up_button") << int(Qt::Key_Space);
+    QTest::newRow("a folder's row") << QStringLiteral("results_table") << int(Qt::Key_Return);
+}
+
+// The controls that had the keyboard take no input while a scan runs; when it ends, the
+// keyboard is back where the person was, not on a check box a Space would toggle.
+void TestKeyboard::focus_after_scan()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("photos")));
+    for (const char *name : {"a.bin", "photos/p.bin"}) {
+        std::ofstream(root + "/" + name).close();
+        std::filesystem::resize_file(root + "/" + name, 2 * mib);
+    }
+    ActiveWindow shown;
+    QVERIFY(shown.active);
+    MainWindow &window = shown.window;
+    QVERIFY(window_support::scan_through_window(window,
+                                                control == "up_button" ? root + "/photos" : root));
+    auto *widget = window.findChild<QWidget *>(control);
+    QVERIFY(widget && widget->isEnabled());
+    widget->setFocus(Qt::TabFocusReason);
+    if (widget == window.results_table)
+        window.results_table->setCurrentCell(
+            results::row_of_path(*window.results_table, root + "/photos"), results::name_column);
+    const ScannerThread *before = window.scan_thread.get();
+    QTest::keyClick(widget, Qt::Key(key));
+    QVERIFY(window.scan_thread.get() != before);
+    QVERIFY(QApplication::focusWidget() != window.all_levels_checkbox);
+    QVERIFY(window_support::wait_for_scan_end(window));
+    QVERIFY(window.results_table->rowCount() > 0);
+    QCOMPARE(QApplication::focusWidget(), widget);
 }
 
 // The table loses the focus while the window around it is already being destroyed: its keys

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -373,6 +375,8 @@ private slots:
     void folder_that_cannot_be_listed();
     void clear_during_scan_then_restart_at_once();
     void largest_5000_of_more();
+    void deeper_than_ten_levels_data();
+    void deeper_than_ten_levels();
     void stopping_a_scan_data();
     void stopping_a_scan();
     void worker_stopped_before_it_starts();
@@ -551,7 +555,7 @@ void TestMainWindow::window_layout()
                                                   window.coffee_button};
     // Widgets that take what the window gains in width, and the one that takes the height.
     const std::vector<QWidget *> widening = {window.selected_path_label, window.progress_bar,
-                                             window.results_table};
+                                             window.notice_label, window.results_table};
 
     std::map<QWidget *, QRect> before;
     for (const QSize size : {QSize(1000, 600), QSize(1400, 800)}) {
@@ -679,7 +683,10 @@ void TestMainWindow::donation_button_opens_address()
 {
     MainWindow window;
     QList<QUrl> opened;
-    window.url_opener = [&opened](const QUrl &url) { opened << url; };
+    window.url_opener = [&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    };
     window.coffee_button->click();
     QCOMPARE(opened.size(), 1);
     const QUrl &url = opened.first();
@@ -1064,6 +1071,58 @@ void TestMainWindow::largest_5000_of_more()
     QVERIFY(window.notice_label->isHidden());
 }
 
+void TestMainWindow::deeper_than_ten_levels_data()
+{
+    QTest::addColumn<int>("near_mib"); // within ten levels
+    QTest::addColumn<int>("far_mib");  // twelve levels down
+    QTest::addColumn<int>("rows");     // listed at ten levels; every level lists one
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("below the minimum at ten levels")
+        << 52 << 500 << 0
+        << QStringLiteral("Sizes count files up to 10 levels deep; 500.00 MB lies deeper; Count "
+                          "every level lists 1 more item(s)");
+    QTest::newRow("listed either way")
+        << 120 << 30 << 1
+        << QStringLiteral("Sizes count files up to 10 levels deep; 30.00 MB lies deeper");
+}
+
+// A child's files below ten levels are said in the notice whether or not its row is listed,
+// with the rows Count every level adds; the status counts the rows shown, either way.
+void TestMainWindow::deeper_than_ten_levels()
+{
+    QFETCH(int, near_mib);
+    QFETCH(int, far_mib);
+    QFETCH(int, rows);
+    QFETCH(QString, notice);
+    QTemporaryDir tmp;
+    std::string far = tmp.path().toStdString() + "/child";
+    QVERIFY(make_dir(far));
+    QVERIFY(make_sparse_file(far + "/near.bin", std::uint64_t(near_mib) * mib));
+    for (int level = 0; level < 12; ++level)
+        QVERIFY(make_dir(far += "/d"));
+    QVERIFY(make_sparse_file(far + "/far.bin", std::uint64_t(far_mib) * mib));
+
+    MainWindow window;
+    window.show();
+    window.selected_path_label->setText(tmp.path());
+    window.min_size_spinbox->setValue(100);
+    window.scan_button->click();
+    QVERIFY(wait_for_scan_end(window));
+    QCOMPARE(window.results_table->rowCount(), rows);
+    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found %1 item(s)").arg(rows));
+    QVERIFY(window.notice_label->isVisible());
+    QCOMPARE(window.notice_label->text(), notice);
+
+    window.all_levels_checkbox->click();
+    QCOMPARE(window.results_table->rowCount(), 1);
+    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 1 item(s)"));
+    QVERIFY(window.notice_label->isHidden());
+    window.all_levels_checkbox->click();
+    QCOMPARE(window.results_table->rowCount(), rows);
+    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found %1 item(s)").arg(rows));
+    QCOMPARE(window.notice_label->text(), notice);
+}
+
 void TestMainWindow::stopping_a_scan_data()
 {
     QTest::addColumn<bool>("close_first");
@@ -1396,6 +1455,67 @@ int rows_fit(MainWindow &window)
     return failures;
 }
 
+// Every label of the notices (notice_label, and any other "..._notice_label"), the status line
+// and the path label show their whole text where they stand: plain, wrapped into lines no
+// wider than the label as QTextLayout lays them out, every line within the label's height, the
+// label inside the window and over no other widget of its row or the table. 0 when so.
+int texts_whole(MainWindow &window)
+{
+    QApplication::processEvents();
+    const QRect inside = window.rect();
+    const auto place_of = [&window](const QWidget *widget) {
+        return QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    };
+    int failures = 0;
+    const auto fail = [&failures](const QLabel *label, const char *why) {
+        std::fprintf(stderr, "%s: %s (%dx%d): %s\n", qPrintable(label->objectName()), why,
+                     label->width(), label->height(), qPrintable(label->text()));
+        ++failures;
+    };
+    std::vector<QLabel *> wrapped = {window.status_label, window.selection_size_label};
+    for (QLabel *label : window.findChildren<QLabel *>())
+        if (label->objectName().endsWith(QLatin1String("notice_label")))
+            wrapped.push_back(label);
+    for (QLabel *label : wrapped) {
+        if (label->isHidden())
+            continue;
+        const QRect area = label->contentsRect();
+        QString text = label->text();
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(text, label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        qreal height = 0;
+        bool too_wide = false;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            too_wide = too_wide || line.naturalTextWidth() > area.width();
+            height += line.height();
+        }
+        layout.endLayout();
+        if (label->textFormat() != Qt::PlainText || !label->wordWrap())
+            fail(label, "not plain wrapped text");
+        else if (too_wide || height > area.height() + 0.5 ||
+                 label->height() < label->heightForWidth(label->width()))
+            fail(label, "cut");
+        if (!inside.contains(place_of(label)))
+            fail(label, "outside the window");
+        for (QWidget *other : {static_cast<QWidget *>(window.results_table),
+                               static_cast<QWidget *>(window.history_combo),
+                               static_cast<QWidget *>(window.history_label)})
+            if (other->isVisible() && place_of(other).intersects(place_of(label)))
+                fail(label, "under another widget");
+    }
+    // A path may lose its middle, never the row its place.
+    const QRect path = place_of(window.selected_path_label);
+    if (window.selected_path_label->textFormat() != Qt::PlainText || !inside.contains(path) ||
+        path.intersects(place_of(window.up_button)))
+        fail(window.selected_path_label, "not plain or out of place");
+    return failures;
+}
+
 // Run on a screen of the size in QT_QPA_PLATFORM's configuration, in the language `language`
 // names: the window opens inside it and, at the smallest size it then allows, shows the whole
 // settings and bottom rows, long texts included.
@@ -1427,7 +1547,35 @@ int check_small_screen(const char *language)
         QStringLiteral("1023.99 GB selected, frees 1023.99 GB on disk"));
     window.trash_button->setEnabled(true);
     window.delete_button->setEnabled(true);
-    return rows_fit(window) == 0 ? 0 : 15;
+    if (rows_fit(window) != 0)
+        return 15;
+    // The three notices at once (a comparison, what lies deeper, folders not read), in the
+    // window's language, with a long path beside them.
+    const QString long_path =
+        QStringLiteral("/srv/archive/%1/photographs/2026/holidays/unsorted/raw-originals")
+            .arg(QString(60, QLatin1Char('x')));
+    window.selected_path_label->setText(long_path);
+    if (auto *path = dynamic_cast<PathLabel *>(window.selected_path_label))
+        path->set_path_shown(true);
+    ScanReport report;
+    report.unreadable_count = 12;
+    report.unreadable = {{long_path.toStdString() + "/private", "Permission denied"}};
+    window.notices().show_scan(report, 0, long_path, 0, 524288000, 1);
+    const QLocale locale = translations::number_locale();
+    const QString date =
+        locale.toString(QDateTime(QDate(2026, 12, 31), QTime(23, 59)), QLocale::LongFormat);
+    window.notices().show_history(
+        {QCoreApplication::translate("ScanHistory", "Compared with the scan of %1: %2 more")
+             .arg(date, translations::size_text(1234567890)),
+         QCoreApplication::translate("ScanHistory", "%n item(s) gone since then (%1)", nullptr, 3)
+             .arg(translations::size_text(7340032))},
+        QStringLiteral("old.bin (7.00 MB)"));
+    window.status_label->setText(
+        QCoreApplication::translate("MainWindow", "Stopped: %n item(s) found", nullptr, 5000));
+    if (window.notice_label->isHidden() || texts_whole(window) != 0)
+        return 16;
+    // The notices leave the rows their room.
+    return rows_fit(window) == 0 ? 0 : 17;
 }
 
 } // namespace

@@ -510,7 +510,10 @@ void TestResults::context_menu_hands_over()
 
     MainWindow window;
     QByteArrayList seen;
-    window.url_opener = [&](const QUrl &url) { seen << "opened " + url.toEncoded(); };
+    window.url_opener = [&](const QUrl &url) {
+        seen << "opened " + url.toEncoded();
+        return true;
+    };
     window.show_in_folder = [&](const std::string &path) {
         seen << "shown " + QByteArray::fromStdString(path);
     };
@@ -602,7 +605,10 @@ void TestResults::show_in_folder_without_a_session_bus()
 {
     MainWindow window;
     QList<QUrl> opened;
-    window.url_opener = [&](const QUrl &url) { opened << url; };
+    window.url_opener = [&](const QUrl &url) {
+        opened << url;
+        return true;
+    };
     window.show_in_folder("/data/caf\xE9/video.bin");
     QVERIFY(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000));
     QCOMPARE(opened, QList<QUrl>{QUrl::fromEncoded("file:///data/caf%E9")});
@@ -804,8 +810,10 @@ void TestResults::every_level()
         return shown;
     };
     QCOMPARE(rows(), QStringList({"mid 4.00 MB", "deep 2.00 MB"}));
+    // hidden's deeper MiB counts too, and makes a row of its own at every level.
     QCOMPARE(window.notice_label->text(),
-             QStringLiteral("Sizes count files up to 10 levels deep; 3.00 MB lies deeper"));
+             QStringLiteral("Sizes count files up to 10 levels deep; 4.00 MB lies deeper; Count "
+                            "every level lists 1 more item(s)"));
     QVERIFY(window.notice_label->isVisible());
     const int deep = row_of(window, fixture / "deep");
     const QString tip = window.results_table->item(deep, results::size_column)->toolTip();

@@ -38,6 +38,7 @@
 #include <unordered_set>
 
 #include "ui/file_names.h"
+#include "ui/plain_text.h"
 #include "ui/row_menu.h"
 #include "ui/style.h"
 #include "ui/translations.h"
@@ -80,9 +81,10 @@ QPushButton *button(const QString &text, const char *field, int min_width)
 } // namespace
 
 MainWindow::MainWindow()
-    : url_opener([](const QUrl &url) { QDesktopServices::openUrl(url); }),
+    : url_opener([](const QUrl &url) { return QDesktopServices::openUrl(url); }),
       show_in_folder([this](const std::string &path) {
-          row_menu::show_in_file_manager(this, path, [this](const QUrl &url) { url_opener(url); });
+          row_menu::show_in_file_manager(
+              this, path, row_menu::UrlOpener([this](const QUrl &url) { return url_opener(url); }));
       }),
       export_file_chooser([this] {
           return QFileDialog::getSaveFileName(this, tr("Export Results"), QDir::homePath(),
@@ -257,7 +259,7 @@ void MainWindow::add_path_row(QBoxLayout *rows)
     up_button->setEnabled(false);
     connect(up_button, &QPushButton::clicked, this, &MainWindow::go_up);
     row->addWidget(up_button);
-    selected_path_label = named(new QLabel, "selected_path_label");
+    selected_path_label = named(new PathLabel, "selected_path_label");
     folder_ = std::make_unique<ShownFolder>(selected_path_label);
     selected_path_label->setStyleSheet(style::sheet(QStringLiteral("path_label")));
     row->addWidget(selected_path_label, 1);
@@ -316,6 +318,7 @@ void MainWindow::add_progress_row(QBoxLayout *rows)
     progress_bar->setMaximumHeight(8);
     row->addWidget(progress_bar, 1);
     activity_label = named(new QLabel, "activity_label");
+    activity_label->setTextFormat(Qt::PlainText); // it names the child being measured
     // Room for the usual text, so that the bar beside it does not jump as the counts grow.
     activity_label->setMinimumWidth(380);
     activity_label->setVisible(false);
@@ -335,10 +338,13 @@ void MainWindow::add_results(QBoxLayout *rows)
     auto *heading = new QHBoxLayout;
     heading->addWidget(label_with_font(tr("📊 Results:"), 11, true));
     heading->addSpacing(12);
-    notice_label = named(new QLabel, "notice_label");
+    // Its row gives it the room the others leave; it prefers no more, so that the drop-down
+    // beside it keeps its width.
+    notice_label = named(new WrappedLabel(40), "notice_label");
     notice_label->setStyleSheet(style::sheet(QStringLiteral("notice_label")));
     notices_ = std::make_unique<Notices>(notice_label);
-    heading->addWidget(notice_label);
+    // The rest of the row, for as many lines as the notices take.
+    heading->addWidget(notice_label, 1);
     heading->addSpacing(12);
     history_label = named(new QLabel(tr("Compare with:")), "history_label");
     history_label->setVisible(false);
@@ -364,6 +370,7 @@ void MainWindow::add_results(QBoxLayout *rows)
         // Rows that grew below the minimum come and go with the comparison.
         if (!selected_items.empty())
             update_selected_items();
+        show_found_count();
     });
     QHeaderView *header = results_table->horizontalHeader();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -386,13 +393,13 @@ void MainWindow::add_status_row(QBoxLayout *rows)
     auto *texts = new QHBoxLayout;
     auto *buttons = new QHBoxLayout;
     auto *row = texts;
-    status_label = named(new QLabel(tr("Ready")), "status_label");
+    status_label = named(new WrappedLabel, "status_label");
+    status_label->setText(tr("Ready"));
     status_label->setMinimumHeight(20);
-    // On a narrow window the texts take two lines rather than pushing the buttons out.
-    status_label->setWordWrap(true);
+    // On a narrow window the texts take two lines rather than pushing the buttons out, and a
+    // long name in the status as many as it needs.
     row->addWidget(status_label);
-    selection_size_label = named(new QLabel, "selection_size_label");
-    selection_size_label->setWordWrap(true);
+    selection_size_label = named(new WrappedLabel, "selection_size_label");
     row->addWidget(selection_size_label);
     row->addSpacing(20);
     select_all_checkbox = named(new QCheckBox(tr("Select All")), "select_all_checkbox");
@@ -508,8 +515,8 @@ void MainWindow::scan_folder(const std::string &folder)
 {
     std::error_code error;
     if (!std::filesystem::exists(fs_path(folder), error)) {
-        QMessageBox::warning(this, tr("Error"),
-                             tr("Path does not exist: %1").arg(display_name(folder)));
+        plain_message(this, QMessageBox::Warning, tr("Error"),
+                      tr("Path does not exist: %1").arg(display_name(folder)));
         return;
     }
     folder_->show(folder);
@@ -617,7 +624,8 @@ void MainWindow::export_results(const QString &file)
 {
     const QString error = export_table(file, *results_table, shown_items_, *history);
     if (!error.isEmpty())
-        QMessageBox::warning(this, tr("Error"), tr("Could not save %1: %2").arg(file, error));
+        plain_message(this, QMessageBox::Warning, tr("Error"),
+                      tr("Could not save %1: %2").arg(file, error));
 }
 
 void MainWindow::open_donation()
@@ -628,6 +636,10 @@ void MainWindow::open_donation()
 
 void MainWindow::show_scan_running(bool running)
 {
+    // Stop first: the keyboard leaves a control disabled here for the next one that takes
+    // it, and that is Stop rather than a check box that Space would toggle.
+    if (running)
+        stop_button->setEnabled(true);
     for (QWidget *control :
          {static_cast<QWidget *>(scan_button), static_cast<QWidget *>(path_button),
           static_cast<QWidget *>(min_size_spinbox)})
@@ -658,7 +670,8 @@ void MainWindow::start_scan()
     std::shared_ptr<const clearloft::UniqueHandle> opened = folder_->opened();
     std::error_code error;
     if (!opened && !std::filesystem::exists(fs_path(path), error)) {
-        QMessageBox::warning(this, tr("Error"), tr("Path does not exist: %1").arg(path_text));
+        plain_message(this, QMessageBox::Warning, tr("Error"),
+                      tr("Path does not exist: %1").arg(path_text));
         return;
     }
     const double min_size = min_size_spinbox->value();
@@ -666,7 +679,11 @@ void MainWindow::start_scan()
     clear_results();
     progress_bar->setValue(0);
     folder_->left.clear();
+    // Where the keyboard was: the controls that had it are disabled while the scan runs, and
+    // it goes back there when the results come.
+    focus_before_scan_ = QApplication::focusWidget();
     show_scan_running(true);
+    focus_during_scan_ = QApplication::focusWidget();
     progress_label->setText(tr("Scanning..."));
     status_label->setText(tr("🔍 Scanning %1...").arg(display_name(last_component(path))));
 
@@ -689,6 +706,9 @@ void MainWindow::update_progress(const QString &, double progress)
 
 void MainWindow::scan_finished(const std::vector<ScanItem> &results)
 {
+    // Unless the person took the keyboard elsewhere meanwhile.
+    const bool give_focus_back =
+        focus_before_scan_ && QApplication::focusWidget() == focus_during_scan_.data();
     show_scan_running(false);
     const bool stopped = scan_thread && scan_thread->report.stopped;
     progress_label->setText(stopped ? tr("Stopped") : tr("Complete"));
@@ -706,10 +726,10 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
     for (const auto &[path, type] : scanned_report_.mount_points)
         mount_points_.emplace(path, type);
     show_results();
-    // The rows shown, by the size shown: the scan kept those either size asks for.
-    const int found = int(shown_items_.size());
-    status_label->setText(stopped ? tr("Stopped: %n item(s) found", nullptr, found)
-                                  : tr("✓ Found %n item(s)", nullptr, found));
+    // The rows shown, by the size shown: the scan kept those either size asks for. The count
+    // follows the rows as they come and go (the other size, a comparison's, a removal).
+    found_stopped_ = stopped;
+    show_found_count(true);
     // After Up, the folder just left is where the keyboard goes on from.
     const int left = results::row_of_path(*results_table, folder_->left);
     if (left >= 0) {
@@ -718,9 +738,19 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
             QItemSelectionModel::NoUpdate);
         results_table->scrollTo(results_table->currentIndex());
     }
+    if (give_focus_back) {
+        QWidget *back = focus_before_scan_;
+        // The table takes it back once it has rows to be in.
+        if (back == results_table && results_table->rowCount() == 0)
+            back = scan_button;
+        if (back->isEnabled() && back->isVisible())
+            back->setFocus(Qt::OtherFocusReason);
+    }
+    focus_before_scan_ = nullptr;
     // Kept and compared once the rows are shown; a stopped scan measured only part.
     if (scan_thread && !scan_thread->report.stopped && scan_thread->report.root_error.empty())
-        history->scan_shown(results_folder, scanned_min_bytes_, std::move(scan_thread->children));
+        history->scan_shown(results_folder, scanned_min_bytes_, std::move(scan_thread->children),
+                            {scan_thread->one_file_system}, scanned_report_.unreadable_count > 0);
 }
 
 void MainWindow::show_results()
@@ -742,9 +772,18 @@ void MainWindow::show_results()
     });
     if (shown.size() > ScannerThread::max_results)
         shown.resize(ScannerThread::max_results);
+    // What lies below the depth limit in every direct child the scan kept, listed or not at
+    // its ten-level size, and how many more rows Count every level lists.
     std::uint64_t deeper = 0;
-    for (const ScanItem &item : shown)
+    std::size_t listed_by_size = 0;
+    std::size_t listed_all_levels = 0;
+    for (const ScanItem &item : scanned_items_) {
         deeper += item.all_levels_size - item.size;
+        listed_by_size += item.size >= scanned_min_bytes_;
+        listed_all_levels += item.all_levels_size >= scanned_min_bytes_;
+    }
+    const std::size_t more_all_levels = std::min(listed_all_levels, ScannerThread::max_results) -
+        std::min(listed_by_size, ScannerThread::max_results);
 
     // Ticks stay on the items still shown.
     const std::unordered_set<std::string> ticked(selected_items.begin(), selected_items.end());
@@ -775,12 +814,25 @@ void MainWindow::show_results()
         }
         update_selected_items();
     }
+    show_found_count();
     if (scanned_folder_text_.isEmpty())
         return; // no scan to speak of
     notices_->show_scan(scanned_report_, shown_items_.size(), scanned_folder_text_,
                         every_level ? scanned_report_.qualifying_all_levels
                                     : scanned_report_.qualifying,
-                        every_level ? 0 : deeper);
+                        every_level ? 0 : deeper, more_all_levels);
+}
+
+void MainWindow::show_found_count(bool scan_ended)
+{
+    // Later only while the status still says what the scan found: a selection's count or a
+    // removal's outcome stays.
+    if (!scan_ended && (found_status_.isEmpty() || status_label->text() != found_status_))
+        return;
+    const int found = results_table->rowCount();
+    found_status_ = found_stopped_ ? tr("Stopped: %n item(s) found", nullptr, found)
+                                   : tr("✓ Found %n item(s)", nullptr, found);
+    status_label->setText(found_status_);
 }
 
 void MainWindow::clear_results()
@@ -793,6 +845,7 @@ void MainWindow::clear_results()
     scanned_folder_text_.clear();
     selected_items.clear();
     selection_size_label->clear();
+    found_status_.clear();
     {
         const QSignalBlocker blocker(select_all_checkbox);
         select_all_checkbox->setChecked(false);
@@ -876,6 +929,7 @@ void MainWindow::items_removed(const std::unordered_set<std::string> &paths)
     std::erase_if(scanned_items_,
                   [&paths](const ScanItem &item) { return paths.contains(item.path); });
     history->items_removed(paths);
+    show_found_count();
 }
 
 void MainWindow::load_protected_items()

@@ -4,6 +4,7 @@
 // ScannerThread.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QUrl>
 
 #include <cstdint>
@@ -81,11 +82,12 @@ public:
     static QString frees_sentence(std::uint64_t bytes, bool to_trash);
 
     // How the window hands an address to the desktop (the donation page, a row's "Open");
-    // replaceable so that a check can see the address without a browser.
-    std::function<void(const QUrl &)> url_opener;
+    // false when nothing there answered. Replaceable so that a check can see the address
+    // without a browser.
+    std::function<bool(const QUrl &)> url_opener;
     // How "Show in File Manager" shows a path (bytes): the desktop's file manager is asked
     // over D-Bus to select it, and when none answers its folder is opened through
-    // url_opener. Replaceable like url_opener.
+    // url_opener; when that fails too, a warning says so. Replaceable like url_opener.
     std::function<void(const std::string &path)> show_in_folder;
     // Asks where "Export..." saves the rows; an empty name saves nothing. Replaceable like
     // url_opener.
@@ -185,6 +187,10 @@ public slots:
     // Saves the rows as they stand to `file`, CSV or JSON by its suffix; a failure is shown.
     void export_results(const QString &file);
 
+public:
+    // What notice_label shows; a check may add to it.
+    Notices &notices() { return *notices_; }
+
 protected:
     // Asks a running walk or removal to stop. The window goes at once, also while a removal's
     // progress dialog is open; run_window decides how long the process waits for the worker.
@@ -220,6 +226,14 @@ private:
     // Fills the table from the last scan's items by the size all_levels_checkbox asks for,
     // and says what that scan could not show.
     void show_results();
+    // The status "✓ Found {count} item(s)" (or "Stopped: ...") counts the rows shown, while it
+    // is the status shown, or when `scan_ended`.
+    void show_found_count(bool scan_ended = false);
+    QString found_status_; // as last written; empty once something else was
+    bool found_stopped_ = false;
+    // Where the keyboard was when a scan started, and where the scan's start put it.
+    QPointer<QWidget> focus_before_scan_;
+    QPointer<QWidget> focus_during_scan_;
     // Delete Selected and Move to Trash are enabled and disabled together.
     void set_removal_enabled(bool enabled);
 

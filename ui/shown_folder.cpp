@@ -1,17 +1,64 @@
 #include "ui/shown_folder.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "ui/file_names.h"
+#include "ui/plain_text.h"
+
+PathLabel::PathLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void PathLabel::set_path_shown(bool path)
+{
+    path_shown_ = path;
+    updateGeometry();
+    update();
+}
+
+QSize PathLabel::minimumSizeHint() const
+{
+    QSize whole = QLabel::minimumSizeHint();
+    if (!path_shown_)
+        return whole;
+    // Room for the start and the end of a path around the ellipsis.
+    const QFontMetrics metrics(font());
+    const int extra = whole.width() - metrics.horizontalAdvance(text());
+    whole.setWidth(
+        std::min(whole.width(), extra + metrics.horizontalAdvance(QLatin1Char('x')) * 12));
+    return whole;
+}
+
+void PathLabel::paintEvent(QPaintEvent *event)
+{
+    const QRect inside = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QFontMetrics metrics(font());
+    if (!path_shown_ || metrics.horizontalAdvance(text()) <= inside.width()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QString shortened = metrics.elidedText(text(), Qt::ElideMiddle, inside.width());
+    style()->drawItemText(&painter, inside,
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                          isEnabled(), shortened, foregroundRole());
+}
 
 QString ShownFolder::no_folder_text() { return tr("No folder selected"); }
 
-ShownFolder::ShownFolder(QLabel *label) : label_(label) { label_->setText(no_folder_text()); }
+ShownFolder::ShownFolder(QLabel *label) : label_(label)
+{
+    // A name is shown as the characters it holds, never as markup.
+    label_->setTextFormat(Qt::PlainText);
+    label_->setText(no_folder_text());
+}
 
 void ShownFolder::show(const std::string &folder,
                        std::shared_ptr<const clearloft::UniqueHandle> opened)
@@ -20,6 +67,9 @@ void ShownFolder::show(const std::string &folder,
     opened_ = std::move(opened);
     text_ = display_name(folder);
     label_->setText(text_);
+    label_->setToolTip(plain_tool_tip(text_));
+    if (auto *path_label = dynamic_cast<PathLabel *>(label_))
+        path_label->set_path_shown(true);
 }
 
 bool ShownFolder::chosen() const { return label_->text() != no_folder_text(); }

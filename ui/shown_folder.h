@@ -4,6 +4,7 @@
 // them: a name that is not valid UTF-8 does not survive a trip through the label's text.
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QString>
 
 #include <memory>
@@ -11,7 +12,24 @@
 
 #include "core/native_handle.h"
 
-class QLabel;
+// The path label: plain text, and a path wider than the label is shown with its middle left
+// out, whole in the tool tip, so that a long path never widens the window. Its text stays the
+// whole path. A text that is not a path (no folder chosen yet) is always shown whole.
+class PathLabel : public QLabel {
+public:
+    explicit PathLabel(QWidget *parent = nullptr);
+
+    // Whether the text is a path, which may be shortened; a sentence never is.
+    void set_path_shown(bool path);
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool path_shown_ = false;
+};
 
 class ShownFolder {
     Q_DECLARE_TR_FUNCTIONS(ShownFolder)
@@ -19,7 +37,8 @@ public:
     // The label's text while no folder has been chosen.
     static QString no_folder_text();
 
-    // Draws into `label`, which must outlive this; it shows no_folder_text() from now on.
+    // Draws into `label`, which must outlive this; it shows no_folder_text() from now on. A
+    // PathLabel shortens a long path.
     explicit ShownFolder(QLabel *label);
 
     // Shows `folder` (bytes) in the label and keeps it, with the folder itself when it is
