@@ -656,7 +656,7 @@ void TestHistoryWindow::unchanged_folder_said_so()
     // The drop-down shows the whole of each entry, the longest included, once laid out.
     QVERIFY(QTest::qWaitFor([&] { return entries_fit(*window.history_combo); }));
 
-    // Changed below ten levels' counting or not, a byte more is a change.
+    // A single byte more is a change.
     QVERIFY(make_sparse_file(folder + "/b.bin", 3 * mib + 1));
     QVERIFY(scan_and_keep(window, folder, 1, true));
     QVERIFY2(window.notice_label->text().endsWith(QStringLiteral(": 1.00 B more")),
