@@ -147,15 +147,6 @@ void show_in_file_manager(QWidget *context, const std::string &path, const UrlOp
 #endif
 }
 
-void show_in_file_manager(QWidget *context, const std::string &path,
-                          const std::function<void(const QUrl &)> &open_url)
-{
-    show_in_file_manager(context, path, UrlOpener([open_url](const QUrl &url) {
-                             open_url(url);
-                             return true;
-                         }));
-}
-
 QUrl file_url(const std::string &path)
 {
 #ifdef Q_OS_WIN

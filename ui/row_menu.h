@@ -33,9 +33,6 @@ using UrlOpener = std::function<bool(const QUrl &)>;
 // folder is opened through `open_folder`, and when nothing answers that either, a warning over
 // `context` says so, with the path. Returns at once; the answer comes to `context`.
 void show_in_file_manager(QWidget *context, const std::string &path, const UrlOpener &open_folder);
-// The same with an opener that says nothing of whether anything answered: no warning.
-void show_in_file_manager(QWidget *context, const std::string &path,
-                          const std::function<void(const QUrl &)> &open_url);
 
 // `path` (bytes) as a POSIX shell reads it back byte for byte: as it is when it holds only
 // characters no shell treats specially; in single quotes when it is text; otherwise in $'...'
