@@ -312,8 +312,8 @@ void TestPlainNames::cell_tool_tips()
              QStringLiteral("/data/") + QString::fromUtf8(name));
 }
 
-// The path label, the status line while the folder is scanned, the activity label, the notice
-// of a folder that changed since the scan, and the warnings that name a path.
+// The path label and its tool tip, the status line while the folder is scanned, the activity label,
+// the notice of a folder that changed since the scan, and the warnings that name a path.
 void TestPlainNames::window_labels()
 {
     QFETCH(QByteArray, name);
@@ -330,6 +330,7 @@ void TestPlainNames::window_labels()
     window.min_size_spinbox->setValue(1);
     window.scan_folder(folder);
     QCOMPARE(shown(window.selected_path_label), qfolder);
+    QCOMPARE(shown_tip(window.selected_path_label->toolTip()), qfolder);
     QCOMPARE(shown(window.status_label), QStringLiteral("🔍 Scanning %1...").arg(qname));
     // It shows a name only for moments while the walk runs.
     QCOMPARE(window.activity_label->textFormat(), Qt::PlainText);
