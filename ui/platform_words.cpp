@@ -23,6 +23,8 @@ constexpr WindowsText texts[] = {
      QT_TRANSLATE_NOOP("MainWindow", "The space (%1) is freed when the Recycle Bin is emptied.")},
     {"RowMenu", "Show in File Manager", QT_TRANSLATE_NOOP("RowMenu", "Show in File Explorer")},
     {"RowMenu", "Move to Trash", QT_TRANSLATE_NOOP("RowMenu", "Move to Recycle Bin")},
+    {"RowMenu", "No file manager answered for %1.",
+     QT_TRANSLATE_NOOP("RowMenu", "File Explorer could not show %1.")},
     {"WindowKeys", "Move the ticked items to the trash (%1)",
      QT_TRANSLATE_NOOP("WindowKeys", "Move the ticked items to the Recycle Bin (%1)")},
     {"RemovalFlow", "Confirm Move to Trash",
