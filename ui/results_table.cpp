@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "ui/file_names.h"
+#include "ui/plain_text.h"
 #include "ui/style.h"
 #include "ui/translations.h"
 
@@ -66,7 +67,7 @@ QTableWidgetItem *name_cell(const ScanItem &item, bool all_levels)
         : translations::localized_size(QString::fromStdString(item.size_str));
     auto *cell = new Cell(display_name(item.name), name_column);
     // The column may be too narrow for a long name: the tool tip holds all of it.
-    cell->setToolTip(cell->text());
+    cell->setToolTip(plain_tool_tip(cell->text()));
     // What a screen reader says after the name: the rest of the row.
     cell->setData(Qt::AccessibleDescriptionRole,
                   QCoreApplication::translate("ResultsTable", "%1, %2, %3")
@@ -114,7 +115,7 @@ QTableWidgetItem *path_cell(const ScanItem &item, bool)
 {
     const QString text = display_name(item.path);
     auto *cell = new Cell(text, path_column);
-    cell->setToolTip(text);
+    cell->setToolTip(plain_tool_tip(text));
     // What Delete removes: the shown text of a name that is not valid UTF-8 would encode
     // back to another name, possibly another file's.
     cell->setData(path_role, QByteArray::fromStdString(item.path));
