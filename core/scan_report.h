@@ -106,6 +106,9 @@ struct ScanReport {
     // With ScanOptions::both_sizes: the direct children whose all-level size is at or above
     // the threshold (as `qualifying` counts those whose size is).
     std::size_t qualifying_all_levels = 0;
+    // With ScanOptions::both_sizes: the bytes of the files below the depth limit, which only
+    // all-level sizes count, in every direct child whether it qualified or not.
+    std::uint64_t deeper = 0;
 };
 
 // One direct child that a scan measured in full, whether it qualified or not.

@@ -354,6 +354,7 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                 options.both_sizes && at_least(all_levels_size, min_size_bytes);
             report.qualifying += qualifies;
             report.qualifying_all_levels += qualifies_all_levels;
+            report.deeper += options.both_sizes ? handled.deeper : 0;
             if (!qualifies && !qualifies_all_levels)
                 return;
             const bool taken = largest && qualifies && largest->takes(handled.size);

@@ -1075,15 +1075,19 @@ void TestMainWindow::deeper_than_ten_levels_data()
 {
     QTest::addColumn<int>("near_mib"); // within ten levels
     QTest::addColumn<int>("far_mib");  // twelve levels down
-    QTest::addColumn<int>("rows");     // listed at ten levels; every level lists one
+    QTest::addColumn<int>("rows");     // listed at ten levels
+    QTest::addColumn<int>("all_rows"); // listed at every level
     QTest::addColumn<QString>("notice");
     QTest::newRow("below the minimum at ten levels")
-        << 52 << 500 << 0
+        << 52 << 500 << 0 << 1
         << QStringLiteral("Sizes count files up to 10 levels deep; 500.00 MB lies deeper; Count "
                           "every level lists 1 more item(s)");
     QTest::newRow("listed either way")
-        << 120 << 30 << 1
+        << 120 << 30 << 1 << 1
         << QStringLiteral("Sizes count files up to 10 levels deep; 30.00 MB lies deeper");
+    QTest::newRow("below the minimum either way")
+        << 5 << 20 << 0 << 0
+        << QStringLiteral("Sizes count files up to 10 levels deep; 20.00 MB lies deeper");
 }
 
 // A child's files below ten levels are said in the notice whether or not its row is listed,
@@ -1093,6 +1097,7 @@ void TestMainWindow::deeper_than_ten_levels()
     QFETCH(int, near_mib);
     QFETCH(int, far_mib);
     QFETCH(int, rows);
+    QFETCH(int, all_rows);
     QFETCH(QString, notice);
     QTemporaryDir tmp;
     std::string far = tmp.path().toStdString() + "/child";
@@ -1114,8 +1119,8 @@ void TestMainWindow::deeper_than_ten_levels()
     QCOMPARE(window.notice_label->text(), notice);
 
     window.all_levels_checkbox->click();
-    QCOMPARE(window.results_table->rowCount(), 1);
-    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found 1 item(s)"));
+    QCOMPARE(window.results_table->rowCount(), all_rows);
+    QCOMPARE(window.status_label->text(), QStringLiteral("\u2713 Found %1 item(s)").arg(all_rows));
     QVERIFY(window.notice_label->isHidden());
     window.all_levels_checkbox->click();
     QCOMPARE(window.results_table->rowCount(), rows);

@@ -772,8 +772,9 @@ void MainWindow::show_results()
     });
     if (shown.size() > ScannerThread::max_results)
         shown.resize(ScannerThread::max_results);
-    // What lies below the depth limit in every direct child the scan kept, listed or not at
-    // its ten-level size, and how many more rows Count every level lists.
+    // What lies below the depth limit in every direct child, listed or not (the scan counts
+    // it in those it did not keep; items given otherwise count their own), and how many more
+    // rows Count every level lists.
     std::uint64_t deeper = 0;
     std::size_t listed_by_size = 0;
     std::size_t listed_all_levels = 0;
@@ -784,6 +785,7 @@ void MainWindow::show_results()
     }
     const std::size_t more_all_levels = std::min(listed_all_levels, ScannerThread::max_results) -
         std::min(listed_by_size, ScannerThread::max_results);
+    deeper = std::max(deeper, scanned_report_.deeper);
 
     // Ticks stay on the items still shown.
     const std::unordered_set<std::string> ticked(selected_items.begin(), selected_items.end());
@@ -926,6 +928,10 @@ void MainWindow::show_selection_summary()
 
 void MainWindow::items_removed(const std::unordered_set<std::string> &paths)
 {
+    for (const ScanItem &item : scanned_items_)
+        if (paths.contains(item.path))
+            scanned_report_.deeper -=
+                std::min(scanned_report_.deeper, item.all_levels_size - item.size);
     std::erase_if(scanned_items_,
                   [&paths](const ScanItem &item) { return paths.contains(item.path); });
     history->items_removed(paths);

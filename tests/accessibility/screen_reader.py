@@ -389,9 +389,13 @@ def walk(reader, keys, home):
     reader.announced(since, "object:property-change:accessible-name", "\u2713 Found 2 item(s)")
     reader.announced(since, "object:property-change:accessible-name", "Idle")
 
-    # The scan's controls gave the keyboard on to Count every level, the first that takes input
-    # throughout; into the table, a row is read with its type, size and path.
-    expect_focus(reader, keys, "Shift+Tab", "check box", "Stay on this file system")
+    # The keyboard is back where the scan was started, the minimum size, not on a check box a
+    # Space would toggle; on through the scan's controls into the table, a row is read with its
+    # type, size and path.
+    reader.wait(lambda: (lambda obj: obj is not None and obj.name == "Min Size (MB)")(
+        reader.focused()), "the keyboard back on the minimum size")
+    expect_focus(reader, keys, "Tab", "push button", "Start Scan")
+    expect_focus(reader, keys, "Tab", "check box", "Stay on this file system")
     expect_focus(reader, keys, "Tab", "check box", "Count every level")
     big = os.path.join(folder, "big.bin")
     row = expect_focus(reader, keys, "Tab", "table cell", "big.bin")
