@@ -56,6 +56,12 @@ FunctionEnd
 Section "Clearloft"
   SetShellVarContext current
   Call ChooseInstallFolder
+  ; Over an earlier install, its own uninstaller first removes the files that version wrote,
+  ; so that none this version no longer has is left behind. Run in place (_?=), it waits.
+  IfFileExists "$INSTDIR\clearloft.exe" 0 fresh
+  IfFileExists "$INSTDIR\uninstall.exe" 0 fresh
+  ExecWait '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
+  fresh:
   ; SetOutPath and File for each of the program's files.
   !include "${LISTS}\install.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"

@@ -93,6 +93,21 @@ expect_gone "$c/Fresh/Clearloft"
 uninstall Fresh
 expect_gone "$c/Fresh"
 
+# Over an earlier version, that version's files go first: none the new one lacks stays behind.
+cp -r "$app" "$work/Older"
+echo "gone since" >"$work/Older/platforms/older.dll"
+"$root/packaging/windows/make-installer" "$work/Older" "$version" "$build/clearloft.ico" \
+  "$c/older-setup.exe" >/dev/null
+"$wine" 'C:\older-setup.exe' /S '/D=C:\Upgrade'
+expect_file "$c/Upgrade/platforms/older.dll"
+"$wine" 'C:\clearloft-setup.exe' /S '/D=C:\Upgrade'
+expect_gone "$c/Upgrade/platforms/older.dll"
+expect_file "$c/Upgrade/clearloft.exe"
+expect_file "$c/Upgrade/uninstall.exe"
+expect_gone "$c/Upgrade/Clearloft"
+uninstall Upgrade
+expect_gone "$c/Upgrade"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1
