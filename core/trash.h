@@ -72,8 +72,9 @@ Outcome move_entry(folder_handle dir_fd, const std::string &name, const std::str
 // Renames the item into .Trash in the home folder ($HOME, else the user database entry),
 // under its own name or, when the trash already holds that name, the first free one of
 // "name 2", "name 3"... (before the extension: "report 2.pdf"). Never overwrites anything
-// in the trash. The trash folder is not created: without it the move fails. Nothing is
-// copied: an item on another volume than the trash fails (EXDEV).
+// in the trash. The trash folder is not created: without it the move fails, as it does when
+// .Trash is a link or another user's. Nothing is copied: an item on another volume than the
+// trash fails (EXDEV).
 Outcome move_to_home_trash(const std::string &path);
 
 // Hands the path, untouched, to the Recycle Bin facility: one path per request.
@@ -86,11 +87,11 @@ Outcome move_to_recycle_bin(const std::string &path);
 // home trash (home_trash_folder(home_folder()), made mode 700 where missing) when the item
 // lies on its file system, else the top folder of the item's mount: its .Trash/$uid when
 // .Trash is a real folder with the sticky bit, else its .Trash-$uid (made mode 700 where
-// missing; refused when it is a link, not a folder, or another user's). A rename that would
-// cross mounts goes to the top folder's trash; nothing is ever copied. A path that does not
-// exist fails, and so does every path where the program was built without that trash. The
-// path names what the system resolves it to: "link/../x" is the x beside the link's target,
-// not a sibling of the link.
+// missing). A trash folder, its files/ or its info/ is refused when it is a link, not a
+// folder, or another user's. A rename that would cross mounts goes to the top folder's trash;
+// nothing is ever copied. A path that does not exist fails, and so does every path where the
+// program was built without that trash. The path names what the system resolves it to:
+// "link/../x" is the x beside the link's target, not a sibling of the link.
 Outcome move_to_freedesktop_trash(const std::string &path);
 
 } // namespace clearloft::trash

@@ -228,7 +228,9 @@ int make_folders(const std::string &path)
 }
 
 // The home trash, made where it is missing. Links on the way to it are the user's own
-// setting and are followed; the trash's own folders are not links.
+// setting and are followed; the trash's own folders are not links and are this user's: another
+// user who can write the data home may have put a trash folder of theirs there, and an item
+// moved into it would be theirs to take or replace.
 std::string open_home_trash(const std::string &path, TrashFolder &out)
 {
     const removal::PathParts parts = removal::split_path(path);
@@ -239,10 +241,11 @@ std::string open_home_trash(const std::string &path, TrashFolder &out)
         return parts.parent + ": " + std::strerror(errno);
     UniqueFd trash;
     int error = 0;
-    if (const Unfit unfit = open_trash_folder(above.get(), parts.name.c_str(), {}, trash, error);
+    const uid_t uid = ::geteuid();
+    if (const Unfit unfit = open_trash_folder(above.get(), parts.name.c_str(), uid, trash, error);
         unfit != Unfit::none)
         return unfit_reason(unfit, error, path);
-    return open_parts(trash.get(), path, {}, out);
+    return open_parts(trash.get(), path, uid, out);
 }
 
 // The trash of the top folder of the mount `mount`: $top/.Trash/$uid when .Trash is a folder

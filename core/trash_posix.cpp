@@ -61,9 +61,21 @@ Outcome rename_into_home_trash(folder_handle from_dir, const char *from, const s
     const std::string home = home_folder();
     if (home.empty())
         return failure(ENOENT);
-    const UniqueFd trash(::open((home + "/.Trash").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!trash)
+    // Links on the way to the home are the user's own setting; .Trash itself must be a folder
+    // of this user's, not a link or a folder another user who can write the home put there.
+    const std::string path = home + "/.Trash";
+    const UniqueFd trash(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!trash) {
+        const int err = errno;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            return {false, "the trash folder " + path + " is a symbolic link"};
+        return failure(err);
+    }
+    if (::fstat(trash.get(), &st) != 0)
         return failure(errno);
+    if (st.st_uid != ::geteuid())
+        return {false, "the trash folder " + path + " belongs to another user"};
 
     constexpr unsigned max_tries = 10000;
     for (unsigned number = 1; number <= max_tries; ++number) {

@@ -292,6 +292,16 @@ class TestRemoval : public QObject {
 
     QByteArray trash_files() const { return data_home_ + "/Trash/files/"; }
 
+    // Runs `act` as an unprivileged user in a child process; true when it did what it should.
+    bool as_other_user(const std::function<bool()> &act) const
+    {
+        return test_support::run_unprivileged(
+                   [&] { return act() ? 0 : 1; },
+                   [&](uid_t, gid_t) {
+                       ::chmod(QFile::encodeName(root_.path()).constData(), 0755);
+                   }) == 0;
+    }
+
     // file, other, tree/{a, sub/b, sub/deeper/c, out -> outside}, outside/{keep, other,
     // inner/keep}, dangling -> nowhere, dirlink -> outside/inner, filelink -> file, fifo, and a
     // name that is not UTF-8 beside a look-alike.
@@ -653,6 +663,10 @@ private slots:
             << true << folder << taken;
         QTest::newRow("Move to Trash: its folder renamed, the scan's path recorded")
             << true << file << renamed;
+        // The removal's own folder lies in a folder that user can write: they can rename it and
+        // put a folder of theirs, holding an entry of the item's name, under its old name.
+        QTest::newRow("Delete: a file, its name taken again and the removal's folder renamed")
+            << false << file << QByteArray("name taken again, own folder renamed");
     }
 
     // Root removes a checked item from a folder another user can write. In the instant after
@@ -684,14 +698,6 @@ private slots:
         const Scan scanned = scan(proj);
         QCOMPARE(scanned.items.size(), std::size_t(4));
 
-        // An unprivileged user who can write the folder, in a child process.
-        const auto as_other_user = [&](const std::function<bool()> &act) {
-            return test_support::run_unprivileged(
-                       [&] { return act() ? 0 : 1; },
-                       [&](uid_t, gid_t) {
-                           ::chmod(QFile::encodeName(root_.path()).constData(), 0755);
-                       }) == 0;
-        };
         const QByteArray at = proj + '/' + item;
         int swapped = 0, taken_again = 0;
         seams::before_acting = [&](clearloft::folder_handle, const char *name) {
@@ -708,9 +714,25 @@ private slots:
             if (!done)
                 swapped = -1000;
         };
+        const bool own_renamed = swap == "name taken again, own folder renamed";
         seams::before_putting_back = [&](clearloft::folder_handle, const char *) {
-            if (swap == "name taken again" && !taken_again++ &&
-                !as_other_user([&] { return write_file(at, "third"); }))
+            if (!swap.startsWith("name taken again") || taken_again++)
+                return;
+            const bool done = as_other_user([&] {
+                if (!write_file(at, "third"))
+                    return false;
+                if (!own_renamed)
+                    return true;
+                QByteArrayList own = names_in(proj);
+                own.removeIf(
+                    [](const QByteArray &name) { return !name.startsWith(".clearloft-"); });
+                const QByteArray decoy = proj + '/' + own.value(0);
+                return own.size() == 1 &&
+                    ::rename(decoy.constData(), (proj + "/own-moved").constData()) == 0 &&
+                    ::mkdir(decoy.constData(), 0755) == 0 &&
+                    write_file(decoy + '/' + item, "decoy");
+            });
+            if (!done)
                 taken_again = -1000;
         };
         Finally reset{[] {
@@ -723,7 +745,7 @@ private slots:
             ? FileScanner::trash_scanned(scanned.folder, only(scanned.items, item))
             : FileScanner::remove_scanned(scanned.folder, only(scanned.items, item));
         QCOMPARE(swapped, 1);
-        QCOMPARE(taken_again, swap == "name taken again" ? 1 : 0);
+        QCOMPARE(taken_again, swap.startsWith("name taken again") ? 1 : 0);
 
         if (swap == "folder renamed") {
             // The item itself, which goes; its .trashinfo says where the scan found it.
@@ -738,13 +760,19 @@ private slots:
         const QByteArray other = item == "ssh" ? "notes" : "ssh";
         QByteArrayList names{item, item + ".moved", other, "other-" + other};
         QByteArray expected = "proj/" + item + ": changed since the scan";
-        if (swap == "name taken again") {
-            // What was swapped in stays in the removal's own folder, which the reason names.
+        if (swap.startsWith("name taken again")) {
+            // What was swapped in stays in the removal's own folder, which the reason names
+            // where it is now.
             QByteArrayList own = names_in(proj);
             own.removeIf([](const QByteArray &name) { return !name.startsWith(".clearloft-"); });
             QCOMPARE(own.size(), 1);
             names << own.first();
-            const QByteArray kept_at = proj + '/' + own.first() + '/' + item;
+            if (own_renamed) {
+                names << "own-moved";
+                QCOMPARE(read_file(proj + '/' + own.first() + '/' + item), QByteArray("decoy"));
+            }
+            const QByteArray kept_at =
+                proj + '/' + (own_renamed ? QByteArray("own-moved") : own.first()) + '/' + item;
             expected +=
                 "; what was found under its name could not be put back and is now at " + kept_at;
             QCOMPARE(content(kept_at), QByteArray("victim"));
@@ -1630,6 +1658,73 @@ private slots:
         for (const QByteArray &name : items) {
             const QByteArray bare = name.endsWith('/') ? name.chopped(1) : name;
             QCOMPARE(exists(dir + '/' + bare), !has_trash);
+        }
+    }
+
+    void trash_planted_by_another_user_data()
+    {
+        QTest::addColumn<bool>("freedesktop");  // else the home folder's .Trash
+        QTest::addColumn<QByteArray>("plant");  // what the other user puts where the trash goes
+        QTest::addColumn<QByteArray>("reason"); // {home}: the home, or the data home
+
+        QTest::newRow("freedesktop: a Trash folder of theirs")
+            << true << QByteArray("folder")
+            << QByteArray("the trash folder {home}/Trash belongs to another user");
+        QTest::newRow("home .Trash: a link to a folder of root's")
+            << false << QByteArray("link")
+            << QByteArray("the trash folder {home}/.Trash is a symbolic link");
+        QTest::newRow("home .Trash: a folder of theirs")
+            << false << QByteArray("folder")
+            << QByteArray("the trash folder {home}/.Trash belongs to another user");
+    }
+
+    // Root trashes an item while its home (or data home) is a folder another user can write,
+    // who has put a trash folder of their own or a link where the trash goes: the item is never
+    // handed into a place that user chose.
+    void trash_planted_by_another_user()
+    {
+        QFETCH(bool, freedesktop);
+        QFETCH(QByteArray, plant);
+        QFETCH(QByteArray, reason);
+
+        const QByteArray dir = case_dir();
+        const QByteArray home = dir + "/home", victim = dir + "/victim";
+        const QByteArray folder = dir + "/folder";
+        QVERIFY(::mkdir(home.constData(), 0777) == 0 && ::chmod(home.constData(), 0777) == 0 &&
+                test_support::make_dir(victim.toStdString()) &&
+                test_support::make_dir(folder.toStdString()) &&
+                write_file(folder + "/item", "item"));
+        const QByteArray trash = home + (freedesktop ? "/Trash" : "/.Trash");
+        QVERIFY(as_other_user([&] {
+            if (plant == "link")
+                return ::symlink(victim.constData(), trash.constData()) == 0;
+            return ::mkdir(trash.constData(), 0777) == 0 &&
+                (!freedesktop ||
+                 (::mkdir((trash + "/files").constData(), 0777) == 0 &&
+                  ::mkdir((trash + "/info").constData(), 0777) == 0));
+        }));
+        const Scan scanned = scan(folder);
+        QCOMPARE(scanned.items.size(), std::size_t(1));
+
+        qputenv("HOME", home);
+        qputenv("XDG_DATA_HOME", home);
+        Finally restore{[this] {
+            qputenv("HOME", home_);
+            qputenv("XDG_DATA_HOME", data_home_);
+        }};
+        trash::set_platform(freedesktop ? trash::Platform::freedesktop : trash::Platform::macos);
+
+        const std::vector<RemovalOutcome> result =
+            FileScanner::trash_scanned(scanned.folder, scanned.items);
+        QCOMPARE(summary(result, dir),
+                 QByteArrayList{"folder/item: " + QByteArray(reason).replace("{home}", home)});
+        QCOMPARE(names_in(folder), QByteArrayList{"item"});
+        QCOMPARE(read_file(folder + "/item"), QByteArray("item"));
+        QCOMPARE(names_in(victim), QByteArrayList{});
+        if (plant == "folder") {
+            QCOMPARE(names_in(freedesktop ? trash + "/files" : trash), QByteArrayList{});
+            if (freedesktop)
+                QCOMPARE(names_in(trash + "/info"), QByteArrayList{});
         }
     }
 
