@@ -545,9 +545,13 @@ std::string act_on_scanned(const OpenedFolder &folder, const ScanItem &item, Rem
     if (reason.empty() || ::fstatat(own.get(), name, &left, AT_SYMLINK_NOFOLLOW) != 0)
         return reason; // gone, as it was to be
     if (put_back(own.get(), folder_fd, name) != 0) {
-        const std::string parent = item.path.substr(0, item.path.size() - item.name.size());
-        reason += "; what was found under its name could not be put back and is now at " + parent +
-            own.name() + '/' + item.name;
+        // Where the system says the folder is now: anyone who can write the scanned folder may
+        // have renamed it and put another under the name it was made with.
+        std::string kept_at = walk::path_of(own.get(), name);
+        if (kept_at.empty() || kept_at.front() != '/')
+            kept_at = item.path.substr(0, item.path.size() - item.name.size()) + own.name() + '/' +
+                item.name;
+        reason += "; what was found under its name could not be put back and is now at " + kept_at;
     }
     return reason;
 }
