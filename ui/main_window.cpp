@@ -802,9 +802,10 @@ void MainWindow::show_results()
         const int row = results::row_of_path(*results_table, path);
         if (QTableWidgetItem *cell =
                 row >= 0 ? results_table->item(row, results::type_column) : nullptr)
-            cell->setToolTip(
+            // The type is the mount's own word (a FUSE mount names its own), shown as written.
+            cell->setToolTip(plain_tool_tip(
                 tr("mount point: %1")
-                    .arg(type.empty() ? tr("unknown file system") : QString::fromStdString(type)));
+                    .arg(type.empty() ? tr("unknown file system") : QString::fromStdString(type))));
     }
     if (!ticked.empty()) {
         for (int row = 0; row < results_table->rowCount(); ++row) {
