@@ -32,7 +32,7 @@ bool get_number(std::string_view in, std::size_t &at, std::uint64_t &value)
 bool is_entry_name(std::string_view name)
 {
     return !name.empty() && name != "." && name != ".." &&
-        name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+        name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
 } // namespace
