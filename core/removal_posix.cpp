@@ -511,23 +511,35 @@ std::string act_on_scanned(const OpenedFolder &folder, const ScanItem &item, Rem
     // Until it is acted on, anyone who can write the folder may put another entry under the
     // item's name. So the entry is first taken where no one else can reach it, checked there,
     // and only then removed or trashed; one that is not the item scanned goes back.
-    if (!folder.own) {
-        auto own = std::make_shared<PrivateFolder>(folder_fd);
-        if (const int err = own->make()) {
-            // Without room for one more folder (a full disk, a quota), a folder that no one
-            // else can change is safe to act in by name: nobody can swap what is under it.
-            if ((err != ENOSPC && err != EDQUOT && err != EMLINK) || others_can_change(folder_fd))
-                return err == EEXIST ? folder_changed_since_scan : std::strerror(err);
-            return act_on_entry(folder_fd, folder, item, action, true);
+    for (int attempt = 0;; ++attempt) {
+        if (!folder.own) {
+            auto own = std::make_shared<PrivateFolder>(folder_fd);
+            if (const int err = own->make()) {
+                // Without room for one more folder (a full disk, a quota), a folder that no one
+                // else can change is safe to act in by name: nobody can swap what is under it.
+                if ((err != ENOSPC && err != EDQUOT && err != EMLINK) ||
+                    others_can_change(folder_fd))
+                    return err == EEXIST ? folder_changed_since_scan : std::strerror(err);
+                return act_on_entry(folder_fd, folder, item, action, true);
+            }
+            folder.own = std::move(own);
         }
-        folder.own = std::move(own);
-    }
-    const PrivateFolder &own = *folder.own;
-    if (seams::before_acting)
-        seams::before_acting(folder_fd, name);
-    if (const int err = take(folder_fd, name, own.get())) {
-        if (err == ENOENT)
-            return {}; // gone: nothing to do
+        if (seams::before_acting)
+            seams::before_acting(folder_fd, name);
+        const int err = take(folder_fd, name, folder.own->get());
+        if (err == 0)
+            break;
+        if (err == ENOENT) {
+            Examined still;
+            if (examine(folder_fd, name, still) == ENOENT)
+                return {}; // gone: nothing to do
+            // Still there: the folder of its own is gone instead. It is empty between items, and
+            // anyone who can write the folder may remove an empty folder; a new one is made once.
+            folder.own.reset();
+            if (attempt == 0)
+                continue;
+            return folder_changed_since_scan;
+        }
         // A folder moves into another only with the right to write it (its ".." changes),
         // which removing an empty one does not ask for. Where no one else can change the
         // folder, it is acted on by name as above.
@@ -536,6 +548,7 @@ std::string act_on_scanned(const OpenedFolder &folder, const ScanItem &item, Rem
             return act_on_entry(folder_fd, folder, item, action, false);
         return std::strerror(err);
     }
+    const PrivateFolder &own = *folder.own;
     Examined taken;
     const int err = examine(own.get(), name, taken);
     std::string reason = err              ? std::string(std::strerror(err))

@@ -788,6 +788,67 @@ private slots:
         QCOMPARE(names_in(data_home_ + "/Trash/info"), QByteArrayList{});
     }
 
+    void own_folder_removed_data()
+    {
+        QTest::addColumn<bool>("to_trash");
+        QTest::addColumn<int>("times"); // how many times that user removes the removal's folder
+        QTest::addColumn<QByteArrayList>("outcomes");
+
+        const QByteArrayList done{"proj/notes: ok", "proj/ssh: ok"};
+        const QByteArrayList refused{"proj/notes: its folder changed since the scan",
+                                     "proj/ssh: ok"};
+        QTest::newRow("Delete: once, a new folder is made") << false << 1 << done;
+        QTest::newRow("Move to Trash: once, a new folder is made") << true << 1 << done;
+        QTest::newRow("Delete: again and again, the item stays") << false << 2 << refused;
+        QTest::newRow("Move to Trash: again and again, the item stays") << true << 2 << refused;
+    }
+
+    // The removal's own folder is empty between items, and anyone who can write the scanned
+    // folder can remove an empty folder of any owner. An item that then cannot be taken into
+    // it is still in its place: it is never said to be gone.
+    void own_folder_removed()
+    {
+        QFETCH(bool, to_trash);
+        QFETCH(int, times);
+        QFETCH(QByteArrayList, outcomes);
+
+        const QByteArray dir = case_dir();
+        const QByteArray proj = dir + "/proj";
+        QVERIFY(test_support::make_dir(proj.toStdString()) &&
+                write_file(proj + "/notes", "notes") &&
+                test_support::make_dir((proj + "/ssh").toStdString()) &&
+                write_file(proj + "/ssh/key", "key") && ::chmod(proj.constData(), 0777) == 0);
+        const Scan scanned = scan(proj);
+        QCOMPARE(scanned.items.size(), std::size_t(2));
+        int removed = 0;
+        seams::before_acting = [&](clearloft::folder_handle, const char *name) {
+            if (QByteArray(name) != "notes" || removed >= times)
+                return;
+            const bool done = as_other_user([&] {
+                QByteArrayList own = names_in(proj);
+                own.removeIf(
+                    [](const QByteArray &entry) { return !entry.startsWith(".clearloft-"); });
+                return own.size() == 1 && ::rmdir((proj + '/' + own.first()).constData()) == 0;
+            });
+            removed = done ? removed + 1 : -1000;
+        };
+        Finally reset{[] { seams::before_acting = nullptr; }};
+        trash::set_platform(trash::Platform::freedesktop);
+
+        std::vector<ScanItem> items = only(scanned.items, "notes");
+        items.push_back(only(scanned.items, "ssh").at(0));
+        const std::vector<RemovalOutcome> result = to_trash
+            ? FileScanner::trash_scanned(scanned.folder, items)
+            : FileScanner::remove_scanned(scanned.folder, items);
+        QCOMPARE(removed, times);
+        QCOMPARE(summary(result, dir), outcomes);
+        const bool kept = outcomes.first() != "proj/notes: ok";
+        QCOMPARE(names_in(proj), kept ? QByteArrayList{"notes"} : QByteArrayList{});
+        QCOMPARE(names_in(trash_files()),
+                 to_trash ? (kept ? QByteArrayList{"ssh"} : QByteArrayList{"notes", "ssh"})
+                          : QByteArrayList{});
+    }
+
     void full_file_system_data()
     {
         QTest::addColumn<int>("mode"); // of the folder that holds the item
