@@ -214,9 +214,13 @@ void TestKeyboard::focus_after_scan_data()
 {
     QTest::addColumn<QString>("control"); // where the person started the scan
     QTest::addColumn<int>("key");
-    QTest::newRow("Start Scan") << QStringLiteral("scan_button") << int(Qt::Key_Space);
-    QTest::newRow("Up") << QStringLiteral("up_button") << int(Qt::Key_Space);
-    QTest::newRow("a folder's row") << QStringLiteral("results_table") << int(Qt::Key_Return);
+    QTest::addColumn<bool>("stop"); // Space on Stop, which the keyboard is on meanwhile
+    QTest::newRow("Start Scan") << QStringLiteral("scan_button") << int(Qt::Key_Space) << false;
+    QTest::newRow("Start Scan, stopped")
+        << QStringLiteral("scan_button") << int(Qt::Key_Space) << true;
+    QTest::newRow("Up") << QStringLiteral("up_button") << int(Qt::Key_Space) << false;
+    QTest::newRow("a folder's row")
+        << QStringLiteral("results_table") << int(Qt::Key_Return) << false;
 }
 
 // The controls that had the keyboard take no input while a scan runs; when it ends, the
@@ -225,6 +229,7 @@ void TestKeyboard::focus_after_scan()
 {
     QFETCH(QString, control);
     QFETCH(int, key);
+    QFETCH(bool, stop);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const std::string root = dir.path().toStdString();
@@ -248,8 +253,14 @@ void TestKeyboard::focus_after_scan()
     QTest::keyClick(widget, Qt::Key(key));
     QVERIFY(window.scan_thread.get() != before);
     QVERIFY(QApplication::focusWidget() != window.all_levels_checkbox);
+    if (stop) {
+        // The results have not come yet: they are delivered through this thread's events.
+        QCOMPARE(QApplication::focusWidget(), window.stop_button);
+        QTest::keyClick(window.stop_button, Qt::Key_Space);
+        QVERIFY(!window.stop_button->isEnabled());
+    }
     QVERIFY(window_support::wait_for_scan_end(window));
-    QVERIFY(window.results_table->rowCount() > 0);
+    QVERIFY(stop || window.results_table->rowCount() > 0);
     QCOMPARE(QApplication::focusWidget(), widget);
 }
 

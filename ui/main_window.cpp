@@ -865,7 +865,15 @@ void MainWindow::stop_scan_clicked()
     if (!scan_thread || !stop_button->isEnabled())
         return;
     scan_thread->request_stop();
+    const bool had_focus = stop_button->hasFocus();
     stop_button->setEnabled(false);
+    // The keyboard moved on by itself from the button just disabled: it still goes back to
+    // where the scan was started, Start Scan when nothing had it then.
+    if (had_focus) {
+        focus_during_scan_ = QApplication::focusWidget();
+        if (!focus_before_scan_)
+            focus_before_scan_ = scan_button;
+    }
     progress_label->setText(tr("Stopping..."));
 }
 
