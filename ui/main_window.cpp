@@ -39,6 +39,7 @@
 
 #include "ui/file_names.h"
 #include "ui/plain_text.h"
+#include "ui/platform_words.h"
 #include "ui/row_menu.h"
 #include "ui/style.h"
 #include "ui/translations.h"
@@ -296,7 +297,10 @@ void MainWindow::add_settings_row(QBoxLayout *rows)
     one_filesystem_checkbox =
         named(new QCheckBox(tr("Stay on this file system")), "one_filesystem_checkbox");
     row->addWidget(one_filesystem_checkbox);
-    row->addSpacing(20);
+    if (platform_words::offers_stay_on_file_system())
+        row->addSpacing(20);
+    else
+        one_filesystem_checkbox->hide();
     all_levels_checkbox = named(new QCheckBox(tr("Count every level")), "all_levels_checkbox");
     all_levels_checkbox->setToolTip(
         tr("Show sizes that count the files at every depth, not only ten levels down"));

@@ -18,6 +18,7 @@
 
 #include "ui/file_names.h"
 #include "ui/plain_text.h"
+#include "ui/platform_words.h"
 #include "ui/shown_folder.h"
 
 namespace row_menu {
@@ -105,7 +106,7 @@ QString shell_quoted(const std::string &path)
 QMimeData *path_mime_data(const std::string &path)
 {
     auto *data = new QMimeData;
-    data->setText(shell_quoted(path));
+    data->setText(platform_words::copied_path(path));
     // Set as bytes: file_url keeps every byte of the name percent-escaped as it is.
     data->setData(QStringLiteral("text/uri-list"), file_url(path).toEncoded() + "\r\n");
     return data;

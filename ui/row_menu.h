@@ -39,8 +39,8 @@ void show_in_file_manager(QWidget *context, const std::string &path, const UrlOp
 // with the bytes that are not printable ASCII written as \ooo, as in $'caf\351-menu.iso'.
 QString shell_quoted(const std::string &path);
 
-// What Copy Path puts on the clipboard (for the clipboard to own): shell_quoted(path) as text,
-// and the file's address as text/uri-list.
+// What Copy Path puts on the clipboard (for the clipboard to own):
+// platform_words::copied_path(path) as text, and the file's address as text/uri-list.
 QMimeData *path_mime_data(const std::string &path);
 
 // The address of a local path, its bytes percent-encoded as they are: a name that is not
