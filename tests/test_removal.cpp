@@ -1172,6 +1172,11 @@ private slots:
             << tmpfs << QByteArray("nothing") << none << QByteArray(".Trash-0");
         QTest::newRow("shared .Trash with the sticky bit")
             << tmpfs << QByteArray(".Trash sticky") << none << QByteArray(".Trash/0");
+        // The shared .Trash is open to every user: a folder of their own made under this
+        // user's number is never taken for this user's.
+        QTest::newRow("shared .Trash whose 0 is another user's is passed over")
+            << tmpfs << QByteArray(".Trash sticky, 0 another user's") << none
+            << QByteArray(".Trash-0");
         QTest::newRow("shared .Trash without the sticky bit is passed over")
             << tmpfs << QByteArray(".Trash plain") << none << QByteArray(".Trash-0");
         QTest::newRow("shared .Trash that is a link is passed over")
@@ -1221,10 +1226,10 @@ private slots:
                 const QByteArray sticky = dir + "/elsewhere";
                 bool ready = test_support::make_dir((top + "/folder").toStdString()) &&
                     write_file(top + "/folder/item", "item");
-                if (prepare == ".Trash sticky" || prepare == ".Trash plain")
+                if (prepare.startsWith(".Trash sticky") || prepare == ".Trash plain")
                     ready = ready && ::mkdir((top + "/.Trash").constData(), 0777) == 0 &&
                         ::chmod((top + "/.Trash").constData(),
-                                prepare == ".Trash sticky" ? 01777 : 0777) == 0;
+                                prepare == ".Trash plain" ? 0777 : 01777) == 0;
                 else if (prepare == ".Trash link")
                     ready = ready && ::chmod(sticky.constData(), 01777) == 0 &&
                         ::symlink(sticky.constData(), (top + "/.Trash").constData()) == 0;
@@ -1239,6 +1244,10 @@ private slots:
                 else if (prepare == ".Trash-0/files link")
                     ready = ready && ::mkdir((top + "/.Trash-0").constData(), 0700) == 0 &&
                         ::symlink(sticky.constData(), (top + "/.Trash-0/files").constData()) == 0;
+                if (prepare == ".Trash sticky, 0 another user's")
+                    for (const char *part : {"/.Trash/0", "/.Trash/0/files", "/.Trash/0/info"})
+                        ready = ready && ::mkdir((top + part).constData(), 0777) == 0 &&
+                            ::chown((top + part).constData(), 65534, 65534) == 0;
                 if (!ready)
                     return "cannot prepare the top folder";
                 const Scan scanned = by_hand(top + "/folder", {"item"});
@@ -1270,6 +1279,10 @@ private slots:
                 }
                 if (!names_in(sticky).isEmpty() && prepare != ".Trash link")
                     errors += "\nsomething went through the link";
+                if (prepare == ".Trash sticky, 0 another user's" &&
+                    (!names_in(top + "/.Trash/0/files").isEmpty() ||
+                     !names_in(top + "/.Trash/0/info").isEmpty()))
+                    errors += "\nin another user's trash";
                 if (!names_in(trash_files()).isEmpty())
                     errors += "\nin the home trash";
                 return errors;
