@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "core/export_cli.h"
+#include "cli/export_cli.h"
 #include "ui/main_window.h"
 #include "ui/translations.h"
 #ifdef _WIN32

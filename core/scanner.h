@@ -10,8 +10,10 @@
 //
 // Paths and names are byte strings exactly as the file system gives them; they are
 // never converted through a locale or a text encoding, so any name round-trips.
+//
+// The scan itself is made in core/scan/: scanner.cpp, and the pieces it hands each job to.
 
-#include "core/disk_usage.h"
+#include "core/scan/disk_usage.h"
 #include "core/file_identity.h"
 #include "core/native_handle.h"
 
@@ -28,7 +30,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/scan_report.h"
+#include "core/scan/scan_report.h"
 
 struct ScanItem {
     std::string path;       // the scanned folder's path joined with `name`
@@ -36,7 +38,7 @@ struct ScanItem {
     std::uint64_t size = 0; // bytes: a file's own length, or a folder's total
     std::string type;       // "file" or "folder"
     std::string size_str;   // format_size(size)
-    // Its files' space on disk and the multi-link files among them (core/disk_usage.h).
+    // Its files' space on disk and the multi-link files among them (core/scan/disk_usage.h).
     DiskUsage disk;
     // What the scan found under `name`: removal refuses whatever has taken its place since.
     FileIdentity identity;
@@ -122,7 +124,7 @@ public:
     // File-system failures never escape; an exception thrown by progress_callback does,
     // after is_scanning is cleared, with no sort and no final call. A stop requested through
     // `stop` ends the walk as stop_scan() does, and one requested before the call is kept:
-    // the walk then handles no child. `options` asks for more than that (scan_report.h);
+    // the walk then handles no child. `options` asks for more than that (core/scan/scan_report.h);
     // left at their defaults they change nothing of the above. Scans of one scanner run one at
     // a time: a call made while another thread's scan runs waits for it to end. Sets
     // scanned_folder.

@@ -21,7 +21,7 @@
 #include "core/history.h"
 #include "core/scan_comparison.h"
 #include "core/scanner.h"
-#include "core/shell_quote.h"
+#include "core/export/shell_quote.h"
 #include "test_support.h"
 
 using test_support::make_dir;

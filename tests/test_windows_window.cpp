@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "core/shell_quote.h"
+#include "core/export/shell_quote.h"
 #include "core/windows_system.h"
 #include "file_fixture.h"
 #include "ui/main_window.h"

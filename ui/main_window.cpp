@@ -37,6 +37,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "core/scan/shown_rows.h"
 #include "ui/file_names.h"
 #include "ui/plain_text.h"
 #include "ui/platform_words.h"
@@ -762,20 +763,11 @@ void MainWindow::show_results()
     if (!scanned_items_.empty())
         load_protected_items();
     const bool every_level = all_levels_checkbox->isChecked();
-    const auto size_of = [every_level](const ScanItem &item) {
-        return every_level ? item.all_levels_size : item.size;
-    };
     // The scan kept what either size asks for; the threshold, the order and the cap are
     // those of the size shown.
-    std::vector<ScanItem> shown;
-    for (const ScanItem &item : scanned_items_)
-        if (size_of(item) >= scanned_min_bytes_)
-            shown.push_back(item);
-    std::stable_sort(shown.begin(), shown.end(), [&size_of](const ScanItem &a, const ScanItem &b) {
-        return size_of(a) > size_of(b);
-    });
-    if (shown.size() > ScannerThread::max_results)
-        shown.resize(ScannerThread::max_results);
+    std::vector<ScanItem> shown =
+        shown_rows(scanned_items_, every_level ? SizeChoice::every_level : SizeChoice::ten_levels,
+                   scanned_min_bytes_, ScannerThread::max_results);
     // What lies below the depth limit in every direct child, listed or not (the scan counts
     // it in those it did not keep; items given otherwise count their own), and how many more
     // rows Count every level lists.

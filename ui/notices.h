@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/scan_report.h"
+#include "core/scan/scan_report.h"
 
 // A label of plain text that wraps at word boundaries and, where a word (a long path) is wider
 // than the label, inside it: every character is shown at any width, on as many lines as that

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "core/shell_quote.h"
+#include "core/export/shell_quote.h"
 #include "ui/row_menu.h"
 #ifdef Q_OS_WIN
 #include "core/windows_system.h"

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <utility>
 
-#include "core/export_rows.h"
+#include "core/export/export_rows.h"
 #include "ui/file_names.h"
 #include "ui/results_table.h"
 #include "ui/translations.h"

@@ -1,4 +1,4 @@
-#include "core/scan_report.h"
+#include "core/scan/scan_report.h"
 
 #include <atomic>
 #include <limits>

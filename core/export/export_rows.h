@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scan_comparison.h"
+#include "core/history/scan_comparison.h"
 
 struct ExportRow {
     std::string name; // bytes

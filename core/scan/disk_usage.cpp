@@ -1,4 +1,4 @@
-#include "core/disk_usage.h"
+#include "core/scan/disk_usage.h"
 
 #include <algorithm>
 #include <functional>

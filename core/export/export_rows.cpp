@@ -1,6 +1,6 @@
-#include "core/export_rows.h"
+#include "core/export/export_rows.h"
 
-#include "core/shell_quote.h"
+#include "core/export/shell_quote.h"
 
 namespace {
 

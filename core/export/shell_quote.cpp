@@ -1,4 +1,4 @@
-#include "core/shell_quote.h"
+#include "core/export/shell_quote.h"
 
 #include <cstddef>
 #include <cstring>

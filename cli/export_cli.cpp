@@ -1,8 +1,7 @@
-#include "core/export_cli.h"
+#include "cli/export_cli.h"
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -13,10 +12,11 @@
 #include <system_error>
 #include <vector>
 
-#include "core/export_rows.h"
-#include "core/history.h"
+#include "core/export/export_rows.h"
+#include "core/export/shell_quote.h"
+#include "core/history/history.h"
+#include "core/scan/shown_rows.h"
 #include "core/scanner.h"
-#include "core/shell_quote.h"
 
 namespace export_cli {
 namespace {
@@ -169,7 +169,7 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
     options.report = &report;
     options.children = &children;
     options.both_sizes = command.all_levels;
-    std::vector<ScanItem> items =
+    const std::vector<ScanItem> scanned =
         scanner.scan_directory(command.folder, {}, std::numeric_limits<std::size_t>::max(),
                                command.min_size_mb, {}, options);
     if (!report.root_error.empty()) {
@@ -183,22 +183,16 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
     const bool incomplete = report.unreadable_count > 0;
 
     const auto min_size = static_cast<std::uint64_t>(std::ceil(scanner.min_size_bytes));
-    // Sizes at every level: the scan kept the items either size asks for; the minimum and the
-    // order are those of the size written.
-    const auto bytes_of = [all = command.all_levels](const ScanItem &item) {
-        return all ? std::max(item.size, item.all_levels_size) : item.size;
-    };
-    if (command.all_levels) {
-        std::erase_if(items, [&](const ScanItem &item) { return bytes_of(item) < min_size; });
-        std::stable_sort(items.begin(), items.end(), [&](const ScanItem &a, const ScanItem &b) {
-            return bytes_of(a) > bytes_of(b);
-        });
-    }
+    // The rows the window shows for the size chosen. Sizes at every level: the scan kept the
+    // items either size asks for; the minimum and the order are those of the size written.
+    const SizeChoice size_choice =
+        command.all_levels ? SizeChoice::every_level : SizeChoice::ten_levels;
+    const std::vector<ScanItem> items = shown_rows(scanned, size_choice, min_size);
 
     std::vector<ExportRow> rows;
-    const auto add = [&rows, &bytes_of](const ScanItem &item, std::optional<ChildChange> change) {
-        rows.push_back(
-            {item.name, item.type, bytes_of(item), item.disk.allocated, change, item.path});
+    const auto add = [&rows, size_choice](const ScanItem &item, std::optional<ChildChange> change) {
+        rows.push_back({item.name, item.type, shown_size(item, size_choice), item.disk.allocated,
+                        change, item.path});
     };
     if (history::in_build()) {
         history::Store store;

@@ -2,7 +2,7 @@
 // What a scan can tell besides its items: running counts while it walks, and afterwards what
 // it could not read and how many items it did not keep; the options that ask for them.
 
-#include "core/disk_usage.h"
+#include "core/scan/disk_usage.h"
 #include "core/file_identity.h"
 
 #include <atomic>
