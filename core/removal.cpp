@@ -6,7 +6,7 @@
 #include "core/removal_internal.h"
 #include "core/scanner.h"
 #include "core/trash.h"
-#include "core/walk.h"
+#include "core/walk/walk.h"
 
 #include <cerrno>
 #include <iostream>

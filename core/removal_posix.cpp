@@ -6,7 +6,7 @@
 #include "core/scanner.h"
 #include "core/trash.h"
 #include "core/trash_platform.h"
-#include "core/walk.h"
+#include "core/walk/walk.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -6,8 +6,8 @@
 #include "core/removal_internal.h"
 #include "core/scanner.h"
 #include "core/trash.h"
-#include "core/walk.h"
-#include "core/walk_platform.h"
+#include "core/walk/walk.h"
+#include "core/walk/walk_platform.h"
 #include "core/windows_system.h"
 
 #include <vector>

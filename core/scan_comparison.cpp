@@ -1,6 +1,6 @@
 #include "core/scan_comparison.h"
 
-#include "core/walk.h"
+#include "core/walk/walk.h"
 
 #include <algorithm>
 #include <limits>

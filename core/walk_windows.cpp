@@ -1,7 +1,7 @@
 // The walk on Windows: the listing, and folders opened relative to their parent's handle.
 #include "core/walk_windows.h"
 
-#include "core/walk.h"
+#include "core/walk/walk.h"
 #include "core/windows_system.h"
 #include "core/file_identity.h"
 #include "core/file_systems.h"

@@ -3,7 +3,7 @@
 // into the caller's buffer. Each entry of the listing carries its length, its space on disk
 // and its file id, so a file is counted without being opened.
 
-#include "core/walk_platform.h"
+#include "core/walk/walk_platform.h"
 
 #include <string>
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/scanner.h"
-#include "core/walk.h"
+#include "core/walk/walk.h"
 #include "test_support.h"
 
 using test_support::du_files;

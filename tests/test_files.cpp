@@ -5,7 +5,7 @@
 
 #include "core/scanner.h"
 #include "core/trash.h"
-#include "core/walk.h"
+#include "core/walk/walk.h"
 #include "file_fixture.h"
 
 #ifdef _WIN32

@@ -40,7 +40,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/walk.h"
+#include "core/walk/walk.h"
 #include "test_support.h"
 #include "ui/main_window.h"
 #include "ui/translations.h"

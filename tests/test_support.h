@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/walk.h"
+#include "core/walk/walk.h"
 
 namespace test_support {
 

@@ -7,7 +7,7 @@
 #include "core/removal_internal.h"
 #include "core/scanner.h"
 #include "core/trash.h"
-#include "core/walk.h"
+#include "core/walk/walk.h"
 #include "core/walk_windows.h"
 #include "core/windows_system.h"
 #include "file_fixture.h"

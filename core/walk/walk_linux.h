@@ -2,7 +2,7 @@
 // The walk's listing on Linux: getdents64 straight into the caller's buffer, so no DIR is
 // allocated per folder and no entry is copied.
 
-#include "core/walk_platform.h"
+#include "core/walk/walk_platform.h"
 
 #include <dirent.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The walk's listing on other POSIX systems: readdir.
 
-#include "core/walk_platform.h"
+#include "core/walk/walk_platform.h"
 
 #include <dirent.h>
 #include <unistd.h>

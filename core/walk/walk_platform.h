@@ -1,7 +1,7 @@
 #pragma once
 // What the walk asks of the system that differs between platforms; private to the core.
 // CMake builds one of walk_linux.{h,cpp}, walk_posix.{h,cpp} and walk_windows.{h,cpp}, and
-// walk.cpp includes the header it names in CLEARLOFT_WALK_PLATFORM_HEADER. Each header
+// listing.h includes the header it names in CLEARLOFT_WALK_PLATFORM_HEADER. Each header
 // defines DirStream, inline where the system allows, since its next() runs once per entry:
 //
 //   class DirStream {

@@ -1,6 +1,6 @@
 // The walk's stat on Linux: statx.
 
-#include "core/walk_linux.h"
+#include "core/walk/walk_linux.h"
 
 #include <fcntl.h>
 #include <linux/openat2.h>

@@ -7,11 +7,17 @@
 // system records it, so folders and links cost no stat; regular files, and entries of
 // unknown kind, cost one stat that does not follow links. No path is built below the
 // folder being measured and nothing is allocated per entry.
+//
+// Its pieces, in core/walk/: records.h, a measurement's records; pool.h and pool.cpp, the
+// queue and the gate; lister.h and lister.cpp, the per-entry listing loop; deep_walk.cpp, the
+// walk below the depth limit; walker.cpp, Walker over the pool; threads.cpp, the thread count;
+// listing.h and listing.cpp, listing and probing; system_calls_posix.cpp and walk_<platform>.*,
+// what is asked of the system.
 
-#include "core/disk_usage.h"
+#include "core/scan/disk_usage.h"
 #include "core/file_identity.h"
 #include "core/file_systems.h"
-#include "core/scan_report.h"
+#include "core/scan/scan_report.h"
 #include "core/native_handle.h"
 #include "core/unique_fd.h"
 
@@ -28,6 +34,9 @@ namespace walk {
 
 using clearloft::folder_handle;
 using Fd = clearloft::UniqueFd;
+
+// The threads of a Walker and what they share; private to core/walk/.
+struct Pool;
 
 // One entry of a listing read whole. `type` is the listing's own d_type (DT_UNKNOWN when
 // the file system does not record kinds).
@@ -218,7 +227,6 @@ public:
     Outcome wait(std::size_t id);
 
 private:
-    struct Pool;
     std::unique_ptr<Pool> pool_;
 };
 

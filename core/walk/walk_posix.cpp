@@ -1,6 +1,6 @@
 // The walk's stat on other POSIX systems: fstatat.
 
-#include "core/walk_posix.h"
+#include "core/walk/walk_posix.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
