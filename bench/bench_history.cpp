@@ -8,8 +8,8 @@
 // keeps a made-up scan of 1,000,000 children in a fresh database, N times, and prints the
 // median: what a folder of a million files costs to keep, whatever the disk holds.
 
-#include "core/history.h"
-#include "core/scan_comparison.h"
+#include "core/history/history.h"
+#include "core/history/scan_comparison.h"
 #include "core/scanner.h"
 
 #include <sys/resource.h>

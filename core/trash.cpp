@@ -2,10 +2,10 @@
 // each kind of trash lives in the platform's own files (trash_posix.cpp, trash_windows.cpp).
 #include "core/trash.h"
 
+#include "core/data_home.h"
 #include "core/trash_platform.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <mutex>
 
 namespace clearloft::trash {
@@ -70,10 +70,7 @@ Outcome move_to_recycle_bin(const std::string &path)
 
 std::string platform_part::freedesktop_home_trash(const std::string &home)
 {
-    const char *data_home = std::getenv("XDG_DATA_HOME");
-    if (data_home && data_home[0] == '/')
-        return std::string(data_home) + "/Trash";
-    return home + "/.local/share/Trash";
+    return clearloft::data_home(home) + "/Trash";
 }
 
 } // namespace clearloft::trash

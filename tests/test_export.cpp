@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/history.h"
+#include "core/history/history.h"
 #include "core/scanner.h"
 #include "export_support.h"
 #include "test_support.h"

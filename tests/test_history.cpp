@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/history.h"
-#include "core/scan_comparison.h"
+#include "core/history/history.h"
+#include "core/history/scan_comparison.h"
 #include "core/scanner.h"
 #include "core/export/shell_quote.h"
 #include "test_support.h"

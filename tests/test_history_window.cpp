@@ -24,7 +24,7 @@
 #include <memory>
 #include <string>
 
-#include "core/history.h"
+#include "core/history/history.h"
 #include "export_support.h"
 #include "test_support.h"
 #include "window_support.h"

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "core/history.h"
+#include "core/history/history.h"
 #include "test_support.h"
 #include "ui/main_window.h"
 #include "ui/notices.h"

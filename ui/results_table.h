@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scan_comparison.h"
+#include "core/history/scan_comparison.h"
 #include "core/scanner.h"
 
 class QCheckBox;

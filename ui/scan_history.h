@@ -19,8 +19,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/history.h"
-#include "core/scan_comparison.h"
+#include "core/history/history.h"
+#include "core/history/scan_comparison.h"
 #include "core/scanner.h"
 
 class QCheckBox;

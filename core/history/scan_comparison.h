@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/file_identity.h"
-#include "core/scan_report.h"
+#include "core/scan/scan_report.h"
 #include "core/scanner.h"
 
 // A direct child as an earlier scan recorded it.

@@ -1,4 +1,6 @@
-#include "core/history_files.h"
+// The history's folder opened level by level without following links, and the SQLite system
+// calls turned into calls relative to it (files.h).
+#include "core/history/files.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>

@@ -1,5 +1,5 @@
 // The history store left out of the build: nothing is kept, nothing is compared.
-#include "core/history.h"
+#include "core/history/history.h"
 
 namespace history {
 

@@ -1,4 +1,5 @@
-#include "core/history_record.h"
+// The codec of a kept scan's child records (record.h).
+#include "core/history/record.h"
 
 namespace history::record {
 namespace {

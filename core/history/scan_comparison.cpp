@@ -1,4 +1,5 @@
-#include "core/scan_comparison.h"
+// How a scan's children compare with an earlier scan's (scan_comparison.h).
+#include "core/history/scan_comparison.h"
 
 #include "core/walk/walk.h"
 

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "core/scan_comparison.h"
-#include "core/scan_report.h"
+#include "core/history/scan_comparison.h"
+#include "core/scan/scan_report.h"
 #include "core/scanner.h"
 
 namespace history {

@@ -1,4 +1,6 @@
-#include "core/history.h"
+// What the history makes of one finished scan: the earlier scans read for the comparison, then
+// the scan kept.
+#include "core/history/history.h"
 
 namespace history {
 

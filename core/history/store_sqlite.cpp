@@ -1,4 +1,7 @@
-#include "core/history.h"
+// The history's store: opening the database through its checked folder, keeping a scan and
+// dropping the oldest beyond the limits, reading the scans and children kept, and what a damaged,
+// full, busy or refused database makes of each call.
+#include "core/history/history.h"
 
 #include <sqlite3.h>
 
@@ -7,116 +10,22 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
-#include "core/history_files.h"
-#include "core/history_record.h"
+#include "core/data_home.h"
+#include "core/history/files.h"
+#include "core/history/record.h"
+#include "core/history/schema.h"
+#include "core/history/statement.h"
 
 namespace history {
 namespace {
 
-// The first schema. A new database is made in it and brought up through every migration, so
-// the path a database of an earlier version takes is the one every database takes.
-constexpr const char *schema_1 = R"(
-CREATE TABLE folder(id INTEGER PRIMARY KEY, path BLOB NOT NULL, device INTEGER NOT NULL,
-                    inode INTEGER NOT NULL, UNIQUE(path, device, inode));
-CREATE TABLE scan(id INTEGER PRIMARY KEY, folder INTEGER NOT NULL REFERENCES folder(id),
-                  time INTEGER NOT NULL, min_size INTEGER NOT NULL);
-CREATE TABLE child(scan INTEGER NOT NULL REFERENCES scan(id), name BLOB NOT NULL,
-                   kind INTEGER NOT NULL, size INTEGER NOT NULL, on_disk INTEGER NOT NULL,
-                   device INTEGER NOT NULL, inode INTEGER NOT NULL);
-CREATE INDEX child_of_scan ON child(scan);
-PRAGMA user_version = 1;
-)";
-
-// Version 2 keeps a scan's children packed in one blob of the scan's row (history_record.h),
-// with its total and their number beside it: a million rows cost seconds to write, one blob of
-// a million records a fraction of one.
-constexpr const char *schema_2_columns = R"(
-ALTER TABLE scan ADD COLUMN total INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE scan ADD COLUMN child_count INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE scan ADD COLUMN children BLOB NOT NULL DEFAULT X'';
-CREATE INDEX scan_of_folder ON scan(folder, time);
-)";
-
-// Version 3 keeps how each scan was made and whether it met folders it could not read; each
-// child's record says the same of the child.
-constexpr const char *schema_3_columns = R"(
-ALTER TABLE scan ADD COLUMN one_file_system INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE scan ADD COLUMN incomplete INTEGER NOT NULL DEFAULT 0;
-PRAGMA user_version = 3;
-)";
-static_assert(schema_version == 3);
-
 // Beyond the year 9999 no date can be shown: such a time is damage.
 constexpr std::int64_t latest_time = 253402300799;
-
-// SQLite keeps signed 64-bit integers; byte counts and inode numbers go through unchanged.
-sqlite3_int64 as_sql(std::uint64_t value) { return static_cast<sqlite3_int64>(value); }
-std::uint64_t from_sql(sqlite3_int64 value) { return static_cast<std::uint64_t>(value); }
-
-class Statement {
-public:
-    Statement(sqlite3 *db, const char *sql)
-    {
-        code_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    int prepared() const { return code_; }
-    Statement &bind(int i, std::uint64_t value)
-    {
-        sqlite3_bind_int64(stmt_, i, as_sql(value));
-        return *this;
-    }
-    Statement &bind_int(int i, sqlite3_int64 value)
-    {
-        sqlite3_bind_int64(stmt_, i, value);
-        return *this;
-    }
-    Statement &bind_blob(int i, const std::string &bytes)
-    {
-        // A zero-length blob bound from a null pointer would be NULL, which the schema refuses.
-        sqlite3_bind_blob(stmt_, i, bytes.empty() ? "" : bytes.data(),
-                          static_cast<int>(bytes.size()), SQLITE_STATIC);
-        return *this;
-    }
-    // SQLITE_ROW, SQLITE_DONE or an error.
-    int step() { return sqlite3_step(stmt_); }
-    void reset() { sqlite3_reset(stmt_); }
-    // Runs it to its end and makes it ready for new values.
-    int run()
-    {
-        int code = sqlite3_step(stmt_);
-        sqlite3_reset(stmt_);
-        return code == SQLITE_ROW ? SQLITE_DONE : code;
-    }
-    sqlite3_int64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
-    int type(int column) const { return sqlite3_column_type(stmt_, column); }
-    // Valid until the next step.
-    std::string_view bytes(int column) const
-    {
-        const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt_, column));
-        return data
-            ? std::string_view(data, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
-            : std::string_view();
-    }
-    std::string blob(int column) const
-    {
-        const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt_, column));
-        return data
-            ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
-            : std::string();
-    }
-
-private:
-    sqlite3_stmt *stmt_ = nullptr;
-    int code_ = SQLITE_OK;
-};
 
 // "2026-12-15-193610": when a damaged file was set aside, in local time.
 std::string timestamp()
@@ -137,59 +46,17 @@ bool is_damage(int code)
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// Packs every scan's child rows of a version 1 database into the scan's own row.
-int pack_children_of_version_1(sqlite3 *db)
-{
-    Statement scans(db, "SELECT scan.id, device FROM scan JOIN folder ON folder.id = scan.folder");
-    Statement rows(db,
-                   "SELECT name, kind, size, on_disk, device, inode FROM child "
-                   "WHERE scan = ? ORDER BY rowid");
-    Statement update(db, "UPDATE scan SET children = ?, total = ?, child_count = ? WHERE id = ?");
-    std::vector<std::pair<sqlite3_int64, std::uint64_t>> ids;
-    int code;
-    while ((code = scans.step()) == SQLITE_ROW)
-        ids.emplace_back(scans.integer(0), from_sql(scans.integer(1)));
-    if (code != SQLITE_DONE)
-        return code;
-    for (const auto &[id, device] : ids) {
-        std::string packed;
-        std::uint64_t total = 0;
-        std::uint64_t count = 0;
-        rows.bind_int(1, id);
-        while ((code = rows.step()) == SQLITE_ROW) {
-            const std::uint64_t size = from_sql(rows.integer(2));
-            record::pack(packed, device, rows.blob(0), static_cast<FileKind>(rows.integer(1)),
-                         false, size, from_sql(rows.integer(3)), from_sql(rows.integer(4)),
-                         from_sql(rows.integer(5)));
-            total += size;
-            ++count;
-        }
-        rows.reset();
-        if (code != SQLITE_DONE)
-            return code;
-        update.bind_blob(1, packed).bind(2, total).bind(3, count).bind_int(4, id);
-        if ((code = update.run()) != SQLITE_DONE)
-            return code;
-    }
-    return SQLITE_OK;
-}
-
 } // namespace
 
 bool in_build() { return true; }
 
 std::string default_path()
 {
-    const char *data = std::getenv("XDG_DATA_HOME");
-    std::string base;
-    if (data && data[0] == '/') {
-        base = data;
-    } else {
-        const char *home = std::getenv("HOME");
-        if (!home || home[0] != '/')
-            return {};
-        base = std::string(home) + "/.local/share";
-    }
+    const char *home = std::getenv("HOME");
+    const std::string base = clearloft::data_home(
+        home && home[0] == '/' ? std::optional<std::string_view>(home) : std::nullopt);
+    if (base.empty())
+        return {};
     return base + "/clearloft/history.sqlite3";
 }
 
@@ -342,34 +209,9 @@ bool Store::ready()
     }
     exec("PRAGMA synchronous = NORMAL");
     if (version < schema_version) {
-        bool done = exec("BEGIN IMMEDIATE");
-        if (done) {
-            // Another Clearloft may have brought it up to date meanwhile.
-            Statement read(handle, "PRAGMA user_version");
-            read.step();
-            version = static_cast<int>(read.integer(0));
-        }
-        if (done && version == 0)
-            done = exec(schema_1), version = 1;
-        if (done && version == 1) {
-            done = exec(schema_2_columns);
-            if (done)
-                code = pack_children_of_version_1(handle), done = code == SQLITE_OK;
-            if (done)
-                done = exec("DROP TABLE child; PRAGMA user_version = 2");
-            version = 2;
-        }
-        if (done && version == 2)
-            done = exec(schema_3_columns), version = 3;
-        if (done)
-            done = exec("COMMIT");
-        if (!done) {
-            // The first error is the one to tell: the rollback's own would hide it.
-            const int failed = code;
-            std::string message = sqlite3_errmsg(handle);
-            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
-            return not_opened(failed, std::move(message));
-        }
+        std::string message;
+        if ((code = schema::migrate(handle, message)) != SQLITE_OK)
+            return not_opened(code, std::move(message));
     }
     return true;
 }

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/scan_comparison.h"
+#include "core/history/scan_comparison.h"
 
 namespace history::record {
 
