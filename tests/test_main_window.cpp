@@ -1575,6 +1575,10 @@ int check_small_screen(const char *language)
          QCoreApplication::translate("ScanHistory", "%n item(s) gone since then (%1)", nullptr, 3)
              .arg(translations::size_text(7340032))},
         QStringLiteral("old.bin (7.00 MB)"));
+    // With the drop-down of earlier scans beside them, as after a comparison.
+    window.history_combo->addItem(date);
+    window.history_combo->setVisible(true);
+    window.history_label->setVisible(true);
     window.status_label->setText(
         QCoreApplication::translate("MainWindow", "Stopped: %n item(s) found", nullptr, 5000));
     if (window.notice_label->isHidden() || texts_whole(window) != 0)
