@@ -425,8 +425,9 @@ def walk(reader, keys, home):
     expect_focus(reader, keys, "Shift+F10", "menu item", "Open")
     expect_focus(reader, keys, "Escape", "table cell", "big.bin")
 
-    # Delete: the confirmation, Yes by default; Return moves the item to the trash.
-    expect_focus(reader, keys, "Delete", "push button", "Yes")
+    # Delete: the confirmation, No by default; Shift+Tab reaches Yes, and Return on it moves
+    # the item to the trash.
+    expect_focus(reader, keys, "Delete", "push button", "No")
     question = reader.find("alert", "Confirm Move to Trash") or reader.find(
         "dialog", "Confirm Move to Trash")
     if question is None:
@@ -434,6 +435,7 @@ def walk(reader, keys, home):
     if not reader.find("label", "Move 1 item(s) to the trash?\n\n"
                        "You can restore them from the trash until it is emptied.", question):
         fail("the confirmation does not say what it asks")
+    expect_focus(reader, keys, "Shift+Tab", "push button", "Yes")
     since = len(reader.events)
     keys.press("Return")
     outcome = reader.wait(lambda: reader.find("alert", "Success") or reader.find(
