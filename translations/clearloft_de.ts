@@ -203,6 +203,14 @@
         <source>unknown file system</source>
         <translation>unbekanntes Dateisystem</translation>
     </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>In den Papierkorb</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
+        <translation>Der Platz (%1) wird frei, sobald der Papierkorb geleert wird.</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -249,6 +257,13 @@
     <message>
         <source>and %1 more mount(s)</source>
         <translation>Weitere Einhängepunkte: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sizes count files up to 10 levels deep; %1 lies deeper; Count every level lists %n more item(s)</source>
+        <translation>
+            <numerusform>Größen zählen Dateien bis 10 Ebenen tief; %1 in tieferen Ebenen; „Alle Ebenen zählen“ listet %n Element mehr</numerusform>
+            <numerusform>Größen zählen Dateien bis 10 Ebenen tief; %1 in tieferen Ebenen; „Alle Ebenen zählen“ listet %n Elemente mehr</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -461,6 +476,98 @@ Dies kann nicht rückgängig gemacht werden.</translation>
         <source>Stopped</source>
         <translation>Angehalten</translation>
     </message>
+    <message>
+        <source>Nothing to Remove</source>
+        <translation>Nichts zu entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing would be removed: %n item(s) will be kept.</source>
+        <translation>
+            <numerusform>Nichts würde entfernt: %n Element wird behalten.</numerusform>
+            <numerusform>Nichts würde entfernt: %n Elemente werden behalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting every level, the removal takes %1 in all.</source>
+        <translation>Alle Ebenen gezählt, entfernt dies insgesamt %1.</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Recycle Bin</source>
+        <translation>Verschieben in den Papierkorb bestätigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the Recycle Bin?
+
+You can restore them from the Recycle Bin until it is emptied.</source>
+        <translation>
+            <numerusform>%n Element in den Papierkorb verschieben?
+
+Sie können es wiederherstellen, bis der Papierkorb geleert wird.</numerusform>
+            <numerusform>%n Elemente in den Papierkorb verschieben?
+
+Sie können sie wiederherstellen, bis der Papierkorb geleert wird.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Recycle Bin</source>
+        <translation>In den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Moving items to the Recycle Bin...</source>
+        <translation>Elemente werden in den Papierkorb verschoben …</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>%n Element in den Papierkorb verschoben</numerusform>
+            <numerusform>%n Elemente in den Papierkorb verschoben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the Recycle Bin but failed to move %2 item(s)</source>
+        <translation>In den Papierkorb verschoben: %1; nicht verschoben: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not move %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>%n Element konnte nicht in den Papierkorb verschoben werden</numerusform>
+            <numerusform>%n Elemente konnten nicht in den Papierkorb verschoben werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin error: %1</source>
+        <translation>Fehler beim Verschieben in den Papierkorb: %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the Recycle Bin</source>
+        <translation>Fehler beim Verschieben in den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the Recycle Bin?</source>
+        <translation>Möchten Sie %1 wirklich in den Papierkorb verschieben?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin</source>
+        <translation>%1 wurde in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin</source>
+        <translation>%1 konnte nicht in den Papierkorb verschoben werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %1 of %n item(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%1 von %n Element in den Papierkorb verschoben.</numerusform>
+            <numerusform>%1 von %n Elementen in den Papierkorb verschoben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n Element konnte nicht in den Papierkorb verschoben werden.</numerusform>
+            <numerusform>%n Elemente konnten nicht in den Papierkorb verschoben werden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -572,6 +679,22 @@ Dateien aller Ebenen: %2
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>No file manager answered for %1.</source>
+        <translation>Keine Dateiverwaltung hat für %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Im Explorer anzeigen</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>In den Papierkorb</translation>
+    </message>
+    <message>
+        <source>File Explorer could not show %1.</source>
+        <translation>Der Explorer konnte %1 nicht anzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>ScanHistory</name>
@@ -605,6 +728,18 @@ Dateien aller Ebenen: %2
     <message>
         <source>and %1 more</source>
         <translation>Weitere: %1</translation>
+    </message>
+    <message>
+        <source>The history is still busy: this scan was not kept</source>
+        <translation>Der Verlauf ist noch beschäftigt: Dieser Scan wurde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 · this file system only</source>
+        <translation>%1 · nur dieses Dateisystem</translation>
+    </message>
+    <message>
+        <source>No change since the scan of %1</source>
+        <translation>Keine Änderung seit dem Scan vom %1</translation>
     </message>
 </context>
 <context>
@@ -719,6 +854,10 @@ Dateien aller Ebenen: %2
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Move the ticked items to the Recycle Bin (%1)</source>
+        <translation>Die angehakten Elemente in den Papierkorb verschieben (%1)</translation>
+    </message>
 </context>
 <context>
     <name>results</name>
@@ -729,6 +868,10 @@ Dateien aller Ebenen: %2
     <message>
         <source>new</source>
         <translation>neu</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>unvollständig</translation>
     </message>
 </context>
 </TS>

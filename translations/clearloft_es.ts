@@ -203,6 +203,14 @@
         <source>unknown file system</source>
         <translation>sistema de archivos desconocido</translation>
     </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Mover a la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
+        <translation>El espacio (%1) se libera al vaciar la Papelera de reciclaje.</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -249,6 +257,13 @@
     <message>
         <source>and %1 more mount(s)</source>
         <translation>Otros puntos de montaje: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sizes count files up to 10 levels deep; %1 lies deeper; Count every level lists %n more item(s)</source>
+        <translation>
+            <numerusform>Los tamaños cuentan archivos hasta 10 niveles de profundidad; hay %1 más abajo; «Contar todos los niveles» muestra %n elemento más</numerusform>
+            <numerusform>Los tamaños cuentan archivos hasta 10 niveles de profundidad; hay %1 más abajo; «Contar todos los niveles» muestra %n elementos más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -461,6 +476,98 @@ Esta acción no se puede deshacer.</translation>
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
+    <message>
+        <source>Nothing to Remove</source>
+        <translation>Nada que eliminar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing would be removed: %n item(s) will be kept.</source>
+        <translation>
+            <numerusform>No se eliminaría nada: se conservará %n elemento.</numerusform>
+            <numerusform>No se eliminaría nada: se conservarán %n elementos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting every level, the removal takes %1 in all.</source>
+        <translation>Contando todos los niveles, la eliminación abarca %1 en total.</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Recycle Bin</source>
+        <translation>Confirmar envío a la Papelera de reciclaje</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the Recycle Bin?
+
+You can restore them from the Recycle Bin until it is emptied.</source>
+        <translation>
+            <numerusform>¿Mover %n elemento a la Papelera de reciclaje?
+
+Podrá restaurarlo mientras no se vacíe la Papelera de reciclaje.</numerusform>
+            <numerusform>¿Mover %n elementos a la Papelera de reciclaje?
+
+Podrá restaurarlos mientras no se vacíe la Papelera de reciclaje.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Recycle Bin</source>
+        <translation>Moviendo a la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Moving items to the Recycle Bin...</source>
+        <translation>Moviendo elementos a la Papelera de reciclaje…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>Se movió %n elemento a la Papelera de reciclaje</numerusform>
+            <numerusform>Se movieron %n elementos a la Papelera de reciclaje</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the Recycle Bin but failed to move %2 item(s)</source>
+        <translation>Movidos a la Papelera de reciclaje: %1; sin mover: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not move %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>No se pudo mover %n elemento a la Papelera de reciclaje</numerusform>
+            <numerusform>No se pudieron mover %n elementos a la Papelera de reciclaje</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin error: %1</source>
+        <translation>Error al mover a la Papelera de reciclaje: %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the Recycle Bin</source>
+        <translation>Error al mover a la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the Recycle Bin?</source>
+        <translation>¿Seguro que quiere mover %1 a la Papelera de reciclaje?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin</source>
+        <translation>%1 se movió a la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin</source>
+        <translation>No se pudo mover %1 a la Papelera de reciclaje</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %1 of %n item(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>Movidos a la Papelera de reciclaje: %1 de %n elemento.</numerusform>
+            <numerusform>Movidos a la Papelera de reciclaje: %1 de %n elementos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>No se pudo mover %n elemento a la Papelera de reciclaje.</numerusform>
+            <numerusform>No se pudieron mover %n elementos a la Papelera de reciclaje.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -572,6 +679,22 @@ Archivos en todos los niveles: %2
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>No file manager answered for %1.</source>
+        <translation>Ningún gestor de archivos respondió para %1.</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Mostrar en el Explorador de archivos</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Mover a la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>File Explorer could not show %1.</source>
+        <translation>El Explorador de archivos no pudo mostrar %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScanHistory</name>
@@ -605,6 +728,18 @@ Archivos en todos los niveles: %2
     <message>
         <source>and %1 more</source>
         <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>The history is still busy: this scan was not kept</source>
+        <translation>El historial todavía está ocupado: este análisis no se ha guardado</translation>
+    </message>
+    <message>
+        <source>%1 · this file system only</source>
+        <translation>%1 · solo este sistema de archivos</translation>
+    </message>
+    <message>
+        <source>No change since the scan of %1</source>
+        <translation>Sin cambios desde el análisis del %1</translation>
     </message>
 </context>
 <context>
@@ -719,6 +854,10 @@ Archivos en todos los niveles: %2
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Move the ticked items to the Recycle Bin (%1)</source>
+        <translation>Mover los elementos marcados a la Papelera de reciclaje (%1)</translation>
+    </message>
 </context>
 <context>
     <name>results</name>
@@ -729,6 +868,10 @@ Archivos en todos los niveles: %2
     <message>
         <source>new</source>
         <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
     </message>
 </context>
 </TS>

@@ -203,6 +203,14 @@
         <source>unknown file system</source>
         <translation>système de fichiers inconnu</translation>
     </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Mettre à la Corbeille</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
+        <translation>L&apos;espace (%1) sera libéré quand la Corbeille sera vidée.</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -249,6 +257,13 @@
     <message>
         <source>and %1 more mount(s)</source>
         <translation>Autres points de montage : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sizes count files up to 10 levels deep; %1 lies deeper; Count every level lists %n more item(s)</source>
+        <translation>
+            <numerusform>Les tailles comptent les fichiers jusqu&apos;à 10 niveaux ; %1 au-delà ; « Compter tous les niveaux » liste %n élément de plus</numerusform>
+            <numerusform>Les tailles comptent les fichiers jusqu&apos;à 10 niveaux ; %1 au-delà ; « Compter tous les niveaux » liste %n éléments de plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -461,6 +476,98 @@ Cette action est irréversible.</translation>
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
+    <message>
+        <source>Nothing to Remove</source>
+        <translation>Rien à supprimer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing would be removed: %n item(s) will be kept.</source>
+        <translation>
+            <numerusform>Rien ne serait supprimé : %n élément sera conservé.</numerusform>
+            <numerusform>Rien ne serait supprimé : %n éléments seront conservés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting every level, the removal takes %1 in all.</source>
+        <translation>En comptant tous les niveaux, la suppression porte sur %1 au total.</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Recycle Bin</source>
+        <translation>Confirmer la mise à la Corbeille</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the Recycle Bin?
+
+You can restore them from the Recycle Bin until it is emptied.</source>
+        <translation>
+            <numerusform>Mettre %n élément à la Corbeille ?
+
+Vous pourrez le restaurer tant que la Corbeille n’est pas vidée.</numerusform>
+            <numerusform>Mettre %n éléments à la Corbeille ?
+
+Vous pourrez les restaurer tant que la Corbeille n’est pas vidée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Recycle Bin</source>
+        <translation>Mise à la Corbeille</translation>
+    </message>
+    <message>
+        <source>Moving items to the Recycle Bin...</source>
+        <translation>Mise à la Corbeille des éléments…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>%n élément mis à la Corbeille</numerusform>
+            <numerusform>%n éléments mis à la Corbeille</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the Recycle Bin but failed to move %2 item(s)</source>
+        <translation>Mis à la Corbeille : %1 ; échecs : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not move %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>Impossible de mettre %n élément à la Corbeille</numerusform>
+            <numerusform>Impossible de mettre %n éléments à la Corbeille</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin error: %1</source>
+        <translation>Erreur de mise à la Corbeille : %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the Recycle Bin</source>
+        <translation>Erreur pendant la mise à la Corbeille</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the Recycle Bin?</source>
+        <translation>Voulez-vous vraiment mettre %1 à la Corbeille ?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin</source>
+        <translation>%1 a été mis à la Corbeille</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin</source>
+        <translation>Impossible de mettre %1 à la Corbeille</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %1 of %n item(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%1 sur %n élément mis à la Corbeille.</numerusform>
+            <numerusform>%1 sur %n éléments mis à la Corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n élément n&apos;a pas pu être mis à la Corbeille.</numerusform>
+            <numerusform>%n éléments n&apos;ont pas pu être mis à la Corbeille.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -572,6 +679,22 @@ Fichiers à tous les niveaux : %2
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>No file manager answered for %1.</source>
+        <translation>Aucun gestionnaire de fichiers n’a répondu pour %1.</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Afficher dans l’Explorateur de fichiers</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Mettre à la Corbeille</translation>
+    </message>
+    <message>
+        <source>File Explorer could not show %1.</source>
+        <translation>L’Explorateur de fichiers n’a pas pu afficher %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScanHistory</name>
@@ -605,6 +728,18 @@ Fichiers à tous les niveaux : %2
     <message>
         <source>and %1 more</source>
         <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>The history is still busy: this scan was not kept</source>
+        <translation>L&apos;historique est encore occupé : cette analyse n&apos;a pas été conservée</translation>
+    </message>
+    <message>
+        <source>%1 · this file system only</source>
+        <translation>%1 · ce système de fichiers seulement</translation>
+    </message>
+    <message>
+        <source>No change since the scan of %1</source>
+        <translation>Aucun changement depuis l&apos;analyse du %1</translation>
     </message>
 </context>
 <context>
@@ -719,6 +854,10 @@ Fichiers à tous les niveaux : %2
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Move the ticked items to the Recycle Bin (%1)</source>
+        <translation>Mettre les éléments cochés à la Corbeille (%1)</translation>
+    </message>
 </context>
 <context>
     <name>results</name>
@@ -729,6 +868,10 @@ Fichiers à tous les niveaux : %2
     <message>
         <source>new</source>
         <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incomplet</translation>
     </message>
 </context>
 </TS>

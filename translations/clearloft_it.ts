@@ -203,6 +203,14 @@
         <source>unknown file system</source>
         <translation>file system sconosciuto</translation>
     </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Sposta nel Cestino</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
+        <translation>Lo spazio (%1) viene liberato quando si svuota il Cestino.</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -249,6 +257,13 @@
     <message>
         <source>and %1 more mount(s)</source>
         <translation>e altri punti di montaggio: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sizes count files up to 10 levels deep; %1 lies deeper; Count every level lists %n more item(s)</source>
+        <translation>
+            <numerusform>Le dimensioni contano i file fino a 10 livelli; %1 è più in profondità; «Conta ogni livello» elenca %n elemento in più</numerusform>
+            <numerusform>Le dimensioni contano i file fino a 10 livelli; %1 è più in profondità; «Conta ogni livello» elenca %n elementi in più</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -461,6 +476,98 @@ Questa azione non può essere annullata.</translation>
         <source>Stopped</source>
         <translation>Fermato</translation>
     </message>
+    <message>
+        <source>Nothing to Remove</source>
+        <translation>Niente da rimuovere</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing would be removed: %n item(s) will be kept.</source>
+        <translation>
+            <numerusform>Non verrebbe rimosso nulla: %n elemento verrà mantenuto.</numerusform>
+            <numerusform>Non verrebbe rimosso nulla: %n elementi verranno mantenuti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting every level, the removal takes %1 in all.</source>
+        <translation>Contando ogni livello, la rimozione riguarda %1 in tutto.</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Recycle Bin</source>
+        <translation>Conferma spostamento nel Cestino</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the Recycle Bin?
+
+You can restore them from the Recycle Bin until it is emptied.</source>
+        <translation>
+            <numerusform>Spostare %n elemento nel Cestino?
+
+Potrai ripristinarlo finché il Cestino non viene svuotato.</numerusform>
+            <numerusform>Spostare %n elementi nel Cestino?
+
+Potrai ripristinarli finché il Cestino non viene svuotato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Recycle Bin</source>
+        <translation>Spostamento nel Cestino</translation>
+    </message>
+    <message>
+        <source>Moving items to the Recycle Bin...</source>
+        <translation>Spostamento degli elementi nel Cestino…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>%n elemento spostato nel Cestino</numerusform>
+            <numerusform>%n elementi spostati nel Cestino</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the Recycle Bin but failed to move %2 item(s)</source>
+        <translation>Spostati nel Cestino: %1; non spostati: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not move %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>Impossibile spostare %n elemento nel Cestino</numerusform>
+            <numerusform>Impossibile spostare %n elementi nel Cestino</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin error: %1</source>
+        <translation>Errore durante lo spostamento nel Cestino: %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the Recycle Bin</source>
+        <translation>Errore durante lo spostamento nel Cestino</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the Recycle Bin?</source>
+        <translation>Spostare davvero %1 nel Cestino?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin</source>
+        <translation>%1 è stato spostato nel Cestino</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin</source>
+        <translation>Impossibile spostare %1 nel Cestino</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %1 of %n item(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>Spostati nel Cestino %1 di %n elemento.</numerusform>
+            <numerusform>Spostati nel Cestino %1 di %n elementi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>Impossibile spostare nel Cestino %n elemento.</numerusform>
+            <numerusform>Impossibile spostare nel Cestino %n elementi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -572,6 +679,22 @@ File a ogni livello: %2
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>No file manager answered for %1.</source>
+        <translation>Nessun gestore file ha risposto per %1.</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Mostra in Esplora file</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Sposta nel Cestino</translation>
+    </message>
+    <message>
+        <source>File Explorer could not show %1.</source>
+        <translation>Esplora file non è riuscito a mostrare %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScanHistory</name>
@@ -605,6 +728,18 @@ File a ogni livello: %2
     <message>
         <source>and %1 more</source>
         <translation>e altri %1</translation>
+    </message>
+    <message>
+        <source>The history is still busy: this scan was not kept</source>
+        <translation>La cronologia è ancora occupata: questa analisi non è stata conservata</translation>
+    </message>
+    <message>
+        <source>%1 · this file system only</source>
+        <translation>%1 · solo questo file system</translation>
+    </message>
+    <message>
+        <source>No change since the scan of %1</source>
+        <translation>Nessuna modifica dall&apos;analisi del %1</translation>
     </message>
 </context>
 <context>
@@ -719,6 +854,10 @@ File a ogni livello: %2
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Move the ticked items to the Recycle Bin (%1)</source>
+        <translation>Sposta gli elementi spuntati nel Cestino (%1)</translation>
+    </message>
 </context>
 <context>
     <name>results</name>
@@ -729,6 +868,10 @@ File a ogni livello: %2
     <message>
         <source>new</source>
         <translation>nuovo</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
     </message>
 </context>
 </TS>

@@ -200,6 +200,14 @@
         <source>unknown file system</source>
         <translation>不明なファイルシステム</translation>
     </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>ごみ箱へ移動</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
+        <translation>領域 (%1) はごみ箱を空にすると解放されます。</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -242,6 +250,12 @@
     <message>
         <source>and %1 more mount(s)</source>
         <translation>ほかマウントポイント %1 個</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sizes count files up to 10 levels deep; %1 lies deeper; Count every level lists %n more item(s)</source>
+        <translation>
+            <numerusform>サイズは 10 階層までのファイルを数えています。それより深い階層に %1 あります。「すべての階層を数える」では %n 項目多く表示されます</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -438,6 +452,90 @@ This action cannot be undone.</source>
         <source>Stopped</source>
         <translation>停止しました</translation>
     </message>
+    <message>
+        <source>Nothing to Remove</source>
+        <translation>削除するものはありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing would be removed: %n item(s) will be kept.</source>
+        <translation>
+            <numerusform>何も削除されません: %n 項目は残ります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting every level, the removal takes %1 in all.</source>
+        <translation>すべての階層を数えると、削除するのは合計 %1 です。</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Recycle Bin</source>
+        <translation>ごみ箱への移動の確認</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the Recycle Bin?
+
+You can restore them from the Recycle Bin until it is emptied.</source>
+        <translation>
+            <numerusform>%n 項目をごみ箱へ移動しますか?
+
+ごみ箱を空にするまでは元に戻せます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Recycle Bin</source>
+        <translation>ごみ箱へ移動中</translation>
+    </message>
+    <message>
+        <source>Moving items to the Recycle Bin...</source>
+        <translation>項目をごみ箱へ移動しています…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>%n 項目をごみ箱へ移動しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the Recycle Bin but failed to move %2 item(s)</source>
+        <translation>%1 項目をごみ箱へ移動しましたが、%2 項目は移動できませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not move %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>%n 項目をごみ箱へ移動できませんでした</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin error: %1</source>
+        <translation>ごみ箱への移動エラー: %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the Recycle Bin</source>
+        <translation>ごみ箱への移動中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the Recycle Bin?</source>
+        <translation>%1 をごみ箱へ移動してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin</source>
+        <translation>%1 をごみ箱へ移動しました</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin</source>
+        <translation>%1 をごみ箱へ移動できませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %1 of %n item(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n 項目のうち %1 項目をごみ箱へ移動しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n 項目をごみ箱へ移動できませんでした。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -548,6 +646,22 @@ Files at every level: %2
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>No file manager answered for %1.</source>
+        <translation>%1 に応答したファイルマネージャーはありません。</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>エクスプローラーで表示</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>ごみ箱へ移動</translation>
+    </message>
+    <message>
+        <source>File Explorer could not show %1.</source>
+        <translation>エクスプローラーで %1 を表示できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ScanHistory</name>
@@ -580,6 +694,18 @@ Files at every level: %2
     <message>
         <source>and %1 more</source>
         <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <source>The history is still busy: this scan was not kept</source>
+        <translation>履歴はまだ処理中です: このスキャンは保存されませんでした</translation>
+    </message>
+    <message>
+        <source>%1 · this file system only</source>
+        <translation>%1 · このファイルシステムのみ</translation>
+    </message>
+    <message>
+        <source>No change since the scan of %1</source>
+        <translation>%1 のスキャンから変化はありません</translation>
     </message>
 </context>
 <context>
@@ -694,6 +820,10 @@ Files at every level: %2
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>Move the ticked items to the Recycle Bin (%1)</source>
+        <translation>チェックした項目をごみ箱へ移動（%1）</translation>
+    </message>
 </context>
 <context>
     <name>results</name>
@@ -704,6 +834,10 @@ Files at every level: %2
     <message>
         <source>new</source>
         <translation>新規</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>不完全</translation>
     </message>
 </context>
 </TS>

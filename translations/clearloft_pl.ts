@@ -206,6 +206,14 @@
         <source>unknown file system</source>
         <translation>nieznany system plików</translation>
     </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Przenieś do Kosza</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
+        <translation>Miejsce (%1) zostanie zwolnione po opróżnieniu Kosza.</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -256,6 +264,14 @@
     <message>
         <source>and %1 more mount(s)</source>
         <translation>oraz kolejne punkty montowania: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sizes count files up to 10 levels deep; %1 lies deeper; Count every level lists %n more item(s)</source>
+        <translation>
+            <numerusform>Rozmiary obejmują pliki do 10 poziomów w głąb; %1 leży głębiej; „Licz wszystkie poziomy” pokazuje %n element więcej</numerusform>
+            <numerusform>Rozmiary obejmują pliki do 10 poziomów w głąb; %1 leży głębiej; „Licz wszystkie poziomy” pokazuje %n elementy więcej</numerusform>
+            <numerusform>Rozmiary obejmują pliki do 10 poziomów w głąb; %1 leży głębiej; „Licz wszystkie poziomy” pokazuje %n elementów więcej</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -484,6 +500,106 @@ Tej operacji nie można cofnąć.</translation>
         <source>Stopped</source>
         <translation>Zatrzymano</translation>
     </message>
+    <message>
+        <source>Nothing to Remove</source>
+        <translation>Nic do usunięcia</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing would be removed: %n item(s) will be kept.</source>
+        <translation>
+            <numerusform>Nic nie zostałoby usunięte: zostanie zachowany %n element.</numerusform>
+            <numerusform>Nic nie zostałoby usunięte: zostaną zachowane %n elementy.</numerusform>
+            <numerusform>Nic nie zostałoby usunięte: zostanie zachowanych %n elementów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting every level, the removal takes %1 in all.</source>
+        <translation>Licząc wszystkie poziomy, usunięcie obejmuje łącznie %1.</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Recycle Bin</source>
+        <translation>Potwierdź przeniesienie do Kosza</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the Recycle Bin?
+
+You can restore them from the Recycle Bin until it is emptied.</source>
+        <translation>
+            <numerusform>Przenieść %n element do Kosza?
+
+Można go przywrócić, dopóki Kosz nie zostanie opróżniony.</numerusform>
+            <numerusform>Przenieść %n elementy do Kosza?
+
+Można je przywrócić, dopóki Kosz nie zostanie opróżniony.</numerusform>
+            <numerusform>Przenieść %n elementów do Kosza?
+
+Można je przywrócić, dopóki Kosz nie zostanie opróżniony.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Recycle Bin</source>
+        <translation>Przenoszenie do Kosza</translation>
+    </message>
+    <message>
+        <source>Moving items to the Recycle Bin...</source>
+        <translation>Przenoszenie elementów do Kosza…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>Przeniesiono do Kosza %n element</numerusform>
+            <numerusform>Przeniesiono do Kosza %n elementy</numerusform>
+            <numerusform>Przeniesiono do Kosza %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the Recycle Bin but failed to move %2 item(s)</source>
+        <translation>Przeniesione do Kosza: %1; nieprzeniesione: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not move %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>Nie można przenieść do Kosza %n elementu</numerusform>
+            <numerusform>Nie można przenieść do Kosza %n elementów</numerusform>
+            <numerusform>Nie można przenieść do Kosza %n elementów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin error: %1</source>
+        <translation>Błąd przenoszenia do Kosza: %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the Recycle Bin</source>
+        <translation>Błąd podczas przenoszenia do Kosza</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the Recycle Bin?</source>
+        <translation>Czy na pewno przenieść %1 do Kosza?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin</source>
+        <translation>Przeniesiono %1 do Kosza</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin</source>
+        <translation>Nie można przenieść %1 do Kosza</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %1 of %n item(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>Przeniesiono do Kosza %1 z %n elementu.</numerusform>
+            <numerusform>Przeniesiono do Kosza %1 z %n elementów.</numerusform>
+            <numerusform>Przeniesiono do Kosza %1 z %n elementów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>Nie można przenieść do Kosza %n elementu.</numerusform>
+            <numerusform>Nie można przenieść do Kosza %n elementów.</numerusform>
+            <numerusform>Nie można przenieść do Kosza %n elementów.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -596,6 +712,22 @@ Pliki na wszystkich poziomach: %2
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
+    <message>
+        <source>No file manager answered for %1.</source>
+        <translation>Żaden menedżer plików nie odpowiedział dla %1.</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Pokaż w Eksploratorze plików</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Przenieś do Kosza</translation>
+    </message>
+    <message>
+        <source>File Explorer could not show %1.</source>
+        <translation>Eksplorator plików nie mógł pokazać %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScanHistory</name>
@@ -630,6 +762,18 @@ Pliki na wszystkich poziomach: %2
     <message>
         <source>and %1 more</source>
         <translation>oraz %1 kolejnych</translation>
+    </message>
+    <message>
+        <source>The history is still busy: this scan was not kept</source>
+        <translation>Historia jest jeszcze zajęta: tego skanowania nie zapisano</translation>
+    </message>
+    <message>
+        <source>%1 · this file system only</source>
+        <translation>%1 · tylko ten system plików</translation>
+    </message>
+    <message>
+        <source>No change since the scan of %1</source>
+        <translation>Bez zmian od skanowania z %1</translation>
     </message>
 </context>
 <context>
@@ -744,6 +888,10 @@ Pliki na wszystkich poziomach: %2
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Move the ticked items to the Recycle Bin (%1)</source>
+        <translation>Przenieś zaznaczone elementy do Kosza (%1)</translation>
+    </message>
 </context>
 <context>
     <name>results</name>
@@ -754,6 +902,10 @@ Pliki na wszystkich poziomach: %2
     <message>
         <source>new</source>
         <translation>nowy</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>niepełne</translation>
     </message>
 </context>
 </TS>

@@ -203,6 +203,14 @@
         <source>unknown file system</source>
         <translation>sistema de arquivos desconhecido</translation>
     </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Mover para a Lixeira</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
+        <translation>O espaço (%1) é liberado quando a Lixeira for esvaziada.</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -249,6 +257,13 @@
     <message>
         <source>and %1 more mount(s)</source>
         <translation>e mais %1 ponto(s) de montagem</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sizes count files up to 10 levels deep; %1 lies deeper; Count every level lists %n more item(s)</source>
+        <translation>
+            <numerusform>Os tamanhos contam arquivos até 10 níveis; %1 está mais fundo; &quot;Contar todos os níveis&quot; mostra mais %n item</numerusform>
+            <numerusform>Os tamanhos contam arquivos até 10 níveis; %1 está mais fundo; &quot;Contar todos os níveis&quot; mostra mais %n itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -461,6 +476,98 @@ Esta ação não pode ser desfeita.</translation>
         <source>Stopped</source>
         <translation>Parado</translation>
     </message>
+    <message>
+        <source>Nothing to Remove</source>
+        <translation>Nada a remover</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing would be removed: %n item(s) will be kept.</source>
+        <translation>
+            <numerusform>Nada seria removido: %n item será mantido.</numerusform>
+            <numerusform>Nada seria removido: %n itens serão mantidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting every level, the removal takes %1 in all.</source>
+        <translation>Contando todos os níveis, a remoção abrange %1 no total.</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Recycle Bin</source>
+        <translation>Confirmar envio para a Lixeira</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the Recycle Bin?
+
+You can restore them from the Recycle Bin until it is emptied.</source>
+        <translation>
+            <numerusform>Mover %n item para a Lixeira?
+
+Você pode restaurá-lo enquanto a Lixeira não for esvaziada.</numerusform>
+            <numerusform>Mover %n itens para a Lixeira?
+
+Você pode restaurá-los enquanto a Lixeira não for esvaziada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Recycle Bin</source>
+        <translation>Movendo para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Moving items to the Recycle Bin...</source>
+        <translation>Movendo itens para a Lixeira…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>%n item movido para a Lixeira</numerusform>
+            <numerusform>%n itens movidos para a Lixeira</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the Recycle Bin but failed to move %2 item(s)</source>
+        <translation>Movidos para a Lixeira: %1; não movidos: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not move %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>Não foi possível mover %n item para a Lixeira</numerusform>
+            <numerusform>Não foi possível mover %n itens para a Lixeira</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin error: %1</source>
+        <translation>Erro ao mover para a Lixeira: %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the Recycle Bin</source>
+        <translation>Erro ao mover para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the Recycle Bin?</source>
+        <translation>Tem certeza de que deseja mover %1 para a Lixeira?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin</source>
+        <translation>%1 foi movido para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin</source>
+        <translation>Não foi possível mover %1 para a Lixeira</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %1 of %n item(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>Movidos para a Lixeira %1 de %n item.</numerusform>
+            <numerusform>Movidos para a Lixeira %1 de %n itens.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>Não foi possível mover %n item para a Lixeira.</numerusform>
+            <numerusform>Não foi possível mover %n itens para a Lixeira.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -572,6 +679,22 @@ Arquivos em todos os níveis: %2
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
+    <message>
+        <source>No file manager answered for %1.</source>
+        <translation>Nenhum gerenciador de arquivos respondeu para %1.</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Mostrar no Explorador de Arquivos</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Mover para a Lixeira</translation>
+    </message>
+    <message>
+        <source>File Explorer could not show %1.</source>
+        <translation>O Explorador de Arquivos não conseguiu mostrar %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScanHistory</name>
@@ -605,6 +728,18 @@ Arquivos em todos os níveis: %2
     <message>
         <source>and %1 more</source>
         <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>The history is still busy: this scan was not kept</source>
+        <translation>O histórico ainda está ocupado: esta análise não foi guardada</translation>
+    </message>
+    <message>
+        <source>%1 · this file system only</source>
+        <translation>%1 · só este sistema de arquivos</translation>
+    </message>
+    <message>
+        <source>No change since the scan of %1</source>
+        <translation>Nenhuma mudança desde a análise de %1</translation>
     </message>
 </context>
 <context>
@@ -719,6 +854,10 @@ Arquivos em todos os níveis: %2
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Move the ticked items to the Recycle Bin (%1)</source>
+        <translation>Mover os itens marcados para a Lixeira (%1)</translation>
+    </message>
 </context>
 <context>
     <name>results</name>
@@ -729,6 +868,10 @@ Arquivos em todos os níveis: %2
     <message>
         <source>new</source>
         <translation>novo</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>incompleto</translation>
     </message>
 </context>
 </TS>

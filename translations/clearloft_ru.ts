@@ -206,6 +206,14 @@
         <source>unknown file system</source>
         <translation>неизвестная файловая система</translation>
     </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>В Корзину</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
+        <translation>Место (%1) освободится после очистки Корзины.</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -256,6 +264,14 @@
     <message>
         <source>and %1 more mount(s)</source>
         <translation>и ещё точек монтирования: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sizes count files up to 10 levels deep; %1 lies deeper; Count every level lists %n more item(s)</source>
+        <translation>
+            <numerusform>Размеры учитывают файлы до 10 уровней вложенности; глубже находится %1; «Учитывать все уровни» покажет ещё %n элемент</numerusform>
+            <numerusform>Размеры учитывают файлы до 10 уровней вложенности; глубже находится %1; «Учитывать все уровни» покажет ещё %n элемента</numerusform>
+            <numerusform>Размеры учитывают файлы до 10 уровней вложенности; глубже находится %1; «Учитывать все уровни» покажет ещё %n элементов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -484,6 +500,106 @@ This action cannot be undone.</source>
         <source>Stopped</source>
         <translation>Остановлено</translation>
     </message>
+    <message>
+        <source>Nothing to Remove</source>
+        <translation>Нечего удалять</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing would be removed: %n item(s) will be kept.</source>
+        <translation>
+            <numerusform>Ничего не будет удалено: будет сохранён %n элемент.</numerusform>
+            <numerusform>Ничего не будет удалено: будут сохранены %n элемента.</numerusform>
+            <numerusform>Ничего не будет удалено: будет сохранено %n элементов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting every level, the removal takes %1 in all.</source>
+        <translation>С учётом всех уровней удаление затрагивает всего %1.</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Recycle Bin</source>
+        <translation>Подтверждение перемещения в Корзину</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the Recycle Bin?
+
+You can restore them from the Recycle Bin until it is emptied.</source>
+        <translation>
+            <numerusform>Переместить %n элемент в Корзину?
+
+Его можно восстановить, пока Корзина не очищена.</numerusform>
+            <numerusform>Переместить %n элемента в Корзину?
+
+Их можно восстановить, пока Корзина не очищена.</numerusform>
+            <numerusform>Переместить %n элементов в Корзину?
+
+Их можно восстановить, пока Корзина не очищена.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Recycle Bin</source>
+        <translation>Перемещение в Корзину</translation>
+    </message>
+    <message>
+        <source>Moving items to the Recycle Bin...</source>
+        <translation>Перемещение элементов в Корзину…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>В Корзину перемещён %n элемент</numerusform>
+            <numerusform>В Корзину перемещено %n элемента</numerusform>
+            <numerusform>В Корзину перемещено %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the Recycle Bin but failed to move %2 item(s)</source>
+        <translation>Перемещено в Корзину: %1; не удалось переместить: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not move %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>Не удалось переместить в Корзину %n элемент</numerusform>
+            <numerusform>Не удалось переместить в Корзину %n элемента</numerusform>
+            <numerusform>Не удалось переместить в Корзину %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin error: %1</source>
+        <translation>Ошибка перемещения в Корзину: %1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the Recycle Bin</source>
+        <translation>Ошибка при перемещении в Корзину</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the Recycle Bin?</source>
+        <translation>Переместить %1 в Корзину?</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin</source>
+        <translation>%1 перемещено в Корзину</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin</source>
+        <translation>Не удалось переместить %1 в Корзину</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %1 of %n item(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>В Корзину перемещено %1 из %n элемента.</numerusform>
+            <numerusform>В Корзину перемещено %1 из %n элементов.</numerusform>
+            <numerusform>В Корзину перемещено %1 из %n элементов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>Не удалось переместить в Корзину %n элемент.</numerusform>
+            <numerusform>Не удалось переместить в Корзину %n элемента.</numerusform>
+            <numerusform>Не удалось переместить в Корзину %n элементов.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -596,6 +712,22 @@ Files at every level: %2
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
+    <message>
+        <source>No file manager answered for %1.</source>
+        <translation>Ни один файловый менеджер не ответил для %1.</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Показать в Проводнике</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>В Корзину</translation>
+    </message>
+    <message>
+        <source>File Explorer could not show %1.</source>
+        <translation>Проводнику не удалось показать %1.</translation>
+    </message>
 </context>
 <context>
     <name>ScanHistory</name>
@@ -630,6 +762,18 @@ Files at every level: %2
     <message>
         <source>and %1 more</source>
         <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>The history is still busy: this scan was not kept</source>
+        <translation>История ещё занята: это сканирование не сохранено</translation>
+    </message>
+    <message>
+        <source>%1 · this file system only</source>
+        <translation>%1 · только эта файловая система</translation>
+    </message>
+    <message>
+        <source>No change since the scan of %1</source>
+        <translation>Без изменений со сканирования от %1</translation>
     </message>
 </context>
 <context>
@@ -744,6 +888,10 @@ Files at every level: %2
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Move the ticked items to the Recycle Bin (%1)</source>
+        <translation>Переместить отмеченные элементы в Корзину (%1)</translation>
+    </message>
 </context>
 <context>
     <name>results</name>
@@ -754,6 +902,10 @@ Files at every level: %2
     <message>
         <source>new</source>
         <translation>новый</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>неполно</translation>
     </message>
 </context>
 </TS>

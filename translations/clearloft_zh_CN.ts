@@ -200,6 +200,14 @@
         <source>unknown file system</source>
         <translation>未知文件系统</translation>
     </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
+        <translation>清空回收站后将释放空间（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -242,6 +250,12 @@
     <message>
         <source>and %1 more mount(s)</source>
         <translation>另有 %1 个挂载点</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sizes count files up to 10 levels deep; %1 lies deeper; Count every level lists %n more item(s)</source>
+        <translation>
+            <numerusform>大小仅统计 10 层以内的文件；更深层还有 %1；勾选“统计所有层级”会多列出 %n 项</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -438,6 +452,90 @@ This action cannot be undone.</source>
         <source>Stopped</source>
         <translation>已停止</translation>
     </message>
+    <message>
+        <source>Nothing to Remove</source>
+        <translation>没有可移除的项目</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing would be removed: %n item(s) will be kept.</source>
+        <translation>
+            <numerusform>不会移除任何内容：将保留 %n 项。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Counting every level, the removal takes %1 in all.</source>
+        <translation>统计所有层级，此次移除共计 %1。</translation>
+    </message>
+    <message>
+        <source>Confirm Move to Recycle Bin</source>
+        <translation>确认移到回收站</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n item(s) to the Recycle Bin?
+
+You can restore them from the Recycle Bin until it is emptied.</source>
+        <translation>
+            <numerusform>将 %n 项移到回收站吗？
+
+在清空回收站之前，可以从回收站恢复它们。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moving to Recycle Bin</source>
+        <translation>正在移到回收站</translation>
+    </message>
+    <message>
+        <source>Moving items to the Recycle Bin...</source>
+        <translation>正在将项目移到回收站…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>已将 %n 项移到回收站</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved %1 item(s) to the Recycle Bin but failed to move %2 item(s)</source>
+        <translation>已将 %1 项移到回收站，但有 %2 项移动失败</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not move %n item(s) to the Recycle Bin</source>
+        <translation>
+            <numerusform>无法将 %n 项移到回收站</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin error: %1</source>
+        <translation>移到回收站出错：%1</translation>
+    </message>
+    <message>
+        <source>Error while moving to the Recycle Bin</source>
+        <translation>移到回收站时出错</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to move %1 to the Recycle Bin?</source>
+        <translation>确定要将 %1 移到回收站吗？</translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Recycle Bin</source>
+        <translation>已将 %1 移到回收站</translation>
+    </message>
+    <message>
+        <source>Could not move %1 to the Recycle Bin</source>
+        <translation>无法将 %1 移到回收站</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved %1 of %n item(s) to the Recycle Bin.</source>
+        <translation>
+            <numerusform>已将 %n 项中的 %1 项移到回收站。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s) could not be moved to the Recycle Bin.</source>
+        <translation>
+            <numerusform>%n 项无法移到回收站。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -548,6 +646,22 @@ Files at every level: %2
         <source>Delete</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <source>No file manager answered for %1.</source>
+        <translation>没有文件管理器响应 %1。</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>在文件资源管理器中显示</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>File Explorer could not show %1.</source>
+        <translation>文件资源管理器无法显示 %1。</translation>
+    </message>
 </context>
 <context>
     <name>ScanHistory</name>
@@ -580,6 +694,18 @@ Files at every level: %2
     <message>
         <source>and %1 more</source>
         <translation>另有 %1 个</translation>
+    </message>
+    <message>
+        <source>The history is still busy: this scan was not kept</source>
+        <translation>历史记录仍在忙：本次扫描未保存</translation>
+    </message>
+    <message>
+        <source>%1 · this file system only</source>
+        <translation>%1 · 仅此文件系统</translation>
+    </message>
+    <message>
+        <source>No change since the scan of %1</source>
+        <translation>自 %1 的扫描以来没有变化</translation>
     </message>
 </context>
 <context>
@@ -694,6 +820,10 @@ Files at every level: %2
         <source>%1, %2</source>
         <translation>%1，%2</translation>
     </message>
+    <message>
+        <source>Move the ticked items to the Recycle Bin (%1)</source>
+        <translation>将勾选的项目移到回收站（%1）</translation>
+    </message>
 </context>
 <context>
     <name>results</name>
@@ -704,6 +834,10 @@ Files at every level: %2
     <message>
         <source>new</source>
         <translation>新增</translation>
+    </message>
+    <message>
+        <source>incomplete</source>
+        <translation>不完整</translation>
     </message>
 </context>
 </TS>
