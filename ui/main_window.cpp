@@ -11,8 +11,6 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -21,7 +19,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -107,7 +104,14 @@ MainWindow::MainWindow()
     // shrink below what shows their whole text in the style just applied.
     for (QPushButton *whole : {trash_button, delete_button, clear_button, coffee_button})
         whole->setMinimumWidth(std::max(whole->minimumWidth(), whole->sizeHint().width()));
-    window_keys::set_up(*this);
+    window_keys::set_up(
+        *this, *this,
+        {[this] { stop_scan_clicked(); }, [this] { toggle_select_all(Qt::Checked); },
+         [this](int row) { toggle_row_tick(row); }, [this](int row) { enter_row(row); },
+         [this](bool to_trash) {
+             removal_flow_.run_on_keys(to_trash ? RemovalFlow::Entry::trash_selected
+                                                : RemovalFlow::Entry::delete_selected);
+         }});
     // Another language's texts may be longer than the English ones the buttons' widths are
     // made for: each button is then as wide as its text, and the window's smallest size the
     // one at which every control shows its whole text.
@@ -218,16 +222,6 @@ void MainWindow::init_ui()
     add_progress_row(rows);
     add_results(rows);
     add_status_row(rows);
-
-    // As on every desktop: Delete moves to the trash, Shift+Delete deletes for good. A key acts
-    // on the ticked rows, or when none is ticked on the highlighted ones: what the user sees.
-    const auto press = [this](QKeyCombination keys, RemovalFlow::Entry entry) {
-        auto *shortcut = new QShortcut(QKeySequence(keys), this);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, entry] { removal_flow_.run_on_keys(entry); });
-    };
-    press(QKeyCombination(Qt::Key_Delete), RemovalFlow::Entry::trash_selected);
-    press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete), RemovalFlow::Entry::delete_selected);
 }
 
 void MainWindow::add_header_row(QBoxLayout *rows)
@@ -255,9 +249,6 @@ void MainWindow::add_path_row(QBoxLayout *rows)
     connect(path_button, &QPushButton::clicked, this, &MainWindow::select_path);
     row->addWidget(path_button);
     up_button = button(tr("Up"), "up_button", 60);
-    up_button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
-    up_button->setToolTip(tr("Scan the folder above this one (%1)")
-                              .arg(window_keys::key_text(up_button->shortcut())));
     up_button->setEnabled(false);
     connect(up_button, &QPushButton::clicked, this, &MainWindow::go_up);
     row->addWidget(up_button);
@@ -288,10 +279,6 @@ void MainWindow::add_settings_row(QBoxLayout *rows)
     stop_button->setEnabled(false);
     connect(stop_button, &QPushButton::clicked, this, &MainWindow::stop_scan_clicked);
     row->addWidget(stop_button);
-    // A shortcut of the window rather than of the button: a button's shortcut clicks it
-    // through a 100 ms animation.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &MainWindow::stop_scan_clicked);
     row->addSpacing(20);
     row->addStretch(); // for when the check boxes are on a line of their own
     row = scope;
@@ -380,7 +367,6 @@ void MainWindow::add_results(QBoxLayout *rows)
     QHeaderView *header = results_table->horizontalHeader();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QWidget::customContextMenuRequested, this, &MainWindow::show_header_menu);
-    results_table->installEventFilter(this);
     connect(results_table, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { enter_row(row); });
     results_table->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -565,28 +551,6 @@ void MainWindow::toggle_row_tick(int row)
 {
     if (QCheckBox *box = results::tick_box(*results_table, row))
         box->toggle();
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == results_table && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const int row = results_table->currentRow();
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            switch (key->key()) {
-            case Qt::Key_Space:
-                toggle_row_tick(row);
-                return true;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                enter_row(row);
-                return true;
-            default:
-                break;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::show_row_menu(const QPoint &pos)

@@ -27,6 +27,7 @@
 #include "ui/scan_history.h"
 #include "ui/scanner_thread.h"
 #include "ui/shown_folder.h"
+#include "ui/window_widgets.h"
 
 class QApplication;
 class QBoxLayout;
@@ -43,7 +44,7 @@ class QSpinBox;
 class QTableWidget;
 class QTimer;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public WindowWidgets {
     Q_OBJECT
 public:
     // The row data role of the Path cell that holds the row's path as exact bytes.
@@ -110,42 +111,6 @@ public:
     // Keeps each finished scan and compares the rows with an earlier scan of the folder.
     ScanHistory *history = nullptr;
 
-    QPushButton *path_button = nullptr;
-    QPushButton *up_button = nullptr;
-    QLabel *selected_path_label = nullptr;
-    QSpinBox *min_size_spinbox = nullptr;
-    QPushButton *scan_button = nullptr;
-    // Enabled only while a scan runs; Escape does the same.
-    QPushButton *stop_button = nullptr;
-    // Ticked, the scan does not enter folders on another mounted file system.
-    QCheckBox *one_filesystem_checkbox = nullptr;
-    // Ticked, the Size column counts the files at every depth rather than ten levels down.
-    QCheckBox *all_levels_checkbox = nullptr;
-    LoadingSpinner *spinner = nullptr;
-    QProgressBar *progress_bar = nullptr;
-    QLabel *progress_label = nullptr;
-    // Which direct child is being measured and its running counts, while a scan runs.
-    QLabel *activity_label = nullptr;
-    // Refreshes activity_label from the walk's counters about ten times a second.
-    QTimer *activity_timer = nullptr;
-    // What the last scan could not show: items beyond the largest listed, folders it could
-    // not read (their paths and reasons in the tool tip).
-    QLabel *notice_label = nullptr;
-    // Which earlier scan of the folder the rows are compared with, "Last scan" first; shown
-    // only when there is one, with history_label ("Compare with:") before it.
-    QLabel *history_label = nullptr;
-    QComboBox *history_combo = nullptr;
-    QTableWidget *results_table = nullptr;
-    QLabel *status_label = nullptr;
-    // What the ticked items take and what removing them frees on disk; empty when none are.
-    QLabel *selection_size_label = nullptr;
-    QCheckBox *select_all_checkbox = nullptr;
-    QPushButton *trash_button = nullptr;
-    QPushButton *delete_button = nullptr;
-    QPushButton *clear_button = nullptr;
-    QPushButton *coffee_button = nullptr;
-    QLabel *promo_label = nullptr;
-
 public slots:
     void select_path();
     void open_donation();
@@ -199,8 +164,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     // Folds a row in two when it does not fit on one line at the window's new width.
     void resizeEvent(QResizeEvent *event) override;
-    // The results table's keys: Space ticks the current row, Enter scans its folder.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Keeps the window inside the free area of `screen` when 1400 x 800 at (100, 100) does not

@@ -18,7 +18,7 @@
 
 #include <initializer_list>
 
-#include "ui/main_window.h"
+#include "ui/results_table.h"
 
 namespace window_keys {
 namespace {
@@ -29,7 +29,7 @@ class WindowKeys {
 };
 
 // A key of the window that clicks `button`, and nothing while the button takes no input.
-void click_on(MainWindow &window, QKeyCombination keys, QPushButton *button)
+void click_on(QWidget &window, QKeyCombination keys, QPushButton *button)
 {
     auto *shortcut = new QShortcut(QKeySequence(keys), &window);
     QObject::connect(shortcut, &QShortcut::activated, button, [button] {
@@ -38,12 +38,23 @@ void click_on(MainWindow &window, QKeyCombination keys, QPushButton *button)
     });
 }
 
+// A key of the window that runs `act`.
+void press(QWidget &window, QKeyCombination keys, std::function<void()> act)
+{
+    auto *shortcut = new QShortcut(QKeySequence(keys), &window);
+    QObject::connect(shortcut, &QShortcut::activated, &window, std::move(act));
+}
+
 // The table's keys that a table does not have by itself, and where the keyboard lands in it.
-// Owned by the table and reading nothing else: the table still gets events (its focus going)
-// while the window around it is being destroyed.
+// Owned by the table and reading nothing else but for a key pressed in it: the table still gets
+// events (its focus going) while the window around it is being destroyed.
 class TableKeys : public QObject {
 public:
-    explicit TableKeys(QTableWidget *table) : QObject(table), table_(table) {}
+    TableKeys(QTableWidget *table, const Actions &actions)
+        : QObject(table), table_(table), toggle_row_tick_(actions.toggle_row_tick),
+          enter_row_(actions.enter_row)
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -64,6 +75,19 @@ public:
                 (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
                 open_menu();
                 return true;
+            }
+            if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+                switch (key->key()) {
+                case Qt::Key_Space:
+                    toggle_row_tick_(table_->currentRow());
+                    return true;
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                    enter_row_(table_->currentRow());
+                    return true;
+                default:
+                    break;
+                }
             }
         }
         return false;
@@ -93,21 +117,23 @@ private:
     }
 
     QTableWidget *table_;
+    std::function<void(int)> toggle_row_tick_;
+    std::function<void(int)> enter_row_;
 };
 
 } // namespace
 
 QString key_text(QKeySequence keys) { return keys.toString(QKeySequence::NativeText); }
 
-void set_up(MainWindow &window)
+void set_up(QWidget &window, const WindowWidgets &widgets, const Actions &actions)
 {
     // Reading order, whatever order the widgets were made in.
     const std::initializer_list<QWidget *> order = {
-        window.path_button,         window.up_button,     window.min_size_spinbox,
-        window.scan_button,         window.stop_button,   window.one_filesystem_checkbox,
-        window.all_levels_checkbox, window.history_combo, window.results_table,
-        window.select_all_checkbox, window.trash_button,  window.delete_button,
-        window.clear_button,        window.coffee_button};
+        widgets.path_button,         widgets.up_button,     widgets.min_size_spinbox,
+        widgets.scan_button,         widgets.stop_button,   widgets.one_filesystem_checkbox,
+        widgets.all_levels_checkbox, widgets.history_combo, widgets.results_table,
+        widgets.select_all_checkbox, widgets.trash_button,  widgets.delete_button,
+        widgets.clear_button,        widgets.coffee_button};
     const QWidget *previous = nullptr;
     for (QWidget *widget : order) {
         if (previous)
@@ -115,22 +141,32 @@ void set_up(MainWindow &window)
         previous = widget;
     }
 
-    click_on(window, QKeyCombination(Qt::ControlModifier, Qt::Key_O), window.path_button);
-    click_on(window, QKeyCombination(Qt::Key_F5), window.scan_button);
-    click_on(window, QKeyCombination(Qt::ControlModifier, Qt::Key_R), window.scan_button);
+    click_on(window, QKeyCombination(Qt::ControlModifier, Qt::Key_O), widgets.path_button);
+    // A button's own shortcut: it clicks Up only while Up takes input.
+    widgets.up_button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
+    // A shortcut of the window rather than of the button: a button's shortcut clicks it
+    // through a 100 ms animation.
+    press(window, QKeyCombination(Qt::Key_Escape), actions.stop_scan);
+    // As on every desktop: Delete moves to the trash, Shift+Delete deletes for good. A key acts
+    // on the ticked rows, or when none is ticked on the highlighted ones: what the user sees.
+    press(window, QKeyCombination(Qt::Key_Delete), [remove = actions.remove] { remove(true); });
+    press(window, QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete),
+          [remove = actions.remove] { remove(false); });
+    click_on(window, QKeyCombination(Qt::Key_F5), widgets.scan_button);
+    click_on(window, QKeyCombination(Qt::ControlModifier, Qt::Key_R), widgets.scan_button);
     auto *tick_all =
         new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_A)), &window);
-    QObject::connect(tick_all, &QShortcut::activated, &window, [&window] {
-        QCheckBox *box = window.select_all_checkbox;
-        if (!box->isEnabled())
-            return;
-        if (box->isChecked()) // ticked already, and rows unticked since: tick them again
-            window.toggle_select_all(Qt::Checked);
-        else
-            box->setChecked(true);
-    });
-    QTableWidget *table = window.results_table;
-    auto *table_keys = new TableKeys(table);
+    QObject::connect(tick_all, &QShortcut::activated, &window,
+                     [box = widgets.select_all_checkbox, again = actions.tick_all] {
+                         if (!box->isEnabled())
+                             return;
+                         if (box->isChecked()) // ticked already, and rows unticked since
+                             again();
+                         else
+                             box->setChecked(true);
+                     });
+    QTableWidget *table = widgets.results_table;
+    auto *table_keys = new TableKeys(table, actions);
     table->installEventFilter(table_keys);
     // Rows that arrive while the table has focus (a scan began there) get it too.
     QObject::connect(table->model(), &QAbstractItemModel::rowsInserted, table_keys,
@@ -139,53 +175,56 @@ void set_up(MainWindow &window)
                              table_keys->enter_first_row();
                      });
 
-    window.path_button->setToolTip(
+    widgets.up_button->setToolTip(
+        QCoreApplication::translate("MainWindow", "Scan the folder above this one (%1)")
+            .arg(key_text(widgets.up_button->shortcut())));
+    widgets.path_button->setToolTip(
         WindowKeys::tr("Choose the folder to scan (%1)")
             .arg(key_text(QKeyCombination(Qt::ControlModifier, Qt::Key_O))));
-    window.scan_button->setToolTip(
+    widgets.scan_button->setToolTip(
         WindowKeys::tr("Scan the folder shown (%1 or %2)")
             .arg(key_text(Qt::Key_F5), key_text(QKeyCombination(Qt::ControlModifier, Qt::Key_R))));
-    window.stop_button->setToolTip(
+    widgets.stop_button->setToolTip(
         WindowKeys::tr("Stop the scan (%1)").arg(key_text(Qt::Key_Escape)));
-    window.select_all_checkbox->setToolTip(
+    widgets.select_all_checkbox->setToolTip(
         WindowKeys::tr("Tick or untick every row (%1 ticks all)")
             .arg(key_text(QKeyCombination(Qt::ControlModifier, Qt::Key_A))));
-    window.trash_button->setToolTip(
+    widgets.trash_button->setToolTip(
         WindowKeys::tr("Move the ticked items to the trash (%1)").arg(key_text(Qt::Key_Delete)));
-    window.delete_button->setToolTip(
+    widgets.delete_button->setToolTip(
         WindowKeys::tr("Delete the ticked items for good (%1)")
             .arg(key_text(QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete))));
 
     // The names a screen reader says, without the symbols the buttons show.
-    window.scan_button->setAccessibleName(WindowKeys::tr("Start Scan"));
-    window.delete_button->setAccessibleName(WindowKeys::tr("Delete Selected"));
-    window.clear_button->setAccessibleName(WindowKeys::tr("Clear Results"));
-    window.coffee_button->setAccessibleName(WindowKeys::tr("Buy Me a Coffee"));
-    window.min_size_spinbox->setAccessibleName(WindowKeys::tr("Min Size (MB)"));
-    window.selected_path_label->setAccessibleDescription(WindowKeys::tr("The folder to scan"));
-    window.status_label->setAccessibleDescription(WindowKeys::tr("Status"));
-    window.selection_size_label->setAccessibleDescription(
+    widgets.scan_button->setAccessibleName(WindowKeys::tr("Start Scan"));
+    widgets.delete_button->setAccessibleName(WindowKeys::tr("Delete Selected"));
+    widgets.clear_button->setAccessibleName(WindowKeys::tr("Clear Results"));
+    widgets.coffee_button->setAccessibleName(WindowKeys::tr("Buy Me a Coffee"));
+    widgets.min_size_spinbox->setAccessibleName(WindowKeys::tr("Min Size (MB)"));
+    widgets.selected_path_label->setAccessibleDescription(WindowKeys::tr("The folder to scan"));
+    widgets.status_label->setAccessibleDescription(WindowKeys::tr("Status"));
+    widgets.selection_size_label->setAccessibleDescription(
         WindowKeys::tr("Size of the ticked items"));
-    window.results_table->setAccessibleName(WindowKeys::tr("Results"));
-    window.results_table->setAccessibleDescription(
+    widgets.results_table->setAccessibleName(WindowKeys::tr("Results"));
+    widgets.results_table->setAccessibleDescription(
         WindowKeys::tr(
             "Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 "
             "opens the row's menu")
             .arg(key_text(Qt::Key_Menu),
                  key_text(QKeyCombination(Qt::ShiftModifier, Qt::Key_F10))));
-    window.progress_bar->setAccessibleName(WindowKeys::tr("Scan progress"));
+    widgets.progress_bar->setAccessibleName(WindowKeys::tr("Scan progress"));
 
     // The bar's description: its percent and the "Measuring" line beside it, refreshed with
     // that line.
-    const auto describe_progress = [&window] {
-        QProgressBar *bar = window.progress_bar;
+    const auto describe_progress = [bar = widgets.progress_bar,
+                                    activity_label = widgets.activity_label] {
         const QString percent = WindowKeys::tr("%1%").arg(bar->value());
-        const QString activity = window.activity_label->text();
+        const QString activity = activity_label->text();
         bar->setAccessibleDescription(
             activity.isEmpty() ? percent : WindowKeys::tr("%1, %2").arg(percent, activity));
     };
-    QObject::connect(window.progress_bar, &QProgressBar::valueChanged, &window, describe_progress);
-    QObject::connect(window.activity_timer, &QTimer::timeout, &window, describe_progress);
+    QObject::connect(widgets.progress_bar, &QProgressBar::valueChanged, &window, describe_progress);
+    QObject::connect(widgets.activity_timer, &QTimer::timeout, &window, describe_progress);
 }
 
 } // namespace window_keys
