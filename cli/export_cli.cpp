@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/export/export_rows.h"
@@ -169,7 +170,7 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
     options.report = &report;
     options.children = &children;
     options.both_sizes = command.all_levels;
-    const std::vector<ScanItem> scanned =
+    std::vector<ScanItem> scanned =
         scanner.scan_directory(command.folder, {}, std::numeric_limits<std::size_t>::max(),
                                command.min_size_mb, {}, options);
     if (!report.root_error.empty()) {
@@ -187,7 +188,7 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
     // items either size asks for; the minimum and the order are those of the size written.
     const SizeChoice size_choice =
         command.all_levels ? SizeChoice::every_level : SizeChoice::ten_levels;
-    const std::vector<ScanItem> items = shown_rows(scanned, size_choice, min_size);
+    const std::vector<ScanItem> items = shown_rows(std::move(scanned), size_choice, min_size);
 
     std::vector<ExportRow> rows;
     const auto add = [&rows, size_choice](const ScanItem &item, std::optional<ChildChange> change) {

@@ -21,8 +21,8 @@ std::uint64_t shown_size(const ScanItem &item, SizeChoice choice);
 
 // The items of at least `min_bytes` by `choice`, largest first by it, items of equal size in
 // the order given, at most `cap` of them. A scan asked for both sizes keeps the items that
-// either size qualifies (ScanOptions::both_sizes): this is the list one of them shows. On the
-// items of a scan by size alone with the same minimum, ten_levels gives them as they are.
-std::vector<ScanItem> shown_rows(const std::vector<ScanItem> &items, SizeChoice choice,
+// either size qualifies (ScanOptions::both_sizes): this is the list one of them shows. The
+// items of a scan by size alone, with the same minimum, come out by ten_levels as they went in.
+std::vector<ScanItem> shown_rows(std::vector<ScanItem> items, SizeChoice choice,
                                  std::uint64_t min_bytes,
                                  std::size_t cap = std::numeric_limits<std::size_t>::max());
