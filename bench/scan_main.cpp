@@ -15,7 +15,7 @@
 #include <string>
 
 #ifdef _WIN32
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 
 #include <fcntl.h>
 #include <io.h>

@@ -2,7 +2,7 @@
 #include "core/protected_items_platform.h"
 
 #include "core/trash.h"
-#include "core/unique_fd.h"
+#include "core/system/unique_fd.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -3,7 +3,7 @@
 #include "core/protected_items_platform.h"
 
 #include "core/trash.h"
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 
 #include <objbase.h>
 #include <shlobj.h>

@@ -1,7 +1,7 @@
 // Removal and the trash as every system does them: the protected items, the checks of a
 // scanned item's name, the report. Reaching, checking and deleting an entry through its
 // folder's handle is each system's own (removal_posix.cpp, removal_windows.cpp).
-#include "core/file_systems.h"
+#include "core/system/file_systems.h"
 #include "core/protected_items.h"
 #include "core/removal_internal.h"
 #include "core/scanner.h"

@@ -2,10 +2,10 @@
 // Pieces shared by removal and the trash, private to the core. Tests include this header for
 // the seams at its end.
 
-#include "core/file_identity.h"
-#include "core/mount_table.h"
+#include "core/system/file_identity.h"
+#include "core/system/mount_table.h"
 #include "core/scanner.h"
-#include "core/unique_fd.h"
+#include "core/system/unique_fd.h"
 
 #include <sys/types.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // Removal on POSIX systems: every entry reached by name relative to its folder's descriptor,
 // never through a link, and never on another mount.
-#include "core/file_systems.h"
-#include "core/mount_table.h"
+#include "core/system/file_systems.h"
+#include "core/system/mount_table.h"
 #include "core/removal_internal.h"
 #include "core/scanner.h"
 #include "core/trash.h"

@@ -8,7 +8,7 @@
 #include "core/trash.h"
 #include "core/walk/walk.h"
 #include "core/walk/walk_platform.h"
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 
 #include <vector>
 

@@ -14,8 +14,8 @@
 // The scan itself is made in core/scan/: scanner.cpp, and the pieces it hands each job to.
 
 #include "core/scan/disk_usage.h"
-#include "core/file_identity.h"
-#include "core/native_handle.h"
+#include "core/system/file_identity.h"
+#include "core/system/native_handle.h"
 
 #include <atomic>
 #include <cstddef>

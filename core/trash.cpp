@@ -2,7 +2,7 @@
 // each kind of trash lives in the platform's own files (trash_posix.cpp, trash_windows.cpp).
 #include "core/trash.h"
 
-#include "core/data_home.h"
+#include "core/system/data_home.h"
 #include "core/trash_platform.h"
 
 #include <atomic>

@@ -6,13 +6,13 @@
 // removes an item for good: a move either happens whole or fails and leaves the item where
 // it was.
 
-#include "core/native_handle.h"
+#include "core/system/native_handle.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "core/mount_table.h"
+#include "core/system/mount_table.h"
 
 namespace clearloft::trash {
 

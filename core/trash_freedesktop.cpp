@@ -2,10 +2,10 @@
 // folders (renameat2), its trash folders found through the mount table.
 #include "core/trash_platform.h"
 
-#include "core/file_identity.h"
-#include "core/file_systems.h"
+#include "core/system/file_identity.h"
+#include "core/system/file_systems.h"
 #include "core/removal_internal.h"
-#include "core/unique_fd.h"
+#include "core/system/unique_fd.h"
 
 #include <fcntl.h>
 #include <stdio.h>

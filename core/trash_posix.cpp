@@ -2,7 +2,7 @@
 // from the folder that holds an item.
 #include "core/trash.h"
 
-#include "core/file_systems.h"
+#include "core/system/file_systems.h"
 #include "core/removal_internal.h"
 #include "core/trash_platform.h"
 

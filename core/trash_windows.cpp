@@ -5,7 +5,7 @@
 #include "core/trash_platform.h"
 
 #include "core/removal_internal.h"
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 
 #include <objbase.h>
 #include <shellapi.h>

@@ -9,7 +9,7 @@
 #include "file_fixture.h"
 
 #ifdef _WIN32
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 #endif
 
 #include <charconv>

@@ -8,8 +8,8 @@
 #include "core/scanner.h"
 #include "core/trash.h"
 #include "core/walk/walk.h"
-#include "core/walk_windows.h"
-#include "core/windows_system.h"
+#include "core/walk/walk_windows.h"
+#include "core/system/windows_system.h"
 #include "file_fixture.h"
 
 #include <algorithm>

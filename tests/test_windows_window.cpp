@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "core/export/shell_quote.h"
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 #include "file_fixture.h"
 #include "ui/main_window.h"
 #include "ui/platform_words.h"

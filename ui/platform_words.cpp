@@ -9,7 +9,7 @@
 #include "core/export/shell_quote.h"
 #include "ui/row_menu.h"
 #ifdef Q_OS_WIN
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 #endif
 
 namespace platform_words {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/native_handle.h"
+#include "core/system/native_handle.h"
 
 // The path label: plain text, and a path wider than the label is shown with its middle left
 // out, whole in the tool tip, so that a long path never widens the window. Its text stays the

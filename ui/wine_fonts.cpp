@@ -1,6 +1,6 @@
 #include "ui/wine_fonts.h"
 
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_identity.h"
+#include "core/system/file_identity.h"
 #include "core/scan/scan_report.h"
 #include "core/scanner.h"
 

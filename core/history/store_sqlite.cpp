@@ -15,7 +15,7 @@
 #include <system_error>
 #include <utility>
 
-#include "core/data_home.h"
+#include "core/system/data_home.h"
 #include "core/history/files.h"
 #include "core/history/record.h"
 #include "core/history/schema.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_identity.h"
+#include "core/system/file_identity.h"
 #include "core/scan/kept_items.h"
 #include "core/scan/mount_points.h"
 #include "core/scan/scan_report.h"

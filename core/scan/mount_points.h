@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/file_identity.h"
-#include "core/mount_table.h"
+#include "core/system/file_identity.h"
+#include "core/system/mount_table.h"
 #include "core/scan/scan_report.h"
 
 namespace scan {

@@ -1,7 +1,7 @@
 #include "core/scan/open_folder.h"
 
 #ifdef _WIN32
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 #else
 #include <fcntl.h>
 #endif

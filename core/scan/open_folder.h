@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/native_handle.h"
+#include "core/system/native_handle.h"
 
 namespace scan {
 

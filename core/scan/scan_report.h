@@ -3,7 +3,7 @@
 // it could not read and how many items it did not keep; the options that ask for them.
 
 #include "core/scan/disk_usage.h"
-#include "core/file_identity.h"
+#include "core/system/file_identity.h"
 
 #include <atomic>
 #include <cstddef>
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/native_handle.h"
+#include "core/system/native_handle.h"
 
 // Regular files counted so far beneath one direct child, and their bytes. The walk adds to
 // them once per folder it lists (and every few thousand files within a large one), never per

@@ -15,11 +15,11 @@
 // what is asked of the system.
 
 #include "core/scan/disk_usage.h"
-#include "core/file_identity.h"
-#include "core/file_systems.h"
+#include "core/system/file_identity.h"
+#include "core/system/file_systems.h"
 #include "core/scan/scan_report.h"
-#include "core/native_handle.h"
-#include "core/unique_fd.h"
+#include "core/system/native_handle.h"
+#include "core/system/unique_fd.h"
 
 #include <atomic>
 #include <cstddef>

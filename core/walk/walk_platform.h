@@ -17,7 +17,7 @@
 //       const EntryStat *listed() const;
 //   };
 
-#include "core/native_handle.h"
+#include "core/system/native_handle.h"
 
 #include <dirent.h>
 #include <sys/types.h>

@@ -1,4 +1,4 @@
-#include "core/file_identity.h"
+#include "core/system/file_identity.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // Linux: the mount table of /proc/self/mountinfo.
-#include "core/mount_table.h"
+#include "core/system/mount_table.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/unique_fd.h"
+#include "core/system/unique_fd.h"
 
 namespace clearloft {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which file system an open folder lies on, and what the walk makes of it; private to the core.
 
-#include "core/native_handle.h"
+#include "core/system/native_handle.h"
 
 #include <sys/types.h>
 

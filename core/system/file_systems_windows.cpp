@@ -1,7 +1,7 @@
 // Windows: a folder's place is its volume; no file system there is made up by the kernel.
-#include "core/file_systems.h"
+#include "core/system/file_systems.h"
 
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 
 #include <vector>
 

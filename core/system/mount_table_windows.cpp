@@ -1,6 +1,6 @@
 // Windows: no mount table. Another volume is reached only through a mount point, a reparse
 // point, which the walk never enters and removal never follows.
-#include "core/mount_table.h"
+#include "core/system/mount_table.h"
 
 namespace clearloft {
 

@@ -1,8 +1,8 @@
 // Windows: an object's identity is its volume serial number and file id, read through a
 // handle opened relative to its folder, never through a reparse point.
-#include "core/file_identity.h"
+#include "core/system/file_identity.h"
 
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 
 #include <cerrno>
 

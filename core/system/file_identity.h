@@ -4,7 +4,7 @@
 // A scan records the identity of what it lists, and a later action acts only on the very
 // object recorded: between the two, any name may have been given to something else.
 
-#include "core/native_handle.h"
+#include "core/system/native_handle.h"
 
 #include <cstdint>
 

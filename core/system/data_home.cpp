@@ -1,4 +1,4 @@
-#include "core/data_home.h"
+#include "core/system/data_home.h"
 
 #include <cstdlib>
 

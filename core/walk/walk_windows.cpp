@@ -1,10 +1,10 @@
 // The walk on Windows: the listing, and folders opened relative to their parent's handle.
-#include "core/walk_windows.h"
+#include "core/walk/walk_windows.h"
 
 #include "core/walk/walk.h"
-#include "core/windows_system.h"
-#include "core/file_identity.h"
-#include "core/file_systems.h"
+#include "core/system/windows_system.h"
+#include "core/system/file_identity.h"
+#include "core/system/file_systems.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "core/mount_table.h"
+#include "core/system/mount_table.h"
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include <windows.h>
 #include <winternl.h>
 
-#include "core/file_identity.h"
+#include "core/system/file_identity.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "core/file_systems.h"
+#include "core/system/file_systems.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "core/windows_system.h"
+#include "core/system/windows_system.h"
 
-#include "core/native_handle.h"
+#include "core/system/native_handle.h"
 
 #include <cerrno>
 #include <cstring>

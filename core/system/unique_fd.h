@@ -2,7 +2,7 @@
 // The owner of an open folder under the name the core has long used for it; private to the
 // core. On POSIX systems it owns any file descriptor.
 
-#include "core/native_handle.h"
+#include "core/system/native_handle.h"
 
 namespace clearloft {
 

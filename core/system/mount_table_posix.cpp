@@ -1,5 +1,5 @@
 // Systems without a mount table the core reads: an empty one.
-#include "core/mount_table.h"
+#include "core/system/mount_table.h"
 
 namespace clearloft {
 
