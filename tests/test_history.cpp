@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/history/files.h"
 #include "core/history/history.h"
 #include "core/history/scan_comparison.h"
 #include "core/scanner.h"
@@ -127,6 +128,7 @@ private slots:
     void swapped_while_opened();
     void damaged_records_never_crash_data();
     void damaged_records_never_crash();
+    void full_disk_says_so_data();
     void full_disk_says_so();
     void shell_quote_reads_back_data();
     void shell_quote_reads_back();
@@ -862,9 +864,18 @@ void TestHistory::damaged_records_never_crash()
 }
 
 // A full file system under the history: the notice gives the reason the system gave, not what
-// a rollback after it said. A small file system of its own, in a mount namespace.
+// a rollback after it said. A small file system of its own, in a mount namespace, where one
+// may be made; everywhere, SQLite's writes failed as on a full device.
+void TestHistory::full_disk_says_so_data()
+{
+    QTest::addColumn<bool>("small_file_system");
+    QTest::newRow("a small file system") << true;
+    QTest::newRow("writes refused") << false;
+}
+
 void TestHistory::full_disk_says_so()
 {
+    QFETCH(bool, small_file_system);
     QTemporaryDir tmp;
     const std::string mount_point = tmp.path().toStdString();
     std::vector<MeasuredChild> children;
@@ -875,9 +886,10 @@ void TestHistory::full_disk_says_so()
                             {}});
     const int status = test_support::run_forked(
         [&] {
-            if (::unshare(CLONE_NEWNS) != 0 ||
-                ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=256k") != 0)
+            if (small_file_system &&
+                (::unshare(CLONE_NEWNS) != 0 ||
+                 ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                 ::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=256k") != 0))
                 ::_exit(77);
         },
         [&] {
@@ -885,6 +897,9 @@ void TestHistory::full_disk_says_so()
             const ScannedFolder folder{"/scanned", {1, 2, FileKind::folder}};
             if (store.add(folder, 1, 0, {}) == 0)
                 return 10;
+            // The device is full from here on.
+            if (!small_file_system)
+                history::files::write_error_hook = [] { return ENOSPC; };
             const history::Visit visit = history::visit(store, folder, 2, 0, children);
             const std::string full = "no space left on the device holding it";
             if (visit.problem != full) {
@@ -892,10 +907,13 @@ void TestHistory::full_disk_says_so()
                 return 1;
             }
             // A history begun on a device already full says the same.
-            const int filler = ::open((mount_point + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
-            const std::string block(4096, 'x');
-            while (::write(filler, block.data(), block.size()) > 0) {}
-            ::close(filler);
+            if (small_file_system) {
+                const int filler =
+                    ::open((mount_point + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+                const std::string block(4096, 'x');
+                while (::write(filler, block.data(), block.size()) > 0) {}
+                ::close(filler);
+            }
             history::Store fresh(mount_point + "/other/history.sqlite3");
             if (fresh.add(folder, 3, 0, some_children) != 0 || fresh.problem() != full) {
                 std::fprintf(stderr, "problem: %s\n", fresh.problem().c_str());

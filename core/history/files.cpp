@@ -14,6 +14,7 @@
 #include <cstring>
 #include <mutex>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -128,6 +129,9 @@ using open_call = int (*)(const char *, int, int);
 using stat_call = int (*)(const char *, struct stat *);
 using access_call = int (*)(const char *, int);
 using unlink_call = int (*)(const char *);
+using write_call = ssize_t (*)(int, const void *, size_t);
+using pwrite_call = ssize_t (*)(int, const void *, size_t, off_t);
+using pwrite64_call = ssize_t (*)(int, const void *, size_t, off64_t);
 
 } // namespace
 
@@ -138,6 +142,9 @@ struct Hooks {
     static inline std::atomic<stat_call> real_stat = nullptr;
     static inline std::atomic<access_call> real_access = nullptr;
     static inline std::atomic<unlink_call> real_unlink = nullptr;
+    static inline std::atomic<write_call> real_write = nullptr;
+    static inline std::atomic<pwrite_call> real_pwrite = nullptr;
+    static inline std::atomic<pwrite64_call> real_pwrite64 = nullptr;
 
     // The file name when `path` names an entry of the folder in use; else null.
     static const char *entry(const char *path)
@@ -180,6 +187,31 @@ struct Hooks {
         if (const char *name = entry(path))
             return ::unlinkat(current->fd_, name, 0);
         return real_unlink.load()(path);
+    }
+
+    // Whether a test fails this write, with errno set.
+    static bool write_refused()
+    {
+        const auto hook = write_error_hook.load();
+        if (!current || !hook)
+            return false;
+        const int error = hook();
+        if (error == 0)
+            return false;
+        errno = error;
+        return true;
+    }
+    static ssize_t write(int fd, const void *data, size_t size)
+    {
+        return write_refused() ? -1 : real_write.load()(fd, data, size);
+    }
+    static ssize_t pwrite(int fd, const void *data, size_t size, off_t offset)
+    {
+        return write_refused() ? -1 : real_pwrite.load()(fd, data, size, offset);
+    }
+    static ssize_t pwrite64(int fd, const void *data, size_t size, off64_t offset)
+    {
+        return write_refused() ? -1 : real_pwrite64.load()(fd, data, size, offset);
     }
 };
 
@@ -334,6 +366,20 @@ bool install()
         };
         installed = set("open", &Hooks::open) && set("stat", &Hooks::stat) &&
             set("access", &Hooks::access) && set("unlink", &Hooks::unlink);
+        if (!installed)
+            return;
+        // Its writes too, whichever it makes them with, only so that a test can fail them as a
+        // full device would.
+        const auto replace_write = [&](const char *name, auto &real, auto call) {
+            using Call = typename std::decay_t<decltype(real)>::value_type;
+            if (const sqlite3_syscall_ptr own = vfs->xGetSystemCall(vfs, name)) {
+                real = reinterpret_cast<Call>(own);
+                set(name, call);
+            }
+        };
+        replace_write("write", Hooks::real_write, &Hooks::write);
+        replace_write("pwrite", Hooks::real_pwrite, &Hooks::pwrite);
+        replace_write("pwrite64", Hooks::real_pwrite64, &Hooks::pwrite64);
     });
     return installed;
 }

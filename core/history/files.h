@@ -15,6 +15,7 @@
 // before SQLite reads or writes a byte of it. SQLite's own walk of the path for links
 // (SQLITE_OPEN_NOFOLLOW) refuses a link put in later on the way to the folder.
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,10 @@ private:
     std::string refusal_;
     bool database_opened_ = false;
 };
+
+// For tests: asked before each write SQLite makes while a Folder::Use lives on the calling
+// thread; a nonzero errno it gives fails the write with it, as a full device would.
+inline std::atomic<int (*)()> write_error_hook{nullptr};
 
 // Puts the calls above in place of SQLite's; done once, before any database is opened. False
 // when this SQLite lets none be replaced, and then no Folder is ever used by it.
