@@ -713,13 +713,15 @@ void TestHistoryWindow::incomplete_children_not_counted()
     QTableWidget table;
     results::set_up(table);
     QComboBox combo;
-    std::vector<ScanItem> items;
+    ScanResults results;
     ScanHistory history(
-        &table, &combo, &items, [](QCheckBox *, int) {}, nullptr);
+        &table, &combo, results, [](QCheckBox *, int) {}, nullptr);
     const auto show = [&](int folder_mb, int file_mb, bool incomplete) {
-        items = {window_support::item_of(path, "locked", std::uint64_t(folder_mb) * mib, "folder"),
-                 window_support::item_of(path, "file.bin", std::uint64_t(file_mb) * mib, "file")};
-        results::fill(table, items, [](QCheckBox *, int) {});
+        results.set_scan(
+            {window_support::item_of(path, "locked", std::uint64_t(folder_mb) * mib, "folder"),
+             window_support::item_of(path, "file.bin", std::uint64_t(file_mb) * mib, "file")},
+            {}, mib, folder);
+        results::fill(table, results.items(), [](QCheckBox *, int) {});
         history.scan_shown(folder, mib, measured(folder_mb, file_mb, incomplete), {}, false);
         return QTest::qWaitFor([&] { return history.idle(); }, 30000);
     };
@@ -729,9 +731,12 @@ void TestHistoryWindow::incomplete_children_not_counted()
     QVERIFY2(history.notices().join(u'|').contains(notice),
              qPrintable(history.notices().join(u'|')));
     QVERIFY(!history.notices().join(u'|').contains(QStringLiteral("less")));
-    QVERIFY(history.change_of(0).has_value());
-    QVERIFY(history.change_of(0)->incomplete);
-    QVERIFY(!history.change_of(1)->incomplete);
+    // The rows stand largest first: each item by its index among them.
+    const int locked = results.index_of(path + "/locked");
+    const int file = results.index_of(path + "/file.bin");
+    QVERIFY(history.change_of(locked).has_value());
+    QVERIFY(history.change_of(locked)->incomplete);
+    QVERIFY(!history.change_of(file)->incomplete);
     const int row = results::row_of_path(table, path + "/locked");
     QCOMPARE(table.item(row, results::change_column)->text(), QStringLiteral("incomplete"));
 

@@ -88,7 +88,12 @@ MainWindow::MainWindow()
       export_file_chooser([this] {
           return QFileDialog::getSaveFileName(this, tr("Export Results"), QDir::homePath(),
                                               tr("CSV (*.csv);;JSON (*.json)"));
-      })
+      }),
+      removal_flow_(*this, *this, results_,
+                    {[this] { clear_results(); },
+                     [this](bool enabled) { set_removal_enabled(enabled); },
+                     [this] { update_selected_items(); },
+                     [this](bool to_trash) { return to_trash ? trasher : remover; }})
 {
     qRegisterMetaType<ScanItem>();
     qRegisterMetaType<std::vector<ScanItem>>();
@@ -155,12 +160,6 @@ bool MainWindow::scan_ended_within(int timeout_ms)
 bool MainWindow::removal_ended_within(int timeout_ms)
 {
     return removal_flow_.ended_within(timeout_ms);
-}
-
-const std::string *MainWindow::mount_point_type(const std::string &path) const
-{
-    const auto found = mount_points_.find(path);
-    return found == mount_points_.end() ? nullptr : &found->second;
 }
 
 int run_window(QApplication &app, MainWindow &window)
@@ -294,6 +293,8 @@ void MainWindow::add_settings_row(QBoxLayout *rows)
         tr("Show sizes that count the files at every depth, not only ten levels down"));
     // Both sizes came with the scan: the table is drawn again, nothing is scanned.
     connect(all_levels_checkbox, &QCheckBox::toggled, this, [this] { show_results(); });
+    connect(&results_, &ScanResults::rows_replaced, this, &MainWindow::show_rows);
+    connect(&results_, &ScanResults::rows_removed, this, &MainWindow::rows_removed);
     row->addWidget(all_levels_checkbox);
     row->addStretch();
     add_folding_row(rows, scan, scope, 0, 1);
@@ -349,12 +350,8 @@ void MainWindow::add_results(QBoxLayout *rows)
     results_table = named(new QTableWidget, "results_table");
     results::set_up(*results_table);
     history = new ScanHistory(
-        results_table, history_combo, &shown_items_,
-        [this](QCheckBox *box, int row) {
-            connect(box, &QCheckBox::stateChanged, this,
-                    [this, row](int state) { on_item_checked(row, state); });
-        },
-        this);
+        results_table, history_combo, results_,
+        [this](QCheckBox *box, int index) { connect_box(box, index); }, this);
     history_label->setBuddy(history_combo);
     connect(history, &ScanHistory::changed, this, [this] {
         notices_->show_history(history->notices(), history->details());
@@ -530,14 +527,13 @@ void MainWindow::go_up()
 
 void MainWindow::enter_row(int row)
 {
-    const int index = results::row_item(*results_table, row);
-    if (index < 0 || std::size_t(index) >= shown_items_.size() ||
-        !results::row_is_folder(*results_table, row))
+    const ScanItem *found = results_.item(results::row_item(*results_table, row));
+    if (!found || !results::row_is_folder(*results_table, row))
         return;
     // Reached from the folder scanned, never through a link: as root over a folder others can
     // write, the row may lead somewhere else by now.
-    const ScanItem &item = shown_items_[std::size_t(index)];
-    clearloft::UniqueHandle opened = FileScanner::open_scanned_folder(results_folder, item);
+    const ScanItem &item = *found;
+    clearloft::UniqueHandle opened = FileScanner::open_scanned_folder(results_.folder(), item);
     if (!opened) {
         notices_->add(tr("%1 changed since the scan").arg(display_name(item.name)));
         return;
@@ -591,7 +587,7 @@ void MainWindow::show_header_menu(const QPoint &pos)
 
 void MainWindow::export_results(const QString &file)
 {
-    const QString error = export_table(file, *results_table, shown_items_, *history);
+    const QString error = export_table(file, *results_table, results_);
     if (!error.isEmpty())
         plain_message(this, QMessageBox::Warning, tr("Error"),
                       tr("Could not save %1: %2").arg(file, error));
@@ -681,20 +677,12 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
     show_scan_running(false);
     const bool stopped = scan_thread && scan_thread->report.stopped;
     progress_label->setText(stopped ? tr("Stopped") : tr("Complete"));
-    scanned_items_ = results;
-    // Items made elsewhere than by a scan may leave the all-level size out: it is the size.
-    for (ScanItem &item : scanned_items_)
-        item.all_levels_size = std::max(item.all_levels_size, item.size);
-    scanned_report_ = scan_thread ? scan_thread->report : ScanReport{};
-    scanned_min_bytes_ = scan_thread
+    const std::uint64_t min_bytes = scan_thread
         ? static_cast<std::uint64_t>(std::ceil(scan_thread->min_size * FileScanner::bytes_per_mb))
         : 0;
-    scanned_folder_text_ = selected_path_label->text();
-    results_folder = scan_thread ? scan_thread->scanned_folder : ScannedFolder{};
-    mount_points_.clear();
-    for (const auto &[path, type] : scanned_report_.mount_points)
-        mount_points_.emplace(path, type);
-    show_results();
+    // Drawn by show_rows() as the results take the scan.
+    results_.set_scan(results, scan_thread ? scan_thread->report : ScanReport{}, min_bytes,
+                      scan_thread ? scan_thread->scanned_folder : ScannedFolder{});
     // The rows shown, by the size shown: the scan kept those either size asks for. The count
     // follows the rows as they come and go (the other size, a comparison's, a removal).
     found_stopped_ = stopped;
@@ -718,47 +706,38 @@ void MainWindow::scan_finished(const std::vector<ScanItem> &results)
     focus_before_scan_ = nullptr;
     // Kept and compared once the rows are shown; a stopped scan measured only part.
     if (scan_thread && !scan_thread->report.stopped && scan_thread->report.root_error.empty())
-        history->scan_shown(results_folder, scanned_min_bytes_, std::move(scan_thread->children),
-                            {scan_thread->one_file_system}, scanned_report_.unreadable_count > 0);
+        history->scan_shown(results_.folder(), results_.min_bytes(),
+                            std::move(scan_thread->children), {scan_thread->one_file_system},
+                            results_.report().unreadable_count > 0);
 }
+
+// The rows the results make are the ones the scan keeps.
+static_assert(ScanResults::max_rows == ScannerThread::max_results);
 
 void MainWindow::show_results()
 {
-    if (!scanned_items_.empty())
-        load_protected_items();
-    const bool every_level = all_levels_checkbox->isChecked();
-    // The scan kept what either size asks for; the threshold, the order and the cap are
-    // those of the size shown.
-    std::vector<ScanItem> shown =
-        shown_rows(scanned_items_, every_level ? SizeChoice::every_level : SizeChoice::ten_levels,
-                   scanned_min_bytes_, ScannerThread::max_results);
-    // What lies below the depth limit in every direct child, listed or not (the scan counts
-    // it in those it did not keep; items given otherwise count their own), and how many more
-    // rows Count every level lists.
-    std::uint64_t deeper = 0;
-    std::size_t listed_by_size = 0;
-    std::size_t listed_all_levels = 0;
-    for (const ScanItem &item : scanned_items_) {
-        deeper += item.all_levels_size - item.size;
-        listed_by_size += item.size >= scanned_min_bytes_;
-        listed_all_levels += item.all_levels_size >= scanned_min_bytes_;
-    }
-    const std::size_t more_all_levels = std::min(listed_all_levels, ScannerThread::max_results) -
-        std::min(listed_by_size, ScannerThread::max_results);
-    deeper = std::max(deeper, scanned_report_.deeper);
+    // Both sizes came with the scan: the rows are made again, nothing is scanned.
+    results_.set_size_choice(all_levels_checkbox->isChecked() ? SizeChoice::every_level
+                                                              : SizeChoice::ten_levels);
+}
 
-    // Ticks stay on the items still shown.
-    const std::unordered_set<std::string> ticked(selected_items.begin(), selected_items.end());
-    shown_items_ = std::move(shown);
+void MainWindow::connect_box(QCheckBox *box, int index)
+{
+    connect(box, &QCheckBox::stateChanged, this, [this, index](int state) {
+        results_.set_ticked(index, state == Qt::Checked);
+        on_item_checked(index, state);
+    });
+}
+
+void MainWindow::show_rows()
+{
+    if (!results_.scanned().empty())
+        load_protected_items();
     results::fill(
-        *results_table, shown_items_,
-        [this](QCheckBox *box, int row) {
-            connect(box, &QCheckBox::stateChanged, this,
-                    [this, row](int state) { on_item_checked(row, state); });
-        },
-        every_level);
+        *results_table, results_.items(),
+        [this](QCheckBox *box, int index) { connect_box(box, index); }, results_.every_level());
     history->rows_refilled();
-    for (const auto &[path, type] : mount_points_) {
+    for (const auto &[path, type] : results_.mount_points()) {
         const int row = results::row_of_path(*results_table, path);
         if (QTableWidgetItem *cell =
                 row >= 0 ? results_table->item(row, results::type_column) : nullptr)
@@ -767,23 +746,24 @@ void MainWindow::show_results()
                 tr("mount point: %1")
                     .arg(type.empty() ? tr("unknown file system") : QString::fromStdString(type))));
     }
-    if (!ticked.empty()) {
-        for (int row = 0; row < results_table->rowCount(); ++row) {
-            if (QCheckBox *box = results::tick_box(*results_table, row);
-                box && ticked.contains(row_path(row))) {
-                const QSignalBlocker blocker(box);
-                box->setChecked(true);
-            }
-        }
+    // Ticks stay on the items still shown.
+    if (!selected_items.empty()) {
+        results::show_ticks(*results_table, [this](int index) { return results_.ticked(index); });
         update_selected_items();
     }
     show_found_count();
-    if (scanned_folder_text_.isEmpty())
+    if (!results_.has_scan())
         return; // no scan to speak of
-    notices_->show_scan(scanned_report_, shown_items_.size(), scanned_folder_text_,
-                        every_level ? scanned_report_.qualifying_all_levels
-                                    : scanned_report_.qualifying,
-                        every_level ? 0 : deeper, more_all_levels);
+    const ScanResults::Figures figures = results_.figures();
+    notices_->show_scan(results_.report(), results_.items().size(),
+                        display_name(results_.folder().path), figures.qualifying, figures.deeper,
+                        figures.more_all_levels);
+}
+
+void MainWindow::rows_removed(const std::unordered_set<std::string> &paths)
+{
+    results::remove_rows(*results_table, paths);
+    show_found_count();
 }
 
 void MainWindow::show_found_count(bool scan_ended)
@@ -801,12 +781,7 @@ void MainWindow::show_found_count(bool scan_ended)
 void MainWindow::clear_results()
 {
     results_table->setRowCount(0);
-    shown_items_.clear();
-    mount_points_.clear();
-    scanned_items_.clear();
-    scanned_report_ = ScanReport{};
-    scanned_folder_text_.clear();
-    selected_items.clear();
+    results_.clear();
     selection_size_label->clear();
     found_status_.clear();
     {
@@ -859,11 +834,7 @@ void MainWindow::on_item_checked(int, int) { update_selected_items(); }
 
 void MainWindow::update_selected_items()
 {
-    selected_items.clear();
-    const int rows = results_table->rowCount();
-    for (int row = 0; row < rows; ++row)
-        if (const QCheckBox *box = results::tick_box(*results_table, row); box && box->isChecked())
-            selected_items.push_back(row_path(row));
+    results_.order_selection(results::row_items(*results_table));
     results::sync_tick_cells(*results_table);
     set_removal_enabled(!selected_items.empty());
     status_label->setText(tr("%n item(s) selected", nullptr, int(selected_items.size())));
@@ -872,44 +843,18 @@ void MainWindow::update_selected_items()
 
 void MainWindow::show_selection_summary()
 {
-    std::uint64_t size = 0;
-    std::vector<const DiskUsage *> disk;
-    const int rows = results_table->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        const QCheckBox *box = results::tick_box(*results_table, row);
-        const int index = results::row_item(*results_table, row);
-        if (!box || !box->isChecked() || index < 0 || std::size_t(index) >= shown_items_.size())
-            continue;
-        const ScanItem &item = shown_items_[std::size_t(index)];
-        size += all_levels_checkbox->isChecked() ? item.all_levels_size : item.size;
-        // Removing a mount point or a protected item frees nothing: the removal refuses it.
-        if (!mount_point_type(item.path) &&
-            !(protected_items_ && !protected_items_->reason(item.path).empty()))
-            disk.push_back(&item.disk);
-    }
     if (selected_items.empty())
         selection_size_label->clear();
     else
         selection_size_label->setText(
             tr("%1 selected, frees %2 on disk")
-                .arg(translations::size_text(size), translations::size_text(frees_on_disk(disk))));
-}
-
-void MainWindow::items_removed(const std::unordered_set<std::string> &paths)
-{
-    for (const ScanItem &item : scanned_items_)
-        if (paths.contains(item.path))
-            scanned_report_.deeper -=
-                std::min(scanned_report_.deeper, item.all_levels_size - item.size);
-    std::erase_if(scanned_items_,
-                  [&paths](const ScanItem &item) { return paths.contains(item.path); });
-    history->items_removed(paths);
-    show_found_count();
+                .arg(translations::size_text(results_.selection_size()),
+                     translations::size_text(results_.selection_frees())));
 }
 
 void MainWindow::load_protected_items()
 {
-    if (protected_items_ || protected_items_loader_.joinable())
+    if (results_.protected_items() || protected_items_loader_.joinable())
         return;
     // Some 150,000 paths of package lists: a few hundred milliseconds, not for the GUI thread.
     protected_items_loader_ = std::jthread([this] {
@@ -917,7 +862,7 @@ void MainWindow::load_protected_items()
         QMetaObject::invokeMethod(
             this,
             [this, loaded] {
-                protected_items_ = *loaded;
+                results_.set_protected_items(*loaded);
                 // Only the figure: a removal under way keeps its status and its buttons.
                 show_selection_summary();
             },
@@ -927,31 +872,18 @@ void MainWindow::load_protected_items()
 
 std::uint64_t MainWindow::frees_on_disk_of(const std::vector<std::string> &paths) const
 {
-    const std::unordered_set<std::string> wanted(paths.begin(), paths.end());
-    std::vector<const DiskUsage *> disk;
-    for (const ScanItem &item : shown_items_)
-        if (wanted.contains(item.path) && !mount_point_type(item.path))
-            disk.push_back(&item.disk);
-    return frees_on_disk(disk);
+    return results_.frees_on_disk_of(paths);
 }
 
 QString MainWindow::frees_sentence(std::uint64_t bytes, bool to_trash)
 {
-    const QString size = translations::size_text(bytes);
-    return to_trash ? tr("The space (%1) is freed when the trash is emptied.").arg(size)
-                    : tr("This frees %1 on disk.").arg(size);
+    return ::frees_sentence(bytes, to_trash);
 }
 
 void MainWindow::toggle_select_all(int state)
 {
-    const bool tick = state == Qt::Checked;
-    const int rows = results_table->rowCount();
-    for (int row = 0; row < rows; ++row) {
-        if (QCheckBox *box = results::tick_box(*results_table, row)) {
-            const QSignalBlocker blocker(box);
-            box->setChecked(tick);
-        }
-    }
+    results_.tick_all(state == Qt::Checked);
+    results::show_ticks(*results_table, [this](int index) { return results_.ticked(index); });
     update_selected_items();
 }
 

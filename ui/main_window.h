@@ -25,6 +25,7 @@
 #include "ui/removal_thread.h"
 #include "ui/results_table.h"
 #include "ui/scan_history.h"
+#include "ui/scan_results.h"
 #include "ui/scanner_thread.h"
 #include "ui/shown_folder.h"
 #include "ui/window_widgets.h"
@@ -46,6 +47,10 @@ class QTimer;
 
 class MainWindow : public QMainWindow, public WindowWidgets {
     Q_OBJECT
+    // The results of the scan shown, first of the fields: the others may read it while they
+    // are made and destroyed.
+    ScanResults results_;
+
 public:
     // The row data role of the Path cell that holds the row's path as exact bytes.
     static constexpr int path_role = results::path_role;
@@ -98,11 +103,9 @@ public:
     // Declared after `scanner`, so it is destroyed first: its destructor stops the walk and
     // waits for it.
     std::unique_ptr<ScannerThread> scan_thread;
-    // Paths of the ticked rows in row order, exact bytes: what Delete Selected removes.
-    std::vector<std::string> selected_items;
-    // The folder the results were scanned in, as the scan found it: a removal checks each
-    // ticked row's item against it and acts only on the very objects the scan found.
-    ScannedFolder results_folder;
+    // Paths of the ticked rows in row order, exact bytes: what Delete Selected removes. The
+    // results' selection, which they alone write.
+    const std::vector<std::string> &selected_items = results_.selection();
 
     // What Delete Selected and Move to Trash do with the ticked items, on a worker thread;
     // replaceable so that a check can hold or watch the work.
@@ -155,6 +158,8 @@ public slots:
 public:
     // What notice_label shows; a check may add to it.
     Notices &notices() { return *notices_; }
+    // The results of the scan shown, for reading.
+    const ScanResults &results() const { return results_; }
 
 protected:
     // Asks a running walk or removal to stop. The window goes at once, also while a removal's
@@ -186,8 +191,7 @@ private:
 
     void refresh_activity();
 
-    // Fills the table from the last scan's items by the size all_levels_checkbox asks for,
-    // and says what that scan could not show.
+    // Shows the last scan's items by the size all_levels_checkbox asks for.
     void show_results();
     // The status "✓ Found {count} item(s)" (or "Stopped: ...") counts the rows shown, while it
     // is the status shown, or when `scan_ended`.
@@ -200,22 +204,7 @@ private:
     // Delete Selected and Move to Trash are enabled and disabled together.
     void set_removal_enabled(bool enabled);
 
-    // The removal flow reads the shown items and switches the removal buttons.
-    friend class RemovalFlow;
-
-    // The items of the results shown, which rows refer to by index.
-    std::vector<ScanItem> shown_items_;
-    // The last scan's items by either size, its report, threshold and folder as shown: what
-    // the table is drawn from again when the size shown changes.
-    std::vector<ScanItem> scanned_items_;
-    ScanReport scanned_report_;
-    std::uint64_t scanned_min_bytes_ = 0;
-    QString scanned_folder_text_;
     // The window's other jobs, each in a room of its own, made with the widgets they draw in.
-    // The items shown that are themselves mount points, with their file system's type.
-    std::unordered_map<std::string, std::string> mount_points_;
-    // The file system type of the shown item at `path` when it is a mount point, else null.
-    const std::string *mount_point_type(const std::string &path) const;
     std::unique_ptr<ShownFolder> folder_;
     std::unique_ptr<Notices> notices_;
     bool fitted_with_frame_ = false;
@@ -232,15 +221,19 @@ private:
     // room left over by their stretch factors.
     void add_folding_row(QBoxLayout *rows, QBoxLayout *first, QBoxLayout *second, int stretch_first,
                          int stretch_second);
-    RemovalFlow removal_flow_{*this};
+    RemovalFlow removal_flow_;
     // What no removal may touch, read once on a worker after the first scan's results are
-    // shown, so that the selection's summary does not count it among what a removal frees.
-    // The removal reads them again. Declared last: the worker ends before anything it reaches.
-    std::optional<ProtectedItems> protected_items_;
+    // shown and handed to the results, so that the selection's summary does not count it among
+    // what a removal frees. The removal reads them again. Declared last: the worker ends
+    // before anything it reaches.
     std::jthread protected_items_loader_;
     void load_protected_items();
-    // A removal took the rows of `paths` out of the table: no later filling brings them back.
-    void items_removed(const std::unordered_set<std::string> &paths);
+    // Draws the rows anew from the results, and what the scan could not show.
+    void show_rows();
+    // A removal took the items at `paths`: their rows leave the table.
+    void rows_removed(const std::unordered_set<std::string> &paths);
+    // Connects a new row's tick box, for the item of `index`.
+    void connect_box(QCheckBox *box, int index);
     // The selection's size and what removing it frees, in selection_size_label.
     void show_selection_summary();
 };

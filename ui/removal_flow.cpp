@@ -19,9 +19,9 @@
 
 #include "core/protected_items.h"
 #include "ui/file_names.h"
-#include "ui/main_window.h"
 #include "ui/plain_text.h"
 #include "ui/removal_progress.h"
+#include "ui/results_table.h"
 #include "ui/translations.h"
 
 namespace {
@@ -184,32 +184,29 @@ QString failures_of(const std::vector<RemovalOutcome> &outcomes)
 
 } // namespace
 
-RemovalFlow::RemovalFlow(MainWindow &window) : window_(window) {}
+QString frees_sentence(std::uint64_t bytes, bool to_trash)
+{
+    const QString size = translations::size_text(bytes);
+    return to_trash ? QCoreApplication::translate(
+                          "MainWindow", "The space (%1) is freed when the trash is emptied.")
+                          .arg(size)
+                    : QCoreApplication::translate("MainWindow", "This frees %1 on disk.").arg(size);
+}
+
+RemovalFlow::RemovalFlow(QWidget &window, const WindowWidgets &widgets, ScanResults &results,
+                         Hooks hooks)
+    : window_(window), widgets_(widgets), results_(results), hooks_(std::move(hooks))
+{
+}
 
 RemovalFlow::~RemovalFlow() = default;
 
-std::vector<int> RemovalFlow::ticked_rows() const
+ScanItem RemovalFlow::item_at(const std::string &path) const
 {
-    const QTableWidget &table = *window_.results_table;
-    std::vector<int> rows;
-    for (int row = 0; row < table.rowCount(); ++row)
-        if (const QCheckBox *box = results::tick_box(table, row); box && box->isChecked())
-            rows.push_back(row);
-    return rows;
-}
-
-std::vector<ScanItem> RemovalFlow::items_of_rows(const std::vector<int> &rows) const
-{
-    const std::vector<ScanItem> &shown = window_.shown_items_;
-    std::vector<ScanItem> items;
-    for (const int row : rows) {
-        const int index = results::row_item(*window_.results_table, row);
-        if (index >= 0 && std::size_t(index) < shown.size())
-            items.push_back(shown[std::size_t(index)]);
-        else // carries no identity, so the removal refuses it
-            items.push_back(ScanItem{window_.row_path(row), {}, 0, {}, {}, {}, {}});
-    }
-    return items;
+    if (const ScanItem *item = results_.item(results_.index_of(path)))
+        return *item;
+    // Not among the rows (any more): carries no path and no identity, so the removal refuses it.
+    return ScanItem{};
 }
 
 void RemovalFlow::abandon()
@@ -231,7 +228,7 @@ RemovalFlow::Run RemovalFlow::run_worker(const Remover &action, const std::vecto
 {
     Run run;
     bool ended = false;
-    worker_ = std::make_unique<RemovalThread>(action, window_.results_folder, items);
+    worker_ = std::make_unique<RemovalThread>(action, results_.folder(), items);
     RemovalThread *worker = worker_.get();
     RemovalProgress dialog(title, heading, static_cast<int>(items.size()), &window_);
     QEventLoop loop;
@@ -273,28 +270,33 @@ RemovalFlow::Run RemovalFlow::run_worker(const Remover &action, const std::vecto
 void RemovalFlow::run(Entry entry, const std::string &path)
 {
     if (entries[static_cast<int>(entry)].whole_selection)
-        run_rows(entry, ticked_rows(), path);
+        run_items(entry, results_.selected_items(), path);
     else
-        run_rows(entry, {results::row_of_path(*window_.results_table, path)}, path);
+        run_items(entry, {item_at(path)}, path);
 }
 
 void RemovalFlow::run_on_keys(Entry entry)
 {
-    std::vector<int> rows = ticked_rows();
-    if (rows.empty()) {
-        for (const QModelIndex &index : window_.results_table->selectionModel()->selectedRows())
+    std::vector<ScanItem> items = results_.selected_items();
+    if (items.empty()) {
+        const QTableWidget &table = *widgets_.results_table;
+        std::vector<int> rows;
+        for (const QModelIndex &index : table.selectionModel()->selectedRows())
             rows.push_back(index.row());
         std::sort(rows.begin(), rows.end());
+        for (const int row : rows)
+            items.push_back(item_at(results::row_path(table, row)));
     }
-    if (!rows.empty())
-        run_rows(entry, rows, {});
+    if (!items.empty())
+        run_items(entry, items, {});
 }
 
-void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std::string &path)
+void RemovalFlow::run_items(Entry entry, const std::vector<ScanItem> &items,
+                            const std::string &path)
 {
     const EntryRow &row = entries[static_cast<int>(entry)];
-    MainWindow &window = window_;
-    QTableWidget &table = *window.results_table;
+    QWidget &window = window_;
+    QTableWidget &table = *widgets_.results_table;
     if (running())
         return;
     abandoned_ = false;
@@ -302,11 +304,10 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
     // on, and it comes back here once the outcome has been seen.
     const QPointer<QWidget> focused = window.focusWidget();
 
-    if (row.whole_selection && rows.empty()) {
+    if (row.whole_selection && items.empty()) {
         QMessageBox::warning(&window, tr("Error"), tr("No items selected"));
         return;
     }
-    const std::vector<ScanItem> items = items_of_rows(rows);
     const QString name = display_name(path);
     const auto text_of = [&](const Text &text, const RemovalTally &tally) {
         switch (text.fill) {
@@ -331,8 +332,8 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
         // As the window read them after the scan, or now when it has not yet; the removal reads
         // them again for itself.
         const ProtectedItems protected_items =
-            window.protected_items_ ? *window.protected_items_ : ProtectedItems::load();
-        const bool every_level = window.all_levels_checkbox->isChecked();
+            results_.protected_items() ? *results_.protected_items() : ProtectedItems::load();
+        const bool every_level = results_.every_level();
         std::vector<std::string> freeing;
         std::uint64_t shown_total = 0;
         std::uint64_t whole_total = 0;
@@ -353,7 +354,7 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
                 names << tr("%1 (%2)").arg(item_name, translations::size_text(shown));
             QString group;
             QString why;
-            if (window.mount_point_type(item.path)) {
+            if (results_.mount_point_type(item.path)) {
                 group = why = tr("a mount point");
             } else if (const std::string reason = protected_items.reason(item.path);
                        !reason.empty()) {
@@ -400,7 +401,7 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
         if (whole_total > shown_total)
             informative << tr("Counting every level, the removal takes %1 in all.")
                                .arg(translations::size_text(whole_total));
-        informative << MainWindow::frees_sentence(window.frees_on_disk_of(freeing), to_trash);
+        informative << frees_sentence(results_.frees_on_disk_of(freeing), to_trash);
 
         QMessageBox box(QMessageBox::Question, tr(row.confirm_title), text_of(row.question, {}),
                         QMessageBox::Yes | QMessageBox::No, &window);
@@ -422,13 +423,13 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
             table.setFocus(Qt::OtherFocusReason);
     });
     if (row.whole_selection) {
-        window.status_label->setText(tr(row.heading));
-        window.set_removal_enabled(false);
+        widgets_.status_label->setText(tr(row.heading));
+        hooks_.set_removal_enabled(false);
     }
     try {
         // Through the same checks whichever way: only the objects the scan found go.
-        const Run run = run_worker(to_trash ? window.trasher : window.remover, items,
-                                   tr(row.progress_title), tr(row.heading));
+        const Run run =
+            run_worker(hooks_.remover(to_trash), items, tr(row.progress_title), tr(row.heading));
         if (run.abandoned)
             return;
         if (!run.error.isEmpty())
@@ -463,9 +464,9 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
 
         switch (stopped ? After::drop_handled : row.after) {
         case After::clear_results:
-            window.clear_results();
-            window.status_label->setText(tr("Ready"));
-            window.set_removal_enabled(true);
+            hooks_.clear_results();
+            widgets_.status_label->setText(tr("Ready"));
+            hooks_.set_removal_enabled(true);
             break;
         case After::drop_handled: {
             std::unordered_set<std::string> went;
@@ -476,36 +477,32 @@ void RemovalFlow::run_rows(Entry entry, const std::vector<int> &rows, const std:
                 else
                     failed.emplace(outcome.path, reason_of(outcome));
             }
-            for (int at = table.rowCount() - 1; at >= 0; --at) {
-                const std::string row_path = window.row_path(at);
-                if (went.count(row_path)) {
-                    table.removeRow(at);
-                } else if (const auto reason = failed.find(row_path); reason != failed.end()) {
+            // Each failed row says why in its name's tool tip.
+            for (int at = 0; at < table.rowCount(); ++at)
+                if (const auto reason = failed.find(results::row_path(table, at));
+                    reason != failed.end())
                     if (QTableWidgetItem *cell = table.item(at, results::name_column))
                         cell->setToolTip(plain_tool_tip(reason->second));
-                }
-            }
-            window.items_removed(went);
-            window.update_selected_items();
+            results_.remove(went);
+            hooks_.update_selection();
             break;
         }
         case After::drop_the_row:
             if (tally.failed != 0)
                 break;
-            table.removeRow(results::row_of_path(table, path));
-            window.items_removed({path});
-            if (window.selected_items.empty())
-                window.status_label->setText(tr("Ready"));
+            results_.remove({path});
+            if (results_.selection().empty())
+                widgets_.status_label->setText(tr("Ready"));
             else
-                window.update_selected_items();
+                hooks_.update_selection();
             break;
         }
     } catch (const std::exception &error) {
         report(&window, QMessageBox::Critical, tr("Error"),
                tr(row.error).arg(QString::fromUtf8(error.what())));
         if (row.error_status)
-            window.status_label->setText(tr(row.error_status));
+            widgets_.status_label->setText(tr(row.error_status));
         if (row.whole_selection)
-            window.set_removal_enabled(true);
+            hooks_.set_removal_enabled(true);
     }
 }

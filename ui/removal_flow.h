@@ -8,15 +8,19 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/scanner.h"
 #include "ui/removal_thread.h"
+#include "ui/scan_results.h"
+#include "ui/window_widgets.h"
 
-class MainWindow;
 class QEventLoop;
+class QWidget;
 
 class RemovalFlow {
     Q_DECLARE_TR_FUNCTIONS(RemovalFlow)
@@ -29,8 +33,20 @@ public:
         trash_row,       // the row menu's Move to Trash: its own row alone
     };
 
-    // Works on `window`'s table, results and removal fields; lives no longer than it.
-    explicit RemovalFlow(MainWindow &window);
+    // What the flow asks of the window, beyond its widgets and its results.
+    struct Hooks {
+        std::function<void()> clear_results;
+        // Delete Selected and Move to Trash, enabled or disabled together.
+        std::function<void(bool enabled)> set_removal_enabled;
+        // The selection made again from the ticks, with its count in the status line.
+        std::function<void()> update_selection;
+        // What takes the items: to the trash, or for good.
+        std::function<Remover(bool to_trash)> remover;
+    };
+
+    // Works on `window` (the parent of its boxes), its `widgets` and its `results`, which it
+    // asks to drop what a removal took; lives no longer than any of them.
+    RemovalFlow(QWidget &window, const WindowWidgets &widgets, ScanResults &results, Hooks hooks);
     // Waits for a worker still running, as its own destructor does.
     ~RemovalFlow();
 
@@ -56,17 +72,23 @@ private:
         QString error;                        // what went wrong instead, if anything did
         bool abandoned = false;               // the window closed before the work ended
     };
-    void run_rows(Entry entry, const std::vector<int> &rows, const std::string &path);
-    // The items of `rows`, in order; a row without one gets an item the removal refuses.
-    std::vector<ScanItem> items_of_rows(const std::vector<int> &rows) const;
-    std::vector<int> ticked_rows() const;
+    void run_items(Entry entry, const std::vector<ScanItem> &items, const std::string &path);
+    // The item at `path`, or one the removal refuses for a path that is not among the rows.
+    ScanItem item_at(const std::string &path) const;
     // Runs `action` over `items` on a worker thread while a modal progress dialog shows it;
     // the window keeps painting meanwhile. Returns when the work has ended, or was abandoned.
     Run run_worker(const Remover &action, const std::vector<ScanItem> &items, const QString &title,
                    const QString &heading);
 
-    MainWindow &window_;
+    QWidget &window_;
+    const WindowWidgets &widgets_;
+    ScanResults &results_;
+    Hooks hooks_;
     std::unique_ptr<RemovalThread> worker_;
     QPointer<QEventLoop> loop_; // the loop waiting for worker_
     bool abandoned_ = false;
 };
+
+// The sentence a removal's confirmation adds about the space it gives back: "This frees {size}
+// on disk." or, for the trash, "The space ({size}) is freed when the trash is emptied."
+QString frees_sentence(std::uint64_t bytes, bool to_trash);

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -210,7 +211,7 @@ void add_rows(QTableWidget &table, const std::vector<ScanItem> &items, int first
         tick_cell->setData(Qt::CheckStateRole, Qt::Unchecked);
         table.setItem(row, tick_column, tick_cell);
         box->setAccessibleName(select);
-        connect_box(box, row);
+        connect_box(box, first_index + static_cast<int>(i));
         table.setCellWidget(row, tick_column, box);
         for (const ColumnSpec &spec : columns) {
             if (!spec.make_cell)
@@ -470,6 +471,32 @@ int row_item(const QTableWidget &table, int row)
 {
     const QTableWidgetItem *cell = table.item(row, name_column);
     return cell ? cell->data(item_role).toInt() : -1;
+}
+
+std::vector<int> row_items(const QTableWidget &table)
+{
+    std::vector<int> items;
+    items.reserve(std::size_t(table.rowCount()));
+    for (int row = 0; row < table.rowCount(); ++row)
+        items.push_back(row_item(table, row));
+    return items;
+}
+
+void show_ticks(QTableWidget &table, const std::function<bool(int item)> &ticked)
+{
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (QCheckBox *box = tick_box(table, row)) {
+            const QSignalBlocker blocker(box);
+            box->setChecked(ticked(row_item(table, row)));
+        }
+    }
+}
+
+void remove_rows(QTableWidget &table, const std::unordered_set<std::string> &paths)
+{
+    for (int row = table.rowCount() - 1; row >= 0; --row)
+        if (paths.contains(row_path(table, row)))
+            table.removeRow(row);
 }
 
 void sync_tick_cells(QTableWidget &table)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/history/scan_comparison.h"
@@ -86,7 +87,7 @@ private:
 };
 
 // Replaces the rows with one per item, in order: a new unticked tick box without text,
-// handed to `connect_box` with its row before the row's cells exist, then read-only cells
+// handed to `connect_box` with its item's index before the row's cells exist, then read-only cells
 // for the other columns. Columns that fit their contents are fitted once, at the end. The
 // rows then stand sorted by Size, largest first, and keep the items' order among equals.
 // With `all_levels`, Size shows each item's all_levels_size; a row whose two sizes differ
@@ -119,6 +120,15 @@ QCheckBox *tick_box(const QTableWidget &table, int row);
 
 // The index of `row`'s item in the list the table was filled from, or -1.
 int row_item(const QTableWidget &table, int row);
+
+// The index of each row's item, in the order the rows stand.
+std::vector<int> row_items(const QTableWidget &table);
+
+// Ticks each row's box as `ticked(its item's index)` says, without the boxes' own handling.
+void show_ticks(QTableWidget &table, const std::function<bool(int item)> &ticked);
+
+// Takes away the rows whose path is one of `paths`.
+void remove_rows(QTableWidget &table, const std::unordered_set<std::string> &paths);
 
 // Copies each row's tick into the cell beneath its box, where screen readers read it.
 void sync_tick_cells(QTableWidget &table);

@@ -76,9 +76,9 @@ history::Store &ScanHistory::Shared::get()
     return *store;
 }
 
-ScanHistory::ScanHistory(QTableWidget *table, QComboBox *combo, std::vector<ScanItem> *items,
+ScanHistory::ScanHistory(QTableWidget *table, QComboBox *combo, ScanResults &results,
                          std::function<void(QCheckBox *, int)> connect_box, QObject *parent)
-    : QObject(parent), table_(table), combo_(combo), items_(items),
+    : QObject(parent), table_(table), combo_(combo), results_(results),
       connect_box_(std::move(connect_box))
 {
     combo_->setVisible(false);
@@ -159,10 +159,7 @@ void ScanHistory::scan_shown(const ScannedFolder &folder, std::uint64_t min_size
                                         job->children, job->settings, job->incomplete);
         },
         [this, job] {
-            folder_ = job->folder;
-            min_size_ = job->min_size;
             settings_ = job->settings;
-            scan_items_ = items_->size();
             visited(job->visit, std::move(job->children));
         });
 }
@@ -178,9 +175,7 @@ void ScanHistory::clear()
     children_.clear();
     earlier_.clear();
     last_children_.clear();
-    changes_.clear();
-    removed_.clear();
-    scan_items_ = 0;
+    results_.clear_comparison();
     const bool had_notices = !notices_.isEmpty();
     notices_.clear();
     details_.clear();
@@ -192,20 +187,7 @@ void ScanHistory::rows_refilled()
 {
     if (earlier_.empty())
         return;
-    scan_items_ = items_->size();
     compare_with(combo_->currentIndex());
-}
-
-void ScanHistory::items_removed(const std::unordered_set<std::string> &paths)
-{
-    removed_.insert(paths.begin(), paths.end());
-}
-
-std::optional<ChildChange> ScanHistory::change_of(int index) const
-{
-    if (index < 0 || std::size_t(index) >= changes_.size())
-        return std::nullopt;
-    return changes_[std::size_t(index)];
 }
 
 void ScanHistory::visited(const history::Visit &visit, std::vector<MeasuredChild> children)
@@ -275,28 +257,30 @@ void ScanHistory::show_comparison(const std::vector<EarlierChild> &before,
     std::optional<results::BulkChange> bulk(std::in_place, *table_);
 
     // The rows that grew below the minimum under the comparison before go; this one's come.
+    const std::size_t scan_rows = results_.scan_rows();
     for (int row = table_->rowCount() - 1; row >= 0; --row)
-        if (std::size_t(results::row_item(*table_, row)) >= scan_items_)
+        if (std::size_t(results::row_item(*table_, row)) >= scan_rows)
             table_->removeRow(row);
-    items_->resize(scan_items_);
-    const std::vector<ScanItem> scanned(items_->begin(), items_->end());
-    ComparedRows rows = compared_rows(scanned, folder_.path, children_, comparison, min_size_);
+    const std::vector<ScanItem> scanned(results_.items().begin(),
+                                        results_.items().begin() + std::ptrdiff_t(scan_rows));
+    ComparedRows rows =
+        compared_rows(scanned, results_.folder().path, children_, comparison, results_.min_bytes());
     for (std::size_t i = rows.grown.size(); i-- > 0;)
-        if (removed_.contains(rows.grown[i].path)) {
+        if (results_.removed(rows.grown[i].path)) {
             rows.grown.erase(rows.grown.begin() + std::ptrdiff_t(i));
             rows.grown_changes.erase(rows.grown_changes.begin() + std::ptrdiff_t(i));
         }
-    changes_ = std::move(rows.item_changes);
-    changes_.insert(changes_.end(), rows.grown_changes.begin(), rows.grown_changes.end());
-    items_->insert(items_->end(), rows.grown.begin(), rows.grown.end());
-    results::append(*table_, rows.grown, static_cast<int>(scan_items_), connect_box_);
+    std::vector<ChildChange> changes = std::move(rows.item_changes);
+    changes.insert(changes.end(), rows.grown_changes.begin(), rows.grown_changes.end());
+    results_.set_comparison(rows.grown, std::move(changes));
+    results::append(*table_, rows.grown, static_cast<int>(scan_rows), connect_box_);
     for (int row = 0; row < table_->rowCount(); ++row)
-        if (std::size_t(results::row_item(*table_, row)) >= scan_items_)
+        if (std::size_t(results::row_item(*table_, row)) >= scan_rows)
             if (QTableWidgetItem *size = table_->item(row, results::size_column))
                 size->setForeground(QColor(results::grown_colour));
     results::show_change_column(*table_, true);
-    results::set_changes(*table_,
-                         [this](int item) { return change_of(item).value_or(ChildChange{}); });
+    results::set_changes(
+        *table_, [this](int item) { return results_.change_of(item).value_or(ChildChange{}); });
     bulk.reset();
 
     // A child incomplete now or then may have changed by any amount, which no one knows: it
@@ -333,20 +317,20 @@ void ScanHistory::show_comparison(const std::vector<EarlierChild> &before,
     emit changed();
 }
 
-QString export_table(const QString &file, const QTableWidget &table,
-                     const std::vector<ScanItem> &items, const ScanHistory &history)
+QString export_table(const QString &file, const QTableWidget &table, const ScanResults &results)
 {
     std::vector<ExportRow> rows;
     for (int row = 0; row < table.rowCount(); ++row) {
         const int index = results::row_item(table, row);
-        if (index < 0 || std::size_t(index) >= items.size())
+        const ScanItem *found = results.item(index);
+        if (!found)
             continue;
-        const ScanItem &item = items[std::size_t(index)];
+        const ScanItem &item = *found;
         // The size the row shows: with Count every level ticked, that of every level.
         const QTableWidgetItem *size = table.item(row, results::size_column);
         rows.push_back({item.name, item.type,
                         size ? size->data(results::size_role).toULongLong() : item.size,
-                        item.disk.allocated, history.change_of(index), item.path});
+                        item.disk.allocated, results.change_of(index), item.path});
     }
     const ExportFormat format = file.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)
         ? ExportFormat::json

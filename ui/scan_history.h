@@ -22,6 +22,7 @@
 #include "core/history/history.h"
 #include "core/history/scan_comparison.h"
 #include "core/scanner.h"
+#include "ui/scan_results.h"
 
 class QCheckBox;
 class QComboBox;
@@ -54,17 +55,17 @@ private:
 class ScanHistory : public QObject {
     Q_OBJECT
 public:
-    // `items` is the list the table's rows refer to by index, to which the rows that grew
-    // below the minimum are added; `connect_box` connects a new row's tick box, as for the
-    // scan's own rows. `combo` picks the earlier scan.
-    ScanHistory(QTableWidget *table, QComboBox *combo, std::vector<ScanItem> *items,
+    // `results` holds the rows the table shows, and takes the rows that grew below the
+    // minimum and the changes; `connect_box` connects a new row's tick box, as for the scan's
+    // own rows. `combo` picks the earlier scan.
+    ScanHistory(QTableWidget *table, QComboBox *combo, ScanResults &results,
                 std::function<void(QCheckBox *, int)> connect_box, QObject *parent);
     // Gives a job under way a moment to end (a scan being kept is then kept in full), and
     // otherwise leaves it to end by itself: the window never waits for the history.
     ~ScanHistory() override;
 
-    // Keeps a finished scan whose rows (`items` as it is) are shown, made with `settings` and
-    // `incomplete` when folders beneath it could not be read, then compares them with the
+    // Keeps a finished scan whose rows (the results' as they are) are shown, made with `settings`
+    // and `incomplete` when folders beneath it could not be read, then compares them with the
     // newest earlier scan of the very same folder made the same way, if there is one. While
     // the history is still busy with an earlier job the scan is not kept, and a notice says so.
     void scan_shown(const ScannedFolder &folder, std::uint64_t min_size_bytes,
@@ -73,11 +74,9 @@ public:
     // Forgets the comparison: no Change column, no drop-down, no notices. A scan being kept
     // is still kept.
     void clear();
-    // The table's rows were made anew from `items` (the sizes of another depth shown): the
-    // comparison shown, if any, is laid over them again.
+    // The table's rows were made anew from the results (the sizes of another depth shown):
+    // the comparison shown, if any, is laid over them again.
     void rows_refilled();
-    // A removal took the items at `paths` out of the table: no comparison brings them back.
-    void items_removed(const std::unordered_set<std::string> &paths);
 
     // "Compared with the scan of ...", the items gone, or why the history is unavailable.
     // Plain text, as are the details.
@@ -86,8 +85,8 @@ public:
     const QString &details() const { return details_; }
     // No job is under way or waiting to be shown: the last scan is kept and compared.
     bool idle() const { return !pending_; }
-    // The change of item `index` (of `items`), when the rows are compared.
-    std::optional<ChildChange> change_of(int index) const;
+    // The change of item `index` of the results, when the rows are compared.
+    std::optional<ChildChange> change_of(int index) const { return results_.change_of(index); }
 
     // For tests: called on the worker's thread before each job, which it may hold up.
     std::function<void()> before_job;
@@ -110,7 +109,7 @@ private:
 
     QTableWidget *table_;
     QComboBox *combo_;
-    std::vector<ScanItem> *items_;
+    ScanResults &results_;
     std::function<void(QCheckBox *, int)> connect_box_;
 
     // Used by one worker at a time, and never by the GUI thread.
@@ -124,20 +123,15 @@ private:
     // An earlier scan chosen while a job was under way: compared once it is done.
     int chosen_later_ = -1;
 
-    // The comparison shown.
-    ScannedFolder folder_;
-    std::uint64_t min_size_ = 0;
-    std::size_t scan_items_ = 0; // items of the scan itself, before the grown ones
+    // The comparison shown, of the results' scan.
     std::vector<MeasuredChild> children_;
     std::vector<history::StoredScan> earlier_;
     std::vector<EarlierChild> last_children_;
-    std::vector<ChildChange> changes_;        // per item, when compared
-    std::unordered_set<std::string> removed_; // paths of this scan's items a removal took
     QStringList notices_;
     QString details_;
 };
 
 // Writes the table's rows, in the order they stand, to `file`: JSON when its name ends in
-// ".json", CSV otherwise (core/export_rows.h). An empty text, or why it could not.
-QString export_table(const QString &file, const QTableWidget &table,
-                     const std::vector<ScanItem> &items, const ScanHistory &history);
+// ".json", CSV otherwise (core/export/export_rows.h), each with its item's change. An empty
+// text, or why it could not.
+QString export_table(const QString &file, const QTableWidget &table, const ScanResults &results);

@@ -1,0 +1,215 @@
+#include "ui/scan_results.h"
+
+#include <algorithm>
+#include <utility>
+
+ScanResults::ScanResults(QObject *parent) : QObject(parent) {}
+
+void ScanResults::set_scan(std::vector<ScanItem> items, ScanReport report, std::uint64_t min_bytes,
+                           ScannedFolder folder)
+{
+    has_scan_ = true;
+    scanned_ = std::move(items);
+    // Items made elsewhere than by a scan may leave the all-level size out: it is the size.
+    for (ScanItem &item : scanned_)
+        item.all_levels_size = std::max(item.all_levels_size, item.size);
+    report_ = std::move(report);
+    min_bytes_ = min_bytes;
+    folder_ = std::move(folder);
+    mount_points_.clear();
+    for (const auto &[path, type] : report_.mount_points)
+        mount_points_.emplace(path, type);
+    removed_.clear();
+    make_rows();
+}
+
+void ScanResults::clear()
+{
+    has_scan_ = false;
+    scanned_.clear();
+    report_ = ScanReport{};
+    min_bytes_ = 0;
+    folder_ = ScannedFolder{};
+    mount_points_.clear();
+    items_.clear();
+    scan_rows_ = 0;
+    changes_.clear();
+    ticked_.clear();
+    selection_.clear();
+    removed_.clear();
+}
+
+const std::string *ScanResults::mount_point_type(const std::string &path) const
+{
+    const auto found = mount_points_.find(path);
+    return found == mount_points_.end() ? nullptr : &found->second;
+}
+
+void ScanResults::set_size_choice(SizeChoice choice)
+{
+    choice_ = choice;
+    make_rows();
+}
+
+std::uint64_t ScanResults::size_shown(const ScanItem &item) const
+{
+    return every_level() ? item.all_levels_size : item.size;
+}
+
+void ScanResults::make_rows()
+{
+    std::unordered_set<std::string> ticked;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (ticked_[i])
+            ticked.insert(items_[i].path);
+    // The scan kept what either size asks for; the threshold, the order and the cap are
+    // those of the size shown.
+    items_ = shown_rows(scanned_, choice_, min_bytes_, max_rows);
+    scan_rows_ = items_.size();
+    changes_.clear();
+    ticked_.assign(items_.size(), 0);
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        ticked_[i] = ticked.contains(items_[i].path);
+    emit rows_replaced();
+}
+
+const ScanItem *ScanResults::item(int index) const
+{
+    return index >= 0 && std::size_t(index) < items_.size() ? &items_[std::size_t(index)] : nullptr;
+}
+
+int ScanResults::index_of(const std::string &path) const
+{
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].path == path && !removed_.contains(path))
+            return int(i);
+    return -1;
+}
+
+ScanResults::Figures ScanResults::figures() const
+{
+    // What lies below the depth limit in every direct child, listed or not (the scan counts
+    // it in those it did not keep; items given otherwise count their own), and how many more
+    // rows Count every level lists.
+    std::uint64_t deeper = 0;
+    std::size_t listed_by_size = 0;
+    std::size_t listed_all_levels = 0;
+    for (const ScanItem &item : scanned_) {
+        deeper += item.all_levels_size - item.size;
+        listed_by_size += item.size >= min_bytes_;
+        listed_all_levels += item.all_levels_size >= min_bytes_;
+    }
+    Figures figures;
+    figures.more_all_levels =
+        std::min(listed_all_levels, max_rows) - std::min(listed_by_size, max_rows);
+    figures.deeper = every_level() ? 0 : std::max(deeper, report_.deeper);
+    figures.qualifying = every_level() ? report_.qualifying_all_levels : report_.qualifying;
+    return figures;
+}
+
+void ScanResults::set_comparison(std::vector<ScanItem> added, std::vector<ChildChange> changes)
+{
+    items_.resize(scan_rows_);
+    ticked_.resize(scan_rows_);
+    for (ScanItem &item : added)
+        items_.push_back(std::move(item));
+    ticked_.resize(items_.size(), 0);
+    changes_ = std::move(changes);
+}
+
+void ScanResults::clear_comparison()
+{
+    if (items_.size() > scan_rows_)
+        set_comparison({}, {});
+    changes_.clear();
+}
+
+std::optional<ChildChange> ScanResults::change_of(int index) const
+{
+    if (index < 0 || std::size_t(index) >= changes_.size())
+        return std::nullopt;
+    return changes_[std::size_t(index)];
+}
+
+void ScanResults::set_ticked(int index, bool ticked)
+{
+    if (index >= 0 && std::size_t(index) < ticked_.size())
+        ticked_[std::size_t(index)] = ticked;
+}
+
+void ScanResults::tick_all(bool ticked)
+{
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        ticked_[i] = ticked && !removed_.contains(items_[i].path);
+}
+
+bool ScanResults::ticked(int index) const
+{
+    return index >= 0 && std::size_t(index) < ticked_.size() && ticked_[std::size_t(index)];
+}
+
+void ScanResults::order_selection(const std::vector<int> &indexes)
+{
+    selection_.clear();
+    for (const int index : indexes)
+        if (ticked(index))
+            selection_.push_back(items_[std::size_t(index)].path);
+}
+
+std::vector<ScanItem> ScanResults::selected_items() const
+{
+    std::vector<ScanItem> items;
+    for (const std::string &path : selection_)
+        if (const ScanItem *found = item(index_of(path)))
+            items.push_back(*found);
+        else // carries no identity, so the removal refuses it
+            items.push_back(ScanItem{path, {}, 0, {}, {}, {}, {}});
+    return items;
+}
+
+std::uint64_t ScanResults::selection_size() const
+{
+    std::uint64_t size = 0;
+    for (const std::string &path : selection_)
+        if (const ScanItem *found = item(index_of(path)))
+            size += size_shown(*found);
+    return size;
+}
+
+std::uint64_t ScanResults::selection_frees() const
+{
+    std::vector<const DiskUsage *> disk;
+    for (const std::string &path : selection_) {
+        const ScanItem *found = item(index_of(path));
+        // Removing a mount point or a protected item frees nothing: the removal refuses it.
+        if (found && !mount_point_type(path) &&
+            !(protected_items_ && !protected_items_->reason(path).empty()))
+            disk.push_back(&found->disk);
+    }
+    return frees_on_disk(disk);
+}
+
+std::uint64_t ScanResults::frees_on_disk_of(const std::vector<std::string> &paths) const
+{
+    const std::unordered_set<std::string> wanted(paths.begin(), paths.end());
+    std::vector<const DiskUsage *> disk;
+    for (const ScanItem &item : items_)
+        if (wanted.contains(item.path) && !mount_point_type(item.path))
+            disk.push_back(&item.disk);
+    return frees_on_disk(disk);
+}
+
+void ScanResults::set_protected_items(ProtectedItems items) { protected_items_ = std::move(items); }
+
+void ScanResults::remove(const std::unordered_set<std::string> &paths)
+{
+    for (const ScanItem &item : scanned_)
+        if (paths.contains(item.path))
+            report_.deeper -= std::min(report_.deeper, item.all_levels_size - item.size);
+    std::erase_if(scanned_, [&paths](const ScanItem &item) { return paths.contains(item.path); });
+    removed_.insert(paths.begin(), paths.end());
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (paths.contains(items_[i].path))
+            ticked_[i] = 0;
+    emit rows_removed(paths);
+}
