@@ -39,14 +39,14 @@ QString date_text(std::int64_t time)
 }
 
 // Waits for `worker` until `deadline`; one still running then (blocked in a system call on a
-// mount that stops answering) is left to delete itself when its thread ends.
+// mount that stops answering) is left to delete itself once its job is done.
 void let_go(std::unique_ptr<HistoryWorker> worker, QDeadlineTimer deadline)
 {
     if (!worker || worker->wait(deadline))
         return;
     HistoryWorker *left = worker.release();
-    QObject::connect(left, &QThread::finished, left, &QObject::deleteLater);
-    if (left->isFinished()) // ended before the connection was made
+    QObject::connect(left, &HistoryWorker::done, left, &QObject::deleteLater);
+    if (left->job_done()) // said so before the connection was made
         left->deleteLater();
 }
 
@@ -57,6 +57,8 @@ HistoryWorker::HistoryWorker(std::function<void()> job) : job_(std::move(job)) {
 HistoryWorker::~HistoryWorker()
 {
     wait();
+    // The thread has ended: what it did happened before what follows.
+    run_over_.load(std::memory_order_acquire);
     --live_;
 }
 
@@ -66,7 +68,9 @@ void HistoryWorker::run()
     // What the job holds (the store among it) is let go on this thread: closing a store
     // writes to its file, which the GUI thread never does.
     job_ = nullptr;
+    job_done_.store(true, std::memory_order_release);
     emit done();
+    run_over_.store(true, std::memory_order_release);
 }
 
 history::Store &ScanHistory::Shared::get()
@@ -108,7 +112,10 @@ void ScanHistory::start(std::function<void()> job, std::function<void()> then)
         job();
     });
     connect(worker_.get(), &HistoryWorker::done, this,
-            [this, generation = generation_, then = std::move(then)] {
+            [this, worker = worker_.get(), generation = generation_, then = std::move(then)] {
+                // True whenever `done` comes; reading it orders what the job wrote before `then`.
+                if (!worker->job_done())
+                    return;
                 pending_ = false;
                 if (generation == generation_)
                     then();
@@ -258,8 +265,12 @@ void ScanHistory::show_comparison(const std::vector<EarlierChild> &before,
 
     // The rows that grew below the minimum under the comparison before go; this one's come.
     const std::size_t scan_rows = results_.scan_rows();
+    // A row is the scan's own while its path maps to one of the scan's items.
+    const auto added = [this, scan_rows](int row) {
+        return std::size_t(results_.index_of(results::row_path(*table_, row))) >= scan_rows;
+    };
     for (int row = table_->rowCount() - 1; row >= 0; --row)
-        if (std::size_t(results::row_item(*table_, row)) >= scan_rows)
+        if (added(row))
             table_->removeRow(row);
     const std::vector<ScanItem> scanned(results_.items().begin(),
                                         results_.items().begin() + std::ptrdiff_t(scan_rows));
@@ -275,12 +286,14 @@ void ScanHistory::show_comparison(const std::vector<EarlierChild> &before,
     results_.set_comparison(rows.grown, std::move(changes));
     results::append(*table_, rows.grown, static_cast<int>(scan_rows), connect_box_);
     for (int row = 0; row < table_->rowCount(); ++row)
-        if (std::size_t(results::row_item(*table_, row)) >= scan_rows)
+        if (added(row))
             if (QTableWidgetItem *size = table_->item(row, results::size_column))
                 size->setForeground(QColor(results::grown_colour));
     results::show_change_column(*table_, true);
     results::set_changes(
-        *table_, [this](int item) { return results_.change_of(item).value_or(ChildChange{}); });
+        *table_, [this](const std::string &path) {
+            return results_.change_of(results_.index_of(path)).value_or(ChildChange{});
+        });
     bulk.reset();
 
     // A child incomplete now or then may have changed by any amount, which no one knows: it
@@ -321,7 +334,7 @@ QString export_table(const QString &file, const QTableWidget &table, const ScanR
 {
     std::vector<ExportRow> rows;
     for (int row = 0; row < table.rowCount(); ++row) {
-        const int index = results::row_item(table, row);
+        const int index = results.index_of(results::row_path(table, row));
         const ScanItem *found = results.item(index);
         if (!found)
             continue;

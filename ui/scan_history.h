@@ -29,8 +29,9 @@ class QComboBox;
 class QTableWidget;
 
 // Runs one job off the GUI thread and says when it is done. Its owner need not wait for it: one
-// let go deletes itself once its thread has ended, so that a history on a mount that stops
-// answering holds only its own thread.
+// let go deletes itself once its job is done, so that a history on a mount that stops answering
+// holds only its own thread. Nothing connects to QThread::finished: Qt emits it on the thread
+// after run(), where nothing of this class can order it before the deletion.
 class HistoryWorker : public QThread {
     Q_OBJECT
 public:
@@ -39,9 +40,13 @@ public:
 
     // Workers not yet deleted, in this process.
     static int live() { return live_.load(); }
+    // Whether the job has returned, `done` following. Once it has, what the job wrote is seen
+    // by the thread asking: Qt orders a queued signal and QThread::wait() with locks of its own,
+    // which ThreadSanitizer cannot see in a Qt not built with it, and this orders it where it can.
+    bool job_done() const { return job_done_.load(std::memory_order_acquire); }
 
 signals:
-    // The last act of run(), on the worker's thread.
+    // Emitted on the worker's thread once the job has returned, the thread's last act but one.
     void done();
 
 protected:
@@ -49,6 +54,10 @@ protected:
 
 private:
     std::function<void()> job_;
+    std::atomic<bool> job_done_{false};
+    // Set once run() is over, `done` emitted (which reads this object too): what the thread did
+    // happened before the deletion that reads it.
+    std::atomic<bool> run_over_{false};
     static inline std::atomic<int> live_{0};
 };
 
