@@ -704,9 +704,7 @@ std::uint64_t find_total(const std::string &folder)
 // Counts how often the cells of one column are measured.
 class MeasuringDelegate : public QStyledItemDelegate {
 public:
-    MeasuringDelegate(int column, QObject *parent) : QStyledItemDelegate(parent), column_(column)
-    {
-    }
+    MeasuringDelegate(int column, QObject *parent) : QStyledItemDelegate(parent), column_(column) {}
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         if (index.column() == column_)
@@ -759,7 +757,8 @@ void TestResults::changes_measured_once()
         if (added_rows)
             results::append(table, items, rows, no_box);
         results::show_change_column(table, true);
-        results::set_changes(table, [](int item) {
+        results::set_changes(table, [](const std::string &path) {
+            const int item = std::stoi(path.substr(path.rfind('-') + 1));
             return ChildChange{false, std::int64_t(item % 7) * 4096 - 8192, false};
         });
     }
@@ -773,7 +772,7 @@ void TestResults::changes_measured_once()
              std::uint64_t(rows) * 1000);
     // And alone, set_changes does it the same way.
     delegate->measured = 0;
-    results::set_changes(table, [](int) { return ChildChange{true, 1, false}; });
+    results::set_changes(table, [](const std::string &) { return ChildChange{true, 1, false}; });
     QVERIFY2(delegate->measured <= passes * table.rowCount(),
              qPrintable(QString::number(delegate->measured)));
     QCOMPARE(table.item(0, results::change_column)->text(), QStringLiteral("new"));

@@ -527,7 +527,7 @@ void MainWindow::go_up()
 
 void MainWindow::enter_row(int row)
 {
-    const ScanItem *found = results_.item(results::row_item(*results_table, row));
+    const ScanItem *found = results_.item(results_.index_of(row_path(row)));
     if (!found || !results::row_is_folder(*results_table, row))
         return;
     // Reached from the folder scanned, never through a link: as root over a folder others can
@@ -748,7 +748,8 @@ void MainWindow::show_rows()
     }
     // Ticks stay on the items still shown.
     if (!selected_items.empty()) {
-        results::show_ticks(*results_table, [this](int index) { return results_.ticked(index); });
+        results::show_ticks(*results_table,
+                            [this](const std::string &path) { return results_.ticked(path); });
         update_selected_items();
     }
     show_found_count();
@@ -834,7 +835,7 @@ void MainWindow::on_item_checked(int, int) { update_selected_items(); }
 
 void MainWindow::update_selected_items()
 {
-    results_.order_selection(results::row_items(*results_table));
+    results_.order_selection(results::row_paths(*results_table));
     results::sync_tick_cells(*results_table);
     set_removal_enabled(!selected_items.empty());
     status_label->setText(tr("%n item(s) selected", nullptr, int(selected_items.size())));
@@ -883,7 +884,8 @@ QString MainWindow::frees_sentence(std::uint64_t bytes, bool to_trash)
 void MainWindow::toggle_select_all(int state)
 {
     results_.tick_all(state == Qt::Checked);
-    results::show_ticks(*results_table, [this](int index) { return results_.ticked(index); });
+    results::show_ticks(*results_table,
+                        [this](const std::string &path) { return results_.ticked(path); });
     update_selected_items();
 }
 

@@ -216,10 +216,7 @@ void add_rows(QTableWidget &table, const std::vector<ScanItem> &items, int first
         for (const ColumnSpec &spec : columns) {
             if (!spec.make_cell)
                 continue;
-            QTableWidgetItem *cell = spec.make_cell(item, all_levels);
-            if (spec.column == name_column)
-                cell->setData(item_role, first_index + static_cast<int>(i));
-            set_cell(table, row, spec.column, cell);
+            set_cell(table, row, spec.column, spec.make_cell(item, all_levels));
         }
     }
 }
@@ -442,11 +439,12 @@ QString change_text(const ChildChange &change)
         translations::size_text(size);
 }
 
-void set_changes(QTableWidget &table, const std::function<ChildChange(int item)> &change_of)
+void set_changes(QTableWidget &table,
+                 const std::function<ChildChange(const std::string &path)> &change_of)
 {
     const BulkChange bulk(table);
     for (int row = 0; row < table.rowCount(); ++row) {
-        const ChildChange change = change_of(row_item(table, row));
+        const ChildChange change = change_of(row_path(table, row));
         auto *cell = new Cell(change_text(change), change_column);
         cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cell->setData(change_role, QVariant::fromValue<qlonglong>(change.bytes));
@@ -467,27 +465,21 @@ QCheckBox *tick_box(const QTableWidget &table, int row)
     return qobject_cast<QCheckBox *>(table.cellWidget(row, tick_column));
 }
 
-int row_item(const QTableWidget &table, int row)
+std::vector<std::string> row_paths(const QTableWidget &table)
 {
-    const QTableWidgetItem *cell = table.item(row, name_column);
-    return cell ? cell->data(item_role).toInt() : -1;
-}
-
-std::vector<int> row_items(const QTableWidget &table)
-{
-    std::vector<int> items;
-    items.reserve(std::size_t(table.rowCount()));
+    std::vector<std::string> paths;
+    paths.reserve(std::size_t(table.rowCount()));
     for (int row = 0; row < table.rowCount(); ++row)
-        items.push_back(row_item(table, row));
-    return items;
+        paths.push_back(row_path(table, row));
+    return paths;
 }
 
-void show_ticks(QTableWidget &table, const std::function<bool(int item)> &ticked)
+void show_ticks(QTableWidget &table, const std::function<bool(const std::string &path)> &ticked)
 {
     for (int row = 0; row < table.rowCount(); ++row) {
         if (QCheckBox *box = tick_box(table, row)) {
             const QSignalBlocker blocker(box);
-            box->setChecked(ticked(row_item(table, row)));
+            box->setChecked(ticked(row_path(table, row)));
         }
     }
 }

@@ -28,9 +28,6 @@ enum Column : int { tick_column, name_column, type_column, size_column, path_col
 
 // The data role of the Path cell that holds the row's path as exact bytes.
 inline constexpr int path_role = Qt::UserRole + 1;
-// The data role of the Name cell that holds the index of the row's item in the list the
-// table was filled from; rows move when sorted, the index goes with its row.
-inline constexpr int item_role = Qt::UserRole + 2;
 // The data role of the Size cell that holds the size in bytes, which its sort compares.
 inline constexpr int size_role = Qt::UserRole + 3;
 // The data role of the Type cell that is true for a folder's row, whatever its text says in
@@ -87,18 +84,19 @@ private:
 };
 
 // Replaces the rows with one per item, in order: a new unticked tick box without text,
-// handed to `connect_box` with its item's index before the row's cells exist, then read-only cells
-// for the other columns. Columns that fit their contents are fitted once, at the end. The
-// rows then stand sorted by Size, largest first, and keep the items' order among equals.
+// handed to `connect_box` with its item's index in `items` before the row's cells exist, then
+// read-only cells for the other columns. Columns that fit their contents are fitted once, at the
+// end. The rows then stand sorted by Size, largest first, and keep the items' order among equals.
 // With `all_levels`, Size shows each item's all_levels_size; a row whose two sizes differ
 // gives both in its Size tool tip either way.
 void fill(QTableWidget &table, const std::vector<ScanItem> &items,
-          const std::function<void(QCheckBox *box, int row)> &connect_box, bool all_levels = false);
+          const std::function<void(QCheckBox *box, int index)> &connect_box,
+          bool all_levels = false);
 
-// Adds a row per item after the rows there are, as fill() makes them; the first item's index
-// is `first_index`. The rows then stand sorted as the header says.
+// Adds a row per item after the rows there are, as fill() makes them; the first item's index,
+// handed to `connect_box`, is `first_index`. The rows then stand sorted as the header says.
 void append(QTableWidget &table, const std::vector<ScanItem> &items, int first_index,
-            const std::function<void(QCheckBox *box, int row)> &connect_box,
+            const std::function<void(QCheckBox *box, int index)> &connect_box,
             bool all_levels = false);
 
 // Adds the Change column, or takes it away with its cells.
@@ -108,8 +106,9 @@ void show_change_column(QTableWidget &table, bool shown);
 // be read now or then, or empty for no change.
 QString change_text(const ChildChange &change);
 
-// Gives every row its Change cell: change_of(the index of the row's item).
-void set_changes(QTableWidget &table, const std::function<ChildChange(int item)> &change_of);
+// Gives every row its Change cell: change_of(the row's path).
+void set_changes(QTableWidget &table,
+                 const std::function<ChildChange(const std::string &path)> &change_of);
 
 // The path of `row` exactly as the scan found it (bytes, not display text); empty for a row
 // that does not exist.
@@ -118,14 +117,11 @@ std::string row_path(const QTableWidget &table, int row);
 // The tick box of `row`, or null.
 QCheckBox *tick_box(const QTableWidget &table, int row);
 
-// The index of `row`'s item in the list the table was filled from, or -1.
-int row_item(const QTableWidget &table, int row);
+// The rows' paths, in the order the rows stand: what the results map to their items.
+std::vector<std::string> row_paths(const QTableWidget &table);
 
-// The index of each row's item, in the order the rows stand.
-std::vector<int> row_items(const QTableWidget &table);
-
-// Ticks each row's box as `ticked(its item's index)` says, without the boxes' own handling.
-void show_ticks(QTableWidget &table, const std::function<bool(int item)> &ticked);
+// Ticks each row's box as `ticked(its path)` says, without the boxes' own handling.
+void show_ticks(QTableWidget &table, const std::function<bool(const std::string &path)> &ticked);
 
 // Takes away the rows whose path is one of `paths`.
 void remove_rows(QTableWidget &table, const std::unordered_set<std::string> &paths);

@@ -290,10 +290,9 @@ void ScanHistory::show_comparison(const std::vector<EarlierChild> &before,
             if (QTableWidgetItem *size = table_->item(row, results::size_column))
                 size->setForeground(QColor(results::grown_colour));
     results::show_change_column(*table_, true);
-    results::set_changes(
-        *table_, [this](const std::string &path) {
-            return results_.change_of(results_.index_of(path)).value_or(ChildChange{});
-        });
+    results::set_changes(*table_, [this](const std::string &path) {
+        return results_.change_of(results_.index_of(path)).value_or(ChildChange{});
+    });
     bulk.reset();
 
     // A child incomplete now or then may have changed by any amount, which no one knows: it

@@ -32,6 +32,7 @@ void ScanResults::clear()
     folder_ = ScannedFolder{};
     mount_points_.clear();
     items_.clear();
+    index_.clear();
     scan_rows_ = 0;
     changes_.clear();
     ticked_.clear();
@@ -66,6 +67,7 @@ void ScanResults::make_rows()
     // those of the size shown.
     items_ = shown_rows(scanned_, choice_, min_bytes_, max_rows);
     scan_rows_ = items_.size();
+    index_items();
     changes_.clear();
     ticked_.assign(items_.size(), 0);
     for (std::size_t i = 0; i < items_.size(); ++i)
@@ -78,12 +80,17 @@ const ScanItem *ScanResults::item(int index) const
     return index >= 0 && std::size_t(index) < items_.size() ? &items_[std::size_t(index)] : nullptr;
 }
 
+void ScanResults::index_items()
+{
+    index_.clear();
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        index_.emplace(items_[i].path, i);
+}
+
 int ScanResults::index_of(const std::string &path) const
 {
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].path == path && !removed_.contains(path))
-            return int(i);
-    return -1;
+    const auto found = index_.find(path);
+    return found == index_.end() || removed_.contains(path) ? -1 : int(found->second);
 }
 
 ScanResults::Figures ScanResults::figures() const
@@ -114,6 +121,7 @@ void ScanResults::set_comparison(std::vector<ScanItem> added, std::vector<ChildC
     for (ScanItem &item : added)
         items_.push_back(std::move(item));
     ticked_.resize(items_.size(), 0);
+    index_items();
     changes_ = std::move(changes);
 }
 
@@ -148,12 +156,12 @@ bool ScanResults::ticked(int index) const
     return index >= 0 && std::size_t(index) < ticked_.size() && ticked_[std::size_t(index)];
 }
 
-void ScanResults::order_selection(const std::vector<int> &indexes)
+void ScanResults::order_selection(const std::vector<std::string> &paths)
 {
     selection_.clear();
-    for (const int index : indexes)
-        if (ticked(index))
-            selection_.push_back(items_[std::size_t(index)].path);
+    for (const std::string &path : paths)
+        if (ticked(path))
+            selection_.push_back(path);
 }
 
 std::vector<ScanItem> ScanResults::selected_items() const

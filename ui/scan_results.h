@@ -64,7 +64,8 @@ public:
     std::size_t scan_rows() const { return scan_rows_; }
     // The item of index `index`, or null.
     const ScanItem *item(int index) const;
-    // The index of the item at `path` that no removal took, or -1.
+    // The index of the item at `path` that no removal took, or -1: what maps a row (by the
+    // path it shows) to its item.
     int index_of(const std::string &path) const;
 
     // What the notices say of the rows shown.
@@ -88,8 +89,9 @@ public:
     // Ticks or unticks every item a removal has not taken.
     void tick_all(bool ticked);
     bool ticked(int index) const;
-    // Makes the selection the ticked items in the order of `indexes` (the rows as they stand).
-    void order_selection(const std::vector<int> &indexes);
+    bool ticked(const std::string &path) const { return ticked(index_of(path)); }
+    // Makes the selection the ticked items in the order of `paths` (the rows as they stand).
+    void order_selection(const std::vector<std::string> &paths);
     // The ticked items' paths, in the order of the rows when last ordered: what a removal of
     // the selection takes.
     const std::vector<std::string> &selection() const { return selection_; }
@@ -134,7 +136,11 @@ private:
     std::unordered_map<std::string, std::string> mount_points_;
     SizeChoice choice_ = SizeChoice::ten_levels;
 
+    // items() and the index of each by its path.
+    void index_items();
+
     std::vector<ScanItem> items_;
+    std::unordered_map<std::string, std::size_t> index_;
     std::size_t scan_rows_ = 0;
     std::vector<ChildChange> changes_; // per item, while compared
     std::vector<char> ticked_;         // per item
