@@ -4,7 +4,6 @@
 // and one value of Column. Clicking a header sorts by that column: Size by bytes, the text
 // columns in natural order; tick boxes, paths and items stay with their rows.
 
-#include <QCollator>
 #include <QColor>
 #include <QLocale>
 #include <QString>
@@ -17,6 +16,7 @@
 
 #include "core/history/scan_comparison.h"
 #include "core/scanner.h"
+#include "ui/natural_order.h"
 
 class QCheckBox;
 class QTableWidget;
@@ -42,23 +42,6 @@ inline constexpr int change_role = Qt::UserRole + 5;
 // The colour of a Size cell whose row is listed below the minimum because it grew: the
 // notices' colour.
 inline constexpr QRgb grown_colour = 0x8d4e00;
-
-// Text in the locale's order with runs of digits compared as numbers: "a2" before "a10".
-// The system's collator does that where it can; in the C locale, where it compares code
-// units only, digit runs are compared here and the text between them case-insensitively.
-class NaturalOrder {
-public:
-    explicit NaturalOrder(const QLocale &locale = QLocale());
-    bool less(const QString &a, const QString &b) const;
-    const QLocale &locale() const { return locale_; }
-
-private:
-    int compare_pieces(const QString &a, const QString &b) const;
-
-    QLocale locale_;
-    QCollator collator_;
-    bool numeric_ = false; // the collator compares numbers itself
-};
 
 // Gives an empty table its columns (headers, resize modes, first widths), the tick-box
 // delegate, its own style sheet, whole-row, several-at-once selection with alternating row
