@@ -57,20 +57,27 @@ bool make_children(const std::string &folder, int count)
     return true;
 }
 
-// The first scan: returns the time from the walk's end to a filled table, or a negative figure
-// when it did not end.
-double first_scan(MainWindow &window, const std::string &folder)
+// Starts a scan of the folder shown at a 1 MB minimum; `walk_end` gets the time the walk
+// ended, stamped on the worker thread as it hands over.
+void start_scan(MainWindow &window, std::atomic<Clock::rep> &walk_end)
 {
     window.min_size_spinbox->setValue(1);
-    window.selected_path_label->setText(QString::fromStdString(folder));
     window.scan_button->click();
-    std::atomic<Clock::rep> walk_end{0};
     QObject::connect(
         window.scan_thread.get(), &ScannerThread::finished, &window,
         [&walk_end](const std::vector<ScanItem> &) {
             walk_end = Clock::now().time_since_epoch().count();
         },
         Qt::DirectConnection);
+}
+
+// The first scan: returns the time from the walk's end to a filled table, or a negative figure
+// when it did not end.
+double first_scan(MainWindow &window, const std::string &folder)
+{
+    window.selected_path_label->setText(QString::fromStdString(folder));
+    std::atomic<Clock::rep> walk_end{0};
+    start_scan(window, walk_end);
     if (!QTest::qWaitFor([&] { return walk_end != 0 && window.results_table->rowCount() > 0; },
                          600000))
         return -1;
@@ -104,16 +111,9 @@ int run(int children)
     if (first_ms < 0)
         return 2;
 
-    // The second scan: the walk's end is stamped on the worker thread as it hands over.
-    window.min_size_spinbox->setValue(1);
-    window.scan_button->click();
+    // The second scan.
     std::atomic<Clock::rep> walk_end{0};
-    QObject::connect(
-        window.scan_thread.get(), &ScannerThread::finished, &window,
-        [&walk_end](const std::vector<ScanItem> &) {
-            walk_end = Clock::now().time_since_epoch().count();
-        },
-        Qt::DirectConnection);
+    start_scan(window, walk_end);
     // The longest gap between two turns of a 5 ms timer, from the walk's end on.
     Clock::time_point last_turn = Clock::now();
     double longest_gap = 0;
