@@ -38,7 +38,7 @@ struct ScanItem {
     std::uint64_t size = 0; // bytes: a file's own length, or a folder's total
     std::string type;       // "file" or "folder"
     std::string size_str;   // format_size(size)
-    // Its files' space on disk and the multi-link files among them (core/scan/disk_usage.h).
+    // Its files' space on disk and the multi-link files among them (core/walk/disk_space.h).
     DiskUsage disk;
     // What the scan found under `name`: removal refuses whatever has taken its place since.
     FileIdentity identity;

@@ -11,15 +11,15 @@
 // Its pieces, in core/walk/: records.h, a measurement's records; pool.h and pool.cpp, the
 // queue and the gate; lister.h and lister.cpp, the per-entry listing loop; deep_walk.cpp, the
 // walk below the depth limit; walker.cpp, Walker over the pool; threads.cpp, the thread count;
-// listing.h and listing.cpp, listing and probing; system_calls_posix.cpp and walk_<platform>.*,
-// what is asked of the system.
+// listing.h and listing.cpp, listing and probing; tallies.* and disk_space.*, what a walk counts
+// besides bytes; system_calls_posix.cpp and walk_<platform>.*, what is asked of the system.
 
-#include "core/scan/disk_usage.h"
 #include "core/system/file_identity.h"
 #include "core/system/file_systems.h"
-#include "core/scan/scan_report.h"
 #include "core/system/native_handle.h"
 #include "core/system/unique_fd.h"
+#include "core/walk/disk_space.h"
+#include "core/walk/tallies.h"
 
 #include <atomic>
 #include <cstddef>
