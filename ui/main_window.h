@@ -10,14 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-#include "core/protected_items.h"
 #include "core/scanner.h"
 #include "ui/loading_spinner.h"
 #include "ui/notices.h"
@@ -193,6 +190,14 @@ private:
 
     // Shows the last scan's items by the size all_levels_checkbox asks for.
     void show_results();
+    // Draws the rows anew from the results, and what the scan could not show.
+    void show_rows();
+    // A removal took the items at `paths`: their rows leave the table.
+    void rows_removed(const std::unordered_set<std::string> &paths);
+    // Connects a new row's tick box, for the item of `index`.
+    void connect_box(QCheckBox *box, int index);
+    // The selection's size and what removing it frees, in selection_size_label.
+    void show_selection_summary();
     // The status "✓ Found {count} item(s)" (or "Stopped: ...") counts the rows shown, while it
     // is the status shown, or when `scan_ended`.
     void show_found_count(bool scan_ended = false);
@@ -228,14 +233,6 @@ private:
     // before anything it reaches.
     std::jthread protected_items_loader_;
     void load_protected_items();
-    // Draws the rows anew from the results, and what the scan could not show.
-    void show_rows();
-    // A removal took the items at `paths`: their rows leave the table.
-    void rows_removed(const std::unordered_set<std::string> &paths);
-    // Connects a new row's tick box, for the item of `index`.
-    void connect_box(QCheckBox *box, int index);
-    // The selection's size and what removing it frees, in selection_size_label.
-    void show_selection_summary();
 };
 
 // Runs the event loop until the window closes and returns its code. A walk or a removal blocked
