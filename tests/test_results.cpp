@@ -1,5 +1,6 @@
 // Working with a scan's results in the real window on the offscreen platform: sorting by a
-// header, entering a folder and going back Up, the rows' context menu and keys.
+// header, entering a folder and going back Up, the rows' context menu and keys; and the
+// results the window draws its rows from, alone.
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,7 @@
 #include "ui/main_window.h"
 #include "ui/results_table.h"
 #include "ui/row_menu.h"
+#include "ui/scan_results.h"
 #include "window_support.h"
 
 using test_support::du_files;
@@ -197,6 +199,7 @@ private slots:
     void context_menu_removes();
     void show_in_folder_without_a_session_bus();
     void what_a_selection_frees();
+    void results_keep_their_ticks_and_removals();
     void every_level();
     void changes_measured_once_data();
     void changes_measured_once();
@@ -776,6 +779,68 @@ void TestResults::changes_measured_once()
     QVERIFY2(delegate->measured <= passes * table.rowCount(),
              qPrintable(QString::number(delegate->measured)));
     QCOMPARE(table.item(0, results::change_column)->text(), QStringLiteral("new"));
+}
+
+void TestResults::results_keep_their_ticks_and_removals()
+{
+    // The results alone, as the table, the history and a removal change them: a tick stays on
+    // its item through another size, goes with a comparison's row when that row goes, and no
+    // filling brings back what a removal took.
+    const auto item = [](const char *name, std::uint64_t size, std::uint64_t all_levels) {
+        ScanItem made = item_of("/data", name, size, "folder");
+        made.all_levels_size = all_levels;
+        return made;
+    };
+    ScanResults results;
+    QSignalSpy replaced(&results, &ScanResults::rows_replaced);
+    QSignalSpy removed(&results, &ScanResults::rows_removed);
+    results.set_scan({item("big", 5 * mib, 5 * mib), item("deep", 2 * mib, 9 * mib),
+                      item("low", mib / 2, 3 * mib)},
+                     {}, mib, {"/data", {}});
+    const auto paths = [&results] {
+        Paths shown;
+        for (const ScanItem &shown_item : results.items())
+            shown.push_back(shown_item.path);
+        return shown;
+    };
+    QCOMPARE(paths(), (Paths{"/data/big", "/data/deep"}));
+    results.set_ticked(results.index_of("/data/deep"), true);
+    results.order_selection({"/data/deep", "/data/big"});
+    QCOMPARE(results.selection(), Paths{"/data/deep"});
+    QCOMPARE(results.selection_size(), 2 * mib);
+
+    results.set_size_choice(SizeChoice::every_level);
+    QCOMPARE(replaced.count(), 2);
+    QCOMPARE(paths(), (Paths{"/data/deep", "/data/big", "/data/low"}));
+    QVERIFY(results.ticked("/data/deep"));
+    QVERIFY(!results.ticked("/data/low"));
+    results.order_selection(paths());
+    QCOMPARE(results.selection_size(), 9 * mib);
+
+    // A row the comparison adds, ticked, then gone with the next comparison.
+    results.set_comparison({item("grown", mib / 2, mib / 2)}, {});
+    QCOMPARE(results.index_of("/data/grown"), 3);
+    results.set_ticked(3, true);
+    results.order_selection({"/data/grown", "/data/deep"});
+    QCOMPARE(results.selection(), (Paths{"/data/grown", "/data/deep"}));
+    results.set_comparison({}, {});
+    QCOMPARE(results.index_of("/data/grown"), -1);
+    results.order_selection(paths());
+    QCOMPARE(results.selection(), Paths{"/data/deep"});
+    results.set_comparison({item("grown", mib / 2, mib / 2)}, {});
+    QVERIFY(!results.ticked("/data/grown")); // a row made anew, as its tick box is
+    results.clear_comparison();
+    QCOMPARE(results.items().size(), std::size_t(3));
+
+    results.remove({"/data/deep"});
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(results.index_of("/data/deep"), -1);
+    results.tick_all(true);
+    results.order_selection(paths());
+    QCOMPARE(results.selection(), (Paths{"/data/big", "/data/low"}));
+    results.set_size_choice(SizeChoice::ten_levels);
+    QCOMPARE(paths(), Paths{"/data/big"});
+    QVERIFY(results.ticked("/data/big"));
 }
 
 void TestResults::every_level()
