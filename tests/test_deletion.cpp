@@ -1,5 +1,7 @@
 // Ticking rows, Select All and Delete Selected, driven through the real window on the
 // offscreen platform, over fixture folders that the window scans and then removes from.
+// Longer than most files: one program per room of the window, its cases sharing the helpers
+// at its top, each a table of rows where cases differ only in their data.
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,7 @@
 // The scan history in the window: a second scan's Change column, notices and drop-down, the
 // rows exported as CSV and JSON, and a history that cannot be used, which stops nothing.
+// Longer than most files: one program per room of the window, its cases sharing the helpers
+// at its top, each a table of rows where cases differ only in their data.
 
 #include <QtTest>
 

@@ -1,4 +1,6 @@
 // The window driven through its real widgets on the offscreen platform.
+// Longer than most files: one program per room of the window, its cases sharing the helpers
+// at its top, each a table of rows where cases differ only in their data.
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,8 @@
 // Working with a scan's results in the real window on the offscreen platform: sorting by a
 // header, entering a folder and going back Up, the rows' context menu and keys; and the
 // results the window draws its rows from, alone.
+// Longer than most files: one program per room of the window, its cases sharing the helpers
+// at its top, each a table of rows where cases differ only in their data.
 
 #include <QAction>
 #include <QApplication>
