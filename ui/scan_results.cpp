@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/scanner_thread.h"
+
+namespace {
+
+// As many rows as a scan keeps items.
+constexpr std::size_t max_rows = ScannerThread::max_results;
+
+} // namespace
+
 ScanResults::ScanResults(QObject *parent) : QObject(parent) {}
 
 void ScanResults::set_scan(std::vector<ScanItem> items, ScanReport report, std::uint64_t min_bytes,

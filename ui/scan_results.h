@@ -23,9 +23,6 @@
 class ScanResults : public QObject {
     Q_OBJECT
 public:
-    // The window lists the 5000 largest items; the report counts all that qualify.
-    static constexpr std::size_t max_rows = 5000;
-
     explicit ScanResults(QObject *parent = nullptr);
 
     // A scan's items (by either size), its report, its threshold and the folder as the scan

@@ -69,9 +69,6 @@ void MainWindow::export_results(const QString &file)
                       tr("Could not save %1: %2").arg(file, error));
 }
 
-// The rows the results make are the ones the scan keeps.
-static_assert(ScanResults::max_rows == ScannerThread::max_results);
-
 void MainWindow::show_results()
 {
     // Both sizes came with the scan: the rows are made again, nothing is scanned.
