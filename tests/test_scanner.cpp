@@ -380,24 +380,12 @@ void TestScanner::unlistable_root()
 
 // Each direct child beneath which a folder could not be read is marked incomplete, its own
 // size what could be read; the others are not.
+// Set in the unprivileged child of unreadable_folders_mark_their_child: the folder it scans.
+constexpr const char *unreadable_root_env = "CLEARLOFT_TEST_UNREADABLE_ROOT";
+
 void TestScanner::unreadable_folders_mark_their_child()
 {
-    QTemporaryDir dir;
-    const std::string root = dir.path().toStdString();
-    QVERIFY(make_dir(root + "/deep"));
-    QVERIFY(make_sparse_file(root + "/deep/own", 2 * MiB));
-    QVERIFY(make_dir(root + "/deep/locked"));
-    QVERIFY(make_sparse_file(root + "/deep/locked/inside", MiB));
-    QVERIFY(make_dir(root + "/locked"));
-    QVERIFY(make_sparse_file(root + "/locked/inside", MiB));
-    QVERIFY(make_dir(root + "/open"));
-    QVERIFY(make_dir(root + "/open/sub"));
-    QVERIFY(make_sparse_file(root + "/open/sub/inside", MiB));
-    QVERIFY(make_sparse_file(root + "/file", MiB));
-    for (const char *locked : {"/deep/locked", "/locked"})
-        QCOMPARE(::chmod((root + locked).c_str(), 0), 0);
-
-    const auto check = [&] {
+    const auto check = [](const std::string &root) {
         FileScanner scanner(0);
         ScanReport report;
         std::vector<MeasuredChild> children;
@@ -422,7 +410,32 @@ void TestScanner::unreadable_folders_mark_their_child()
         }
         return 0;
     };
-    const int rc = test_support::run_unprivileged(check, [&](uid_t, gid_t) {
+    // The unprivileged child runs this program again for the scan: the scan starts threads,
+    // which ThreadSanitizer does not allow in a forked copy of a process that had threads.
+    if (const char *handed = std::getenv(unreadable_root_env)) {
+        QCOMPARE(check(handed), 0);
+        return;
+    }
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_dir(root + "/deep"));
+    QVERIFY(make_sparse_file(root + "/deep/own", 2 * MiB));
+    QVERIFY(make_dir(root + "/deep/locked"));
+    QVERIFY(make_sparse_file(root + "/deep/locked/inside", MiB));
+    QVERIFY(make_dir(root + "/locked"));
+    QVERIFY(make_sparse_file(root + "/locked/inside", MiB));
+    QVERIFY(make_dir(root + "/open"));
+    QVERIFY(make_dir(root + "/open/sub"));
+    QVERIFY(make_sparse_file(root + "/open/sub/inside", MiB));
+    QVERIFY(make_sparse_file(root + "/file", MiB));
+    for (const char *locked : {"/deep/locked", "/locked"})
+        QCOMPARE(::chmod((root + locked).c_str(), 0), 0);
+
+    const auto rerun = [&root] {
+        ::setenv(unreadable_root_env, root.c_str(), 1);
+        return test_support::exec_this_program("unreadable_folders_mark_their_child");
+    };
+    const int rc = test_support::run_unprivileged(rerun, [&](uid_t, gid_t) {
         if (::chmod(root.c_str(), 0755) != 0)
             ::_exit(124);
     });

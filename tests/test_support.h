@@ -144,12 +144,14 @@ inline int run_unprivileged(const std::function<int()> &check,
 // with the same environment, through the descriptor opened before the drop. The build tree
 // may lie where the unprivileged user cannot reach it, as in a clone under /root (mode 700),
 // and the working folder is "/" for the same reason. Returns 126 only when that fails.
-inline int exec_this_program()
+// With `function`, the program runs that test function alone.
+inline int exec_this_program(const char *function = nullptr)
 {
     if (unprivileged_program_fd < 0 || ::chdir("/") != 0)
         return 126;
     char name[] = "test";
-    char *const argv[] = {name, nullptr};
+    std::string only = function ? function : "";
+    char *const argv[] = {name, function ? only.data() : nullptr, nullptr};
     ::fexecve(unprivileged_program_fd, argv, environ);
     return 126;
 }
