@@ -1,7 +1,7 @@
 // Times ProtectedItems::load over the package lists, the work every removal does once first.
 //
 //   build/bench/bench_protected [DPKG_INFO] [--rounds N]
-#include "core/protected_items.h"
+#include "core/removal/protected_items.h"
 
 #include <sys/resource.h>
 

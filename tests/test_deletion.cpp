@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/protected_items.h"
+#include "core/removal/protected_items.h"
 #include "test_support.h"
 #include "ui/main_window.h"
 #include "window_support.h"

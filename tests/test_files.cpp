@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "core/scanner.h"
-#include "core/trash.h"
+#include "core/removal/trash.h"
 #include "core/walk/walk.h"
 #include "file_fixture.h"
 

@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "core/protected_items.h"
-#include "core/removal_internal.h"
+#include "core/removal/protected_items.h"
+#include "core/removal/removal_internal.h"
 #include "core/scanner.h"
-#include "core/trash.h"
+#include "core/removal/trash.h"
 #include "test_support.h"
 
 #include <fcntl.h>

@@ -3,10 +3,10 @@
 // skipped there, each skip naming what a run on Windows must confirm.
 #include <QtTest>
 
-#include "core/protected_items.h"
-#include "core/removal_internal.h"
+#include "core/removal/protected_items.h"
+#include "core/removal/removal_internal.h"
 #include "core/scanner.h"
-#include "core/trash.h"
+#include "core/removal/trash.h"
 #include "core/walk/walk.h"
 #include "core/walk/walk_windows.h"
 #include "core/system/windows_system.h"

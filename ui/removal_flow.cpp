@@ -17,7 +17,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/protected_items.h"
+#include "core/removal/protected_items.h"
 #include "ui/file_names.h"
 #include "ui/plain_text.h"
 #include "ui/removal_progress.h"

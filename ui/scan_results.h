@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/history/scan_comparison.h"
-#include "core/protected_items.h"
+#include "core/removal/protected_items.h"
 #include "core/scan/shown_rows.h"
 #include "core/scanner.h"
 

@@ -3,9 +3,9 @@
 // scan found, and deleted through that very handle: POSIX semantics where the system has them
 // (the name goes at once, and a read-only file goes as on Linux), the classic disposition
 // otherwise.
-#include "core/removal_internal.h"
+#include "core/removal/removal_internal.h"
 #include "core/scanner.h"
-#include "core/trash.h"
+#include "core/removal/trash.h"
 #include "core/walk/walk.h"
 #include "core/walk/walk_platform.h"
 #include "core/system/windows_system.h"

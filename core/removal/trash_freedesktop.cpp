@@ -1,10 +1,11 @@
 // Linux and other free desktops: the freedesktop.org Trash, by renames relative to open
 // folders (renameat2), its trash folders found through the mount table.
-#include "core/trash_platform.h"
+#include "core/removal/trash_platform.h"
 
+#include "core/removal/trash.h"
 #include "core/system/file_identity.h"
 #include "core/system/file_systems.h"
-#include "core/removal_internal.h"
+#include "core/removal/removal_internal.h"
 #include "core/system/unique_fd.h"
 
 #include <fcntl.h>

@@ -1,5 +1,5 @@
 // macOS: the home folder's .Trash is the trash; there is no freedesktop.org Trash.
-#include "core/trash_platform.h"
+#include "core/removal/trash_platform.h"
 
 #include <stdio.h>
 

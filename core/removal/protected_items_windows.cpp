@@ -1,8 +1,8 @@
 // Windows: no package manager's file lists and no links at the top of a root folder; the
 // system's own folders stand in for the lists, and paths compare as the system compares them.
-#include "core/protected_items_platform.h"
+#include "core/removal/protected_items_platform.h"
 
-#include "core/trash.h"
+#include "core/removal/trash.h"
 #include "core/system/windows_system.h"
 
 #include <objbase.h>

@@ -1,8 +1,8 @@
-#include "core/protected_items.h"
+#include "core/removal/protected_items.h"
 
-#include "core/protected_items_platform.h"
-#include "core/removal_internal.h"
-#include "core/trash.h"
+#include "core/removal/protected_items_platform.h"
+#include "core/removal/reasons.h"
+#include "core/removal/trash.h"
 
 #include <algorithm>
 #include <cerrno>

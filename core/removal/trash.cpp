@@ -1,9 +1,8 @@
 // The trash of every platform: which one is used, and the Recycle Bin's seam. What reaches
 // each kind of trash lives in the platform's own files (trash_posix.cpp, trash_windows.cpp).
-#include "core/trash.h"
+#include "core/removal/trash.h"
 
-#include "core/system/data_home.h"
-#include "core/trash_platform.h"
+#include "core/removal/trash_platform.h"
 
 #include <atomic>
 #include <mutex>
@@ -66,11 +65,6 @@ Outcome move_to_recycle_bin(const std::string &path)
     if (!recycle_bin)
         return platform_part::system_recycle_bin(path);
     return recycle_bin(path);
-}
-
-std::string platform_part::freedesktop_home_trash(const std::string &home)
-{
-    return clearloft::data_home(home) + "/Trash";
 }
 
 } // namespace clearloft::trash

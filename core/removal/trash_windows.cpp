@@ -1,10 +1,10 @@
 // Windows: the Recycle Bin, through the shell's IFileOperation, on the calling thread. The
 // home folder's .Trash and the freedesktop.org Trash are not available here.
-#include "core/trash.h"
+#include "core/removal/trash.h"
 
-#include "core/trash_platform.h"
+#include "core/removal/trash_platform.h"
 
-#include "core/removal_internal.h"
+#include "core/removal/removal_internal.h"
 #include "core/system/windows_system.h"
 
 #include <objbase.h>

@@ -2,10 +2,10 @@
 // never through a link, and never on another mount.
 #include "core/system/file_systems.h"
 #include "core/system/mount_table.h"
-#include "core/removal_internal.h"
+#include "core/removal/removal_internal.h"
 #include "core/scanner.h"
-#include "core/trash.h"
-#include "core/trash_platform.h"
+#include "core/removal/trash.h"
+#include "core/removal/trash_platform.h"
 #include "core/walk/walk.h"
 
 #include <dirent.h>

@@ -2,10 +2,10 @@
 // scanned item's name, the report. Reaching, checking and deleting an entry through its
 // folder's handle is each system's own (removal_posix.cpp, removal_windows.cpp).
 #include "core/system/file_systems.h"
-#include "core/protected_items.h"
-#include "core/removal_internal.h"
+#include "core/removal/protected_items.h"
+#include "core/removal/removal_internal.h"
 #include "core/scanner.h"
-#include "core/trash.h"
+#include "core/removal/trash.h"
 #include "core/walk/walk.h"
 
 #include <cerrno>

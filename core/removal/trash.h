@@ -12,25 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "core/removal/trash_outcome.h"
 #include "core/system/mount_table.h"
 
 namespace clearloft::trash {
-
-enum class Platform {
-    macos,       // ~/.Trash
-    windows,     // the Recycle Bin
-    freedesktop, // the freedesktop.org Trash
-};
-
-struct Outcome {
-    bool moved = false;
-    std::string error; // why not, in the system's words; empty when moved
-    // The path no longer led to the entry that was to move, so nothing was handed over.
-    bool redirected = false;
-    // Another mount lies at or below the item, here relative to it ("" when the item is a
-    // mount point): nothing moved, as a move would carry the live mount into the trash.
-    std::optional<std::string> mount_point = {};
-};
 
 // Moves one file or folder to the Recycle Bin, or says why not.
 using RecycleBin = std::function<Outcome(const std::string &path)>;

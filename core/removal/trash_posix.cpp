@@ -1,10 +1,10 @@
 // The trash on POSIX systems: the home folder's .Trash and the freedesktop.org Trash, reached
 // from the folder that holds an item.
-#include "core/trash.h"
+#include "core/removal/trash.h"
 
 #include "core/system/file_systems.h"
-#include "core/removal_internal.h"
-#include "core/trash_platform.h"
+#include "core/removal/removal_internal.h"
+#include "core/removal/trash_platform.h"
 
 #include <fcntl.h>
 #include <pwd.h>

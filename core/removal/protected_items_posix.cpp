@@ -1,7 +1,7 @@
 // POSIX systems: the package lists and the root folder's links, read with openat and readdir.
-#include "core/protected_items_platform.h"
+#include "core/removal/protected_items_platform.h"
 
-#include "core/trash.h"
+#include "core/removal/trash.h"
 #include "core/system/unique_fd.h"
 
 #include <dirent.h>

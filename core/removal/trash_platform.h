@@ -1,8 +1,11 @@
 #pragma once
 // What each kind of platform provides to the trash; one source file per kind defines it.
-// Private to the core.
+// Private to the core; trash.h and trash.cpp are built on it, and it needs neither.
 
-#include "core/trash.h"
+#include "core/removal/trash_outcome.h"
+#include "core/system/data_home.h"
+#include "core/system/mount_table.h"
+#include "core/system/native_handle.h"
 
 #include <optional>
 #include <string>
@@ -43,7 +46,10 @@ Outcome move_checked(folder_handle dir_fd, const std::string &name, const MountT
                      const ItemPlace &place);
 
 // $XDG_DATA_HOME/Trash, or `home`/.local/share/Trash.
-std::string freedesktop_home_trash(const std::string &home);
+inline std::string freedesktop_home_trash(const std::string &home)
+{
+    return clearloft::data_home(home) + "/Trash";
+}
 
 // The system's own Recycle Bin, used when no other was set: the shell's on Windows, none
 // elsewhere.

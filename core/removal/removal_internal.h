@@ -6,6 +6,7 @@
 #include "core/system/mount_table.h"
 #include "core/scanner.h"
 #include "core/system/unique_fd.h"
+#include "core/removal/reasons.h"
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -41,9 +42,6 @@ struct Failure {
     std::optional<std::string> mount_point;
     explicit operator bool() const { return error != 0 || mount_point.has_value(); }
 };
-
-// How the reason for an item that holds another mount begins; the mount point's path follows.
-inline constexpr std::string_view mounted_at = "another file system is mounted at ";
 
 // The reason for `failure` of the item at `path`, in words: the system's description of the
 // errno, or "another file system is mounted at {mount point's path}".
