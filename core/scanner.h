@@ -163,8 +163,8 @@ public:
     // to that folder, links not followed, and refused when its identity or kind differs from
     // the scan's. An item that is gone counts as removed. A tree removal never enters another
     // mount, and an item that is itself a mount point is refused; the reason names the mount
-    // point. An item that ProtectedItems (core/protected_items.h, read once per call) names is
-    // refused with its reason before anything of it is touched. Writes nothing: one outcome per
+    // point. An item that ProtectedItems (core/removal/protected_items.h, read once per call) names
+    // is refused with its reason before anything of it is touched. Writes nothing: one outcome per
     // item handled, fewer than given when stopped.
     static std::vector<RemovalOutcome> remove_scanned(const ScannedFolder &folder,
                                                       const std::vector<ScanItem> &items,
