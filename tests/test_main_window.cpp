@@ -45,6 +45,7 @@
 #include "core/walk/walk.h"
 #include "test_support.h"
 #include "ui/main_window.h"
+#include "ui/notices.h"
 #include "ui/translations.h"
 #include "window_support.h"
 
@@ -363,6 +364,8 @@ class TestMainWindow : public QObject {
 private slots:
     void fresh_window();
     void window_layout();
+    void wrapped_words_stay_whole_data();
+    void wrapped_words_stay_whole();
     void promo_link_escapes_its_text();
     void donation_address_data();
     void donation_address();
@@ -517,6 +520,39 @@ void TestMainWindow::fresh_window()
     QCOMPARE(window.size(), window.minimumSize());
     if (area.contains(QRect(100, 100, 1400, 800)))
         QCOMPARE(window.size(), QSize(1000, 600));
+}
+
+void TestMainWindow::wrapped_words_stay_whole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("widest"); // its widest word
+    QTest::addColumn<bool>("kept_whole");
+    QTest::newRow("a count beside the buttons")
+        << QStringLiteral("2 éléments sélectionnés") << QStringLiteral("sélectionnés") << true;
+    QTest::newRow("one word") << QStringLiteral("Terminé") << QStringLiteral("Terminé") << true;
+    const QString path =
+        QStringLiteral("/srv/a-very-long-folder-name/holding-another-one/file.iso");
+    QTest::newRow("a long path may break") << path << path << false;
+}
+
+// A wrapping label squeezed by its neighbours still shows each word whole, on as many lines as
+// it takes ("2 éléments sélectionn|és" read as nonsense); only a word too long for any line, a
+// path, is broken.
+void TestMainWindow::wrapped_words_stay_whole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, widest);
+    QFETCH(bool, kept_whole);
+    WrappedLabel label;
+    label.setText(text);
+    const int word = label.fontMetrics().horizontalAdvance(widest);
+    const int least = label.minimumSizeHint().width();
+    if (kept_whole)
+        QVERIFY2(least >= word, qPrintable(QStringLiteral("%1 < %2").arg(least).arg(word)));
+    else
+        QVERIFY(least < word);
+    // At its least width every character still shows, on more lines.
+    QVERIFY(label.heightForWidth(least) >= label.heightForWidth(label.sizeHint().width()));
 }
 
 void TestMainWindow::window_layout()

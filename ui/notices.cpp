@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -75,13 +76,19 @@ QSize WrappedLabel::minimumSizeHint() const
 {
     // Any width shows every character, on as many lines as it takes: the layout asks for the
     // height at the width it gives (heightForWidth). As a wrapping QLabel, the least height is
-    // that of the text on one line.
+    // that of the text on one line. A word of up to 20 characters is never broken ("2 éléments
+    // sélectionnés" squeezed beside the buttons); a longer one, a path, may be.
     const QFontMetrics metrics(font());
     const QRect inside = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const int extra_width = width() - inside.width();
     const int one_line = metrics.horizontalAdvance(text()) + 1;
-    return {std::min(one_line, 8 * metrics.averageCharWidth()) + extra_width,
-            heightForWidth(one_line + extra_width)};
+    int widest_word = 0;
+    for (const QStringView word :
+         QStringView(text()).split(QRegularExpression(QStringLiteral("\\s"))))
+        widest_word = std::max(widest_word, metrics.horizontalAdvance(word.toString()) + 1);
+    const int least = std::max(8 * metrics.averageCharWidth(),
+                               std::min(widest_word, 20 * metrics.averageCharWidth()));
+    return {std::min(one_line, least) + extra_width, heightForWidth(one_line + extra_width)};
 }
 
 void WrappedLabel::paintEvent(QPaintEvent *)
