@@ -47,7 +47,7 @@ public:
         return mount_points_;
     }
 
-    // The size the rows show; a change makes them anew from the scan (rows_replaced).
+    // The size the rows show: they are made anew from the scan by it (rows_replaced).
     void set_size_choice(SizeChoice choice);
     SizeChoice size_choice() const { return choice_; }
     bool every_level() const { return choice_ == SizeChoice::every_level; }
