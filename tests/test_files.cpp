@@ -7,6 +7,7 @@
 #include "core/removal/trash.h"
 #include "core/walk/walk.h"
 #include "file_fixture.h"
+#include "test_common.h"
 
 #ifdef _WIN32
 #include "core/system/windows_system.h"
@@ -19,19 +20,11 @@
 
 using namespace file_fixture;
 
+using test_common::summary;
+
 namespace {
 
-constexpr std::uint64_t MiB = 1048576;
-
-// "name type size" per item, in order.
-QStringList summary(const std::vector<ScanItem> &items)
-{
-    QStringList out;
-    for (const ScanItem &item : items)
-        out << QString::fromStdString(item.name + ' ' + item.type + ' ' +
-                                      std::to_string(item.size));
-    return out;
-}
+using test_common::MiB;
 
 QByteArray exact(double value)
 {

@@ -5,6 +5,7 @@
 #include "core/scanner.h"
 #include "core/removal/trash.h"
 #include "test_support.h"
+#include "test_common.h"
 
 #include <fcntl.h>
 #include <linux/audit.h>
@@ -31,6 +32,8 @@
 namespace trash = clearloft::trash;
 namespace seams = clearloft::removal::seams;
 using test_support::StdoutCapture;
+
+using test_common::Finally;
 
 namespace {
 
@@ -91,15 +94,6 @@ QByteArrayList with_dir(QByteArrayList lines, const QByteArray &dir)
         line.replace("{dir}", dir);
     return lines;
 }
-
-// Restores a seam or a trash setting when the test ends, however it ends.
-template <typename F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <typename F>
-Finally(F) -> Finally<F>;
 
 const QByteArray latin1_name = "caf\xE9";            // not valid UTF-8
 const QByteArray lookalike_name = "caf\xEF\xBF\xBD"; // what a lossy decoding of it shows

@@ -22,6 +22,7 @@
 #include "core/scanner.h"
 #include "core/walk/walk.h"
 #include "test_support.h"
+#include "test_common.h"
 
 using test_support::listing_order;
 using test_support::make_dir;
@@ -29,7 +30,7 @@ using test_support::make_sparse_file;
 
 namespace {
 
-constexpr std::uint64_t MiB = 1048576;
+using test_common::MiB;
 
 // "name size" per item, in order.
 QStringList summary(const std::vector<ScanItem> &items)

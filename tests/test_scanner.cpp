@@ -18,15 +18,18 @@
 #include "core/scanner.h"
 #include "core/walk/walk.h"
 #include "test_support.h"
+#include "test_common.h"
 
 using test_support::listing_order;
 using test_support::make_dir;
 using test_support::make_sparse_file;
 using test_support::WalkHook;
 
+using test_common::summary;
+
 namespace {
 
-constexpr std::uint64_t MiB = 1048576;
+using test_common::MiB;
 constexpr auto patience = std::chrono::seconds(60);
 
 struct Call {
@@ -66,16 +69,6 @@ QByteArrayList paths(const std::vector<Call> &calls)
     QByteArrayList out;
     for (const Call &call : calls)
         out << QByteArray::fromStdString(call.path);
-    return out;
-}
-
-// "name type size" per item, in order: kind, size and order checked in one comparison.
-QStringList summary(const std::vector<ScanItem> &items)
-{
-    QStringList out;
-    for (const ScanItem &item : items)
-        out << QString::fromStdString(item.name + ' ' + item.type + ' ' +
-                                      std::to_string(item.size));
     return out;
 }
 

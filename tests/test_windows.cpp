@@ -11,6 +11,7 @@
 #include "core/walk/walk_windows.h"
 #include "core/system/windows_system.h"
 #include "file_fixture.h"
+#include "test_common.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,15 +24,9 @@ namespace windows = clearloft::windows;
 namespace seams = clearloft::removal::seams;
 using clearloft::UniqueHandle;
 
-namespace {
+using test_common::Finally;
 
-template <typename F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <typename F>
-Finally(F) -> Finally<F>;
+namespace {
 
 // Skips the rest of a test under wine, saying what a run on Windows must confirm.
 #define SKIP_UNDER_WINE(what)                                                                      \

@@ -294,7 +294,7 @@ int check_mount_point_row(const std::string &root)
 
 } // namespace
 
-class TestDeletion : public QObject {
+class TestRemovalFlow : public QObject {
     Q_OBJECT
 
     // The trash goes here: GLib reads these once per process, before any trash is used.
@@ -336,20 +336,20 @@ private slots:
     void stop_after_the_current_item();
 };
 
-void TestDeletion::initTestCase()
+void TestRemovalFlow::initTestCase()
 {
     QVERIFY(home_.isValid());
     qputenv("HOME", QFile::encodeName(home_.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path()) + "/data");
 }
 
-void TestDeletion::cleanup()
+void TestRemovalFlow::cleanup()
 {
     std::error_code ignored;
     std::filesystem::remove_all(home_.path().toStdString() + "/data/Trash", ignored);
 }
 
-void TestDeletion::ticking_rows()
+void TestRemovalFlow::ticking_rows()
 {
     MainWindow window;
     window.show();
@@ -378,14 +378,14 @@ void TestDeletion::ticking_rows()
     }
 }
 
-void TestDeletion::select_all_data()
+void TestRemovalFlow::select_all_data()
 {
     QTest::addColumn<int>("rows");
     QTest::newRow("empty table") << 0;
     QTest::newRow("three rows") << 3;
 }
 
-void TestDeletion::select_all()
+void TestRemovalFlow::select_all()
 {
     QFETCH(int, rows);
     MainWindow window;
@@ -431,7 +431,7 @@ void TestDeletion::select_all()
     QVERIFY(!window.delete_button->isEnabled());
 }
 
-void TestDeletion::select_all_before_the_results()
+void TestRemovalFlow::select_all_before_the_results()
 {
     // As while a scan runs: the table is empty when Select All is ticked.
     MainWindow window;
@@ -450,7 +450,7 @@ void TestDeletion::select_all_before_the_results()
     QCOMPARE(window.status_label->text(), QStringLiteral("0 item(s) selected"));
 }
 
-void TestDeletion::declining_changes_nothing_data()
+void TestRemovalFlow::declining_changes_nothing_data()
 {
     QTest::addColumn<int>("how");
     QTest::newRow("No") << 0;
@@ -458,7 +458,7 @@ void TestDeletion::declining_changes_nothing_data()
     QTest::newRow("box closed") << 2;
 }
 
-void TestDeletion::declining_changes_nothing()
+void TestRemovalFlow::declining_changes_nothing()
 {
     QFETCH(int, how);
     QTemporaryDir tmp;
@@ -499,7 +499,7 @@ void TestDeletion::declining_changes_nothing()
     QVERIFY(exists_here(paths[1] + "/inner.bin"));
 }
 
-void TestDeletion::deletion_data()
+void TestRemovalFlow::deletion_data()
 {
     // Fixture rows, largest first: a.bin (file), b and c (folders), d.bin (file, never
     // ticked). A "linked" folder is swapped after the scan for a link to an outside folder,
@@ -529,7 +529,7 @@ void TestDeletion::deletion_data()
         << int(QMessageBox::Warning);
 }
 
-void TestDeletion::deletion()
+void TestRemovalFlow::deletion()
 {
     QFETCH(QStringList, ticked);
     QFETCH(QStringList, linked);
@@ -650,7 +650,7 @@ void TestDeletion::deletion()
     QVERIFY(!window.delete_button->isEnabled());
 }
 
-void TestDeletion::deletes_the_bytes_the_scan_found()
+void TestRemovalFlow::deletes_the_bytes_the_scan_found()
 {
     // Two folders whose names read the same once decoded: the first is not UTF-8 and
     // decodes with a replacement character, the second holds that character's UTF-8 bytes.
@@ -684,7 +684,7 @@ void TestDeletion::deletes_the_bytes_the_scan_found()
     QVERIFY(exists_here(decoy + "/b.bin"));
 }
 
-void TestDeletion::failure_during_deletion()
+void TestRemovalFlow::failure_during_deletion()
 {
     // The removal throws when it cannot write its failure line: the window reports the
     // error and keeps the table and the selection.
@@ -725,11 +725,11 @@ void TestDeletion::failure_during_deletion()
     QVERIFY(window.delete_button->isEnabled());
 }
 
-void TestDeletion::swapped_folder_is_refused_data() { removal_action_rows(); }
+void TestRemovalFlow::swapped_folder_is_refused_data() { removal_action_rows(); }
 
 // Root scans a folder that another user can write; that user puts a link to a folder of
 // root's in its place. Nothing there may be touched, and the boxes say why.
-void TestDeletion::swapped_folder_is_refused()
+void TestRemovalFlow::swapped_folder_is_refused()
 {
     QFETCH(bool, to_trash);
     QTemporaryDir tmp;
@@ -777,7 +777,7 @@ void TestDeletion::swapped_folder_is_refused()
     }
 }
 
-void TestDeletion::move_to_trash_data()
+void TestRemovalFlow::move_to_trash_data()
 {
     QTest::addColumn<QStringList>("ticked");
     QTest::addColumn<QStringList>("linked");   // swapped for a link after the scan
@@ -803,7 +803,7 @@ void TestDeletion::move_to_trash_data()
         << QStringList{"a.bin", "b", "d.bin"};
 }
 
-void TestDeletion::move_to_trash()
+void TestRemovalFlow::move_to_trash()
 {
     QFETCH(QStringList, ticked);
     QFETCH(QStringList, linked);
@@ -908,7 +908,7 @@ void TestDeletion::move_to_trash()
     QCOMPARE(window.delete_button->isEnabled(), still_ticked > 0);
 }
 
-void TestDeletion::keys_data()
+void TestRemovalFlow::keys_data()
 {
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("tick");         // row b ticked
@@ -935,7 +935,7 @@ void TestDeletion::keys_data()
         << int(Qt::NoModifier) << true << false << true << QString() << QStringList{};
 }
 
-void TestDeletion::keys()
+void TestRemovalFlow::keys()
 {
     QFETCH(int, modifiers);
     QFETCH(bool, tick);
@@ -971,7 +971,7 @@ void TestDeletion::keys()
     QCOMPARE(window.results_table->rowCount(), 2);
 }
 
-void TestDeletion::question_names_the_items_data()
+void TestRemovalFlow::question_names_the_items_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("listed");
@@ -988,7 +988,7 @@ void TestDeletion::question_names_the_items_data()
 }
 
 // The question names what it acts on, largest first as the rows stand, before the total.
-void TestDeletion::question_names_the_items()
+void TestRemovalFlow::question_names_the_items()
 {
     QFETCH(int, count);
     QFETCH(QString, listed);
@@ -1013,12 +1013,12 @@ void TestDeletion::question_names_the_items()
     QCOMPARE(window.results_table->rowCount(), count);
 }
 
-void TestDeletion::package_items_are_kept_data() { removal_action_rows(); }
+void TestRemovalFlow::package_items_are_kept_data() { removal_action_rows(); }
 
 // A folder that an installed package lists (a fixture package list): the question says
 // beforehand that it will be kept and why, and answered Yes, nothing of it is touched while the
 // other item goes; the outcome names it with its reason.
-void TestDeletion::package_items_are_kept()
+void TestRemovalFlow::package_items_are_kept()
 {
     QFETCH(bool, to_trash);
     Fixture fixture;
@@ -1069,7 +1069,7 @@ void TestDeletion::package_items_are_kept()
 }
 
 // The real /usr, as a scan of / lists it: nothing would be removed, and the box says why.
-void TestDeletion::system_folder_is_kept()
+void TestRemovalFlow::system_folder_is_kept()
 {
     struct stat st {};
     if (::lstat("/usr", &st) != 0 || !S_ISDIR(st.st_mode))
@@ -1102,11 +1102,11 @@ void TestDeletion::system_folder_is_kept()
     QVERIFY(exists_here("/usr"));
 }
 
-void TestDeletion::nothing_would_be_removed_data() { removal_action_rows(); }
+void TestRemovalFlow::nothing_would_be_removed_data() { removal_action_rows(); }
 
 // Every ticked item would be kept: no question that Yes could answer, but a box that says why
 // each is kept, with OK alone; nothing is handed to the removal.
-void TestDeletion::nothing_would_be_removed()
+void TestRemovalFlow::nothing_would_be_removed()
 {
     QFETCH(bool, to_trash);
     QTemporaryDir info;
@@ -1143,7 +1143,7 @@ void TestDeletion::nothing_would_be_removed()
     QCOMPARE(rows_of(window), (QStringList{"me*", "tool*"}));
 }
 
-void TestDeletion::question_shows_the_rows_sizes_data()
+void TestRemovalFlow::question_shows_the_rows_sizes_data()
 {
     QTest::addColumn<bool>("every_level");
     QTest::addColumn<QString>("informative");
@@ -1162,7 +1162,7 @@ void TestDeletion::question_shows_the_rows_sizes_data()
 
 // The question gives each item the size its row shows, and says once what the removal takes
 // when every level counts more.
-void TestDeletion::question_shows_the_rows_sizes()
+void TestRemovalFlow::question_shows_the_rows_sizes()
 {
     QFETCH(bool, every_level);
     QFETCH(QString, informative);
@@ -1185,7 +1185,7 @@ void TestDeletion::question_shows_the_rows_sizes()
     }
 }
 
-void TestDeletion::focus_comes_back_data()
+void TestRemovalFlow::focus_comes_back_data()
 {
     QTest::addColumn<QByteArray>("focused"); // before the removal, the widget of that name
     QTest::addColumn<bool>("to_trash");
@@ -1205,7 +1205,7 @@ void TestDeletion::focus_comes_back_data()
 
 // After a removal the keyboard focus is where the person was, not on whatever came after the
 // button that was disabled while the work ran.
-void TestDeletion::focus_comes_back()
+void TestRemovalFlow::focus_comes_back()
 {
     QFETCH(QByteArray, focused);
     QFETCH(bool, to_trash);
@@ -1246,7 +1246,7 @@ void TestDeletion::focus_comes_back()
     QCOMPARE(window.focusWidget()->objectName(), QString::fromLatin1(expected));
 }
 
-void TestDeletion::stop_after_the_current_item_data()
+void TestRemovalFlow::stop_after_the_current_item_data()
 {
     QTest::addColumn<bool>("to_trash");
     QTest::addColumn<bool>("first_fails"); // the item under way when Stop comes cannot go
@@ -1260,7 +1260,7 @@ void TestDeletion::stop_after_the_current_item_data()
 // the progress dialog shows where it is. Stop ends it after that item; the rest is untouched,
 // the outcome says it was stopped and counts what was handled, and the untouched rows stay
 // ticked for another go, whichever the action.
-void TestDeletion::stop_after_the_current_item()
+void TestRemovalFlow::stop_after_the_current_item()
 {
     QFETCH(bool, to_trash);
     QFETCH(bool, first_fails);
@@ -1381,7 +1381,7 @@ void TestDeletion::stop_after_the_current_item()
     QVERIFY(!window.findChild<RemovalProgress *>());
 }
 
-void TestDeletion::mount_point_row()
+void TestRemovalFlow::mount_point_row()
 {
     QTemporaryDir tmp;
     const std::string root = tmp.path().toStdString() + "/root";
@@ -1411,8 +1411,8 @@ int main(int argc, char *argv[])
     app.setAttribute(Qt::AA_Use96Dpi, true);
     if (const char *root = std::getenv(mount_row_env))
         return check_mount_point_row(root);
-    TestDeletion test;
+    TestRemovalFlow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-#include "test_deletion.moc"
+#include "test_removal_flow.moc"
