@@ -1222,14 +1222,19 @@ void TestMainWindow::worker_stopped_before_it_starts()
 
     FileScanner scanner;
     ScannerThread worker(scanner, root, 1);
-    QSignalSpy progress(&worker, &ScannerThread::progress);
-    QSignalSpy finished(&worker, &ScannerThread::finished);
+    // Received queued on this thread, in order: a QSignalSpy would record on the worker's.
+    QObject receiver;
+    std::vector<double> progress;
+    std::optional<std::vector<ScanItem>> finished;
+    connect(&worker, &ScannerThread::progress, &receiver,
+            [&](const QString &, double percent) { progress.push_back(percent); });
+    connect(&worker, &ScannerThread::finished, &receiver,
+            [&](const std::vector<ScanItem> &results) { finished = results; });
     worker.request_stop();
     worker.start();
-    QVERIFY(finished.wait(scan_timeout_ms));
-    QVERIFY(finished.first().first().value<std::vector<ScanItem>>().empty());
-    QCOMPARE(progress.size(), 1); // only the final one
-    QCOMPARE(progress.first().at(1).toDouble(), 100.0);
+    QVERIFY(QTest::qWaitFor([&] { return finished.has_value(); }, scan_timeout_ms));
+    QVERIFY(finished->empty());
+    QCOMPARE(progress, std::vector<double>{100.0}); // only the final one
 }
 
 void TestMainWindow::close_with_walk_stuck_in_kernel()

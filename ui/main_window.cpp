@@ -52,6 +52,8 @@ MainWindow::MainWindow()
     qRegisterMetaType<ScanItem>();
     qRegisterMetaType<std::vector<ScanItem>>();
     qRegisterMetaType<std::vector<RemovalOutcome>>();
+    connect(this, &MainWindow::protected_items_loaded, this, &MainWindow::take_protected_items,
+            Qt::QueuedConnection);
 
     setWindowTitle(tr("Clearloft - Large File Detector"));
     setGeometry(100, 100, 1400, 800);

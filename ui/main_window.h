@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_set>
@@ -231,8 +233,15 @@ private:
     // shown and handed to the results, so that the selection's summary does not count it among
     // what a removal frees. The removal reads them again. Declared last: the worker ends
     // before anything it reaches.
+    std::mutex loaded_protected_items_mutex_;
+    std::optional<ProtectedItems> loaded_protected_items_; // the loader's, until taken
     std::jthread protected_items_loader_;
     void load_protected_items();
+    void take_protected_items();
+
+signals:
+    // From the loader's thread, once the protected items wait in loaded_protected_items_.
+    void protected_items_loaded(QPrivateSignal);
 };
 
 // Runs the event loop until the window closes and returns its code. A walk or a removal blocked

@@ -180,17 +180,30 @@ void MainWindow::load_protected_items()
     if (results_.protected_items() || protected_items_loader_.joinable())
         return;
     // Some 150,000 paths of package lists: a few hundred milliseconds, not for the GUI thread.
+    // Handed over under a lock, and said by a signal connected before the thread began:
+    // nothing made on that thread is read or freed on this one but under the lock.
     protected_items_loader_ = std::jthread([this] {
-        auto loaded = std::make_shared<ProtectedItems>(ProtectedItems::load());
-        QMetaObject::invokeMethod(
-            this,
-            [this, loaded] {
-                results_.set_protected_items(*loaded);
-                // Only the figure: a removal under way keeps its status and its buttons.
-                show_selection_summary();
-            },
-            Qt::QueuedConnection);
+        ProtectedItems loaded = ProtectedItems::load();
+        {
+            const std::lock_guard lock(loaded_protected_items_mutex_);
+            loaded_protected_items_ = std::move(loaded);
+        }
+        emit protected_items_loaded(QPrivateSignal());
     });
+}
+
+void MainWindow::take_protected_items()
+{
+    std::optional<ProtectedItems> loaded;
+    {
+        const std::lock_guard lock(loaded_protected_items_mutex_);
+        loaded.swap(loaded_protected_items_);
+    }
+    if (!loaded)
+        return;
+    results_.set_protected_items(std::move(*loaded));
+    // Only the figure: a removal under way keeps its status and its buttons.
+    show_selection_summary();
 }
 
 std::uint64_t MainWindow::frees_on_disk_of(const std::vector<std::string> &paths) const
