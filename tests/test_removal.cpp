@@ -845,49 +845,69 @@ private slots:
 
     void full_file_system_data()
     {
-        QTest::addColumn<int>("mode"); // of the folder that holds the item
+        QTest::addColumn<bool>("small_file_system"); // else the folder's making is failed
+        QTest::addColumn<int>("mode");               // of the folder that holds the item
         QTest::addColumn<QByteArray>("outcome");
-        QTest::newRow("a folder only its owner can change: removed by name")
-            << 0755 << QByteArray("ok");
-        QTest::newRow("a folder others can write: refused")
-            << 0777 << QByteArray("No space left on device");
+        for (const bool small : {true, false}) {
+            const char *how = small ? "a small file system" : "making the folder failed";
+            QTest::addRow("%s, a folder only its owner can change: removed by name", how)
+                << small << 0755 << QByteArray("ok");
+            QTest::addRow("%s, a folder others can write: refused", how)
+                << small << 0777 << QByteArray("No space left on device");
+        }
     }
 
     // A file system with no room for one more folder: the item cannot be taken aside first.
     // Where no one else can change its folder it is removed where it is; elsewhere nothing is.
+    // A small file system of its own, in a mount namespace, where one may be made; everywhere,
+    // the making of the removal's folder failed as on a full one.
     void full_file_system()
     {
+        QFETCH(bool, small_file_system);
         QFETCH(int, mode);
         QFETCH(QByteArray, outcome);
         const QByteArray dir = case_dir();
         const QByteArray full = dir + "/full";
         QVERIFY(test_support::make_dir(full.toStdString()));
+        const QByteArray folder = full + "/folder";
 
+        const auto remove = [&]() -> QByteArray {
+            if (::mkdir(folder.constData(), 0755) != 0 ||
+                ::chmod(folder.constData(), mode_t(mode)) != 0 ||
+                !write_file(folder + "/file", "file"))
+                return "cannot prepare the folder";
+            if (small_file_system) {
+                for (int i = 0; write_file(full + "/filler" + QByteArray::number(i), "x"); ++i) {}
+                if (::mkdir((folder + "/probe").constData(), 0700) == 0 || errno != ENOSPC)
+                    return "the tmpfs still has room";
+            }
+            const Scan scanned = by_hand(folder, {"file"});
+            const QByteArrayList got =
+                summary(FileScanner::remove_scanned(scanned.folder, scanned.items), full);
+            QByteArray errors;
+            if (got != QByteArrayList{"folder/file: " + outcome})
+                errors += "got " + got.join(" | ") + '\n';
+            if (exists(folder + "/file") != (outcome != "ok"))
+                errors +=
+                    "the file is " + QByteArray(exists(folder + "/file") ? "" : "not ") + "there\n";
+            if (names_in(folder).size() > 1)
+                errors += "left in the folder: " + names_in(folder).join(", ") + '\n';
+            return errors;
+        };
+
+        if (!small_file_system) {
+            seams::own_folder_error = [](clearloft::folder_handle) { return ENOSPC; };
+            Finally reset{[] { seams::own_folder_error = nullptr; }};
+            const QByteArray report = remove();
+            QVERIFY2(report.isEmpty(), report.constData());
+            return;
+        }
         QByteArray skip;
         const QByteArray report = in_own_mount_namespace(
             [&]() -> QByteArray {
                 if (::mount("none", full.constData(), "tmpfs", 0, "nr_inodes=16") != 0)
                     return "SKIP:" + QByteArray(std::strerror(errno));
-                const QByteArray folder = full + "/folder";
-                if (::mkdir(folder.constData(), 0755) != 0 ||
-                    ::chmod(folder.constData(), mode_t(mode)) != 0 ||
-                    !write_file(folder + "/file", "file"))
-                    return "cannot prepare the tmpfs";
-                for (int i = 0; write_file(full + "/filler" + QByteArray::number(i), "x"); ++i) {}
-                if (::mkdir((folder + "/probe").constData(), 0700) == 0 || errno != ENOSPC)
-                    return "the tmpfs still has room";
-                const Scan scanned = by_hand(folder, {"file"});
-                const QByteArrayList got =
-                    summary(FileScanner::remove_scanned(scanned.folder, scanned.items), full);
-                QByteArray errors;
-                if (got != QByteArrayList{"folder/file: " + outcome})
-                    errors += "got " + got.join(" | ") + '\n';
-                if (exists(folder + "/file") != (outcome != "ok"))
-                    errors += "the file is " + QByteArray(exists(folder + "/file") ? "" : "not ") +
-                        "there\n";
-                if (names_in(folder).size() > 1)
-                    errors += "left in the folder: " + names_in(folder).join(", ") + '\n';
-                return errors;
+                return remove();
             },
             skip);
         if (!skip.isEmpty())

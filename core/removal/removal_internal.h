@@ -121,6 +121,10 @@ inline std::function<void(folder_handle folder_fd, const char *name)> before_put
 // folder it is renamed from (a scanned item's: the removal's own) and its name. Unset in the
 // program.
 inline std::function<void(folder_handle folder_fd, const char *name)> before_trash_rename;
+// Asked right before a folder of the removal's own is made in the folder with the descriptor
+// given (on POSIX systems); an errno it returns fails the making with it, as a full file
+// system would. Unset in the program.
+inline std::function<int(folder_handle folder_fd)> own_folder_error;
 } // namespace seams
 
 } // namespace clearloft::removal

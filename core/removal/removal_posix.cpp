@@ -353,6 +353,10 @@ public:
             return errno;
         for (int attempt = 0; attempt < 16; ++attempt) {
             std::string name = ".clearloft-" + random_hex();
+            if (seams::own_folder_error) {
+                if (const int err = seams::own_folder_error(parent_))
+                    return err;
+            }
             if (::mkdirat(parent_, name.c_str(), 0700) != 0) {
                 if (errno == EEXIST)
                     continue;
