@@ -1,5 +1,8 @@
 // Removal on POSIX systems: every entry reached by name relative to its folder's descriptor,
-// never through a link, and never on another mount.
+// never through a link, and never on another mount. Each item is first taken into a private
+// folder, checked there and only then removed or trashed. Longer than most files: the checks,
+// the private folder, the act and its undo are one sequence, each step relying on the one
+// before, and read best in one place.
 #include "core/system/file_systems.h"
 #include "core/system/mount_table.h"
 #include "core/removal/removal_internal.h"
