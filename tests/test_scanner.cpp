@@ -226,6 +226,7 @@ private slots:
     void children_ending_out_of_order_data();
     void children_ending_out_of_order();
     void scan_of_many_children_keeps_descriptors_bounded();
+    void scans_at_once_share_the_descriptor_limit();
     void sizes_below_the_depth_limit_data();
     void sizes_below_the_depth_limit();
     void five_thousand_levels();
@@ -1583,6 +1584,87 @@ void TestScanner::scan_of_many_children_keeps_descriptors_bounded()
         int(walk::scan_threads()) * (FileScanner::default_max_depth + 1);
     QVERIFY2(most_descriptors.load() - descriptors <= bound,
              qPrintable(QString::number(most_descriptors.load() - descriptors)));
+}
+
+// Set in the fresh process of scans_at_once_share_the_descriptor_limit: the folder it scans.
+constexpr const char *shared_limit_root_env = "CLEARLOFT_TEST_SHARED_LIMIT_ROOT";
+
+void TestScanner::scans_at_once_share_the_descriptor_limit()
+{
+    // Ten scans at once in a process that may open 1,024 descriptors, over a tree where each
+    // walk alone would hold hundreds (folders waiting for a thread, threads listing deep): the
+    // walks share what the process may open, so every scan gives the totals a scan alone gives
+    // and no folder fails to open.
+    constexpr int scans = 10;
+    const auto check = [](const std::string &root) {
+        const auto scan = [&root](ScanReport &report) {
+            FileScanner scanner(0);
+            ScanOptions options;
+            options.report = &report;
+            return summary(scanner.scan_directory(root, {}, FileScanner::default_max_results,
+                                                  std::nullopt, {}, options));
+        };
+        ScanReport alone_report;
+        const QStringList alone = scan(alone_report);
+        if (alone.isEmpty() || alone_report.unreadable_count != 0)
+            return 1;
+        std::vector<QStringList> found(scans);
+        std::vector<ScanReport> reports(scans);
+        std::atomic<int> begun{0};
+        {
+            // No walk counts an entry before every scan has begun, so that all of them hold
+            // their waiting folders at once.
+            const WalkHook gate([&](int) {
+                const auto give_up = std::chrono::steady_clock::now() + patience;
+                while (begun.load() < scans && std::chrono::steady_clock::now() < give_up)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            });
+            std::vector<std::thread> threads;
+            for (int i = 0; i < scans; ++i)
+                threads.emplace_back([&, i] {
+                    ++begun;
+                    found[i] = scan(reports[i]);
+                });
+            for (std::thread &thread : threads)
+                thread.join();
+        }
+        int wrong = 0;
+        for (int i = 0; i < scans; ++i) {
+            if (found[i] == alone && reports[i].unreadable_count == 0)
+                continue;
+            ++wrong;
+            std::fprintf(stderr, "scan %d: %llu unreadable%s%s\n", i,
+                         static_cast<unsigned long long>(reports[i].unreadable_count),
+                         reports[i].unreadable.empty() ? "" : ", ",
+                         reports[i].unreadable.empty() ? ""
+                                                       : reports[i].unreadable[0].reason.c_str());
+        }
+        return wrong == 0 ? 0 : 2;
+    };
+    if (const char *handed = std::getenv(shared_limit_root_env)) {
+        QCOMPARE(check(handed), 0);
+        return;
+    }
+    // Five levels of five folders: 3,905 folders, each with a file.
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    QVERIFY(make_tree(root, {5, 5, 1}, 0) > 0);
+    // A fresh process, started with the lower limit, for the scans: they start threads, which
+    // ThreadSanitizer does not allow in a forked copy of a process that had threads.
+    const int rc = test_support::run_forked(
+        [] {
+            test_support::unprivileged_program_fd = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = std::min<rlim_t>(1024, limit.rlim_max);
+            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+                ::_exit(124);
+        },
+        [&root] {
+            ::setenv(shared_limit_root_env, root.c_str(), 1);
+            return test_support::exec_this_program("scans_at_once_share_the_descriptor_limit");
+        });
+    QCOMPARE(rc, 0);
 }
 
 QTEST_GUILESS_MAIN(TestScanner)

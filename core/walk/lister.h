@@ -106,6 +106,7 @@ void Pool::work_until(std::unique_lock<std::mutex> &lock, Lister &lister,
         first = (first + 1) % waiting.size();
         --count;
         lock.unlock();
+        descriptors.give_back(1);
         try {
             lister.run(std::move(task));
         } catch (...) {

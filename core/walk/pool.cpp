@@ -8,13 +8,47 @@
 
 namespace walk {
 
+namespace {
+
+// What the walks of this process hold from the budget of Pool::Descriptors.
+std::atomic<std::uint64_t> descriptors_held{0};
+
+} // namespace
+
+Pool::Descriptors::Descriptors()
+{
+    const std::uint64_t open_limit = platform::open_files_limit();
+    budget_ = open_limit == ~std::uint64_t(0) ? open_limit : open_limit / 2;
+}
+
+std::uint64_t Pool::Descriptors::draw(std::uint64_t most, std::uint64_t each)
+{
+    if (budget_ == ~std::uint64_t(0))
+        return most;
+    std::uint64_t held = descriptors_held.load(std::memory_order_relaxed);
+    std::uint64_t shares = 0;
+    do {
+        shares = held < budget_ ? std::min(most, (budget_ - held) / each) : 0;
+        if (shares == 0)
+            return 0;
+    } while (!descriptors_held.compare_exchange_weak(held, held + shares * each,
+                                                     std::memory_order_relaxed));
+    return shares;
+}
+
+void Pool::Descriptors::give_back(std::uint64_t count)
+{
+    if (budget_ != ~std::uint64_t(0) && count > 0)
+        descriptors_held.fetch_sub(count, std::memory_order_relaxed);
+}
+
 void Pool::open_gate()
 {
     if (gate_open.exchange(true, std::memory_order_relaxed))
         return;
     {
         const std::lock_guard lock(mutex);
-        allowed = helpers_wanted + 1;
+        allowed = helpers_drawn + 1;
     }
     gate_wake.notify_all();
 }
@@ -24,7 +58,8 @@ bool Pool::try_hand_out(Task &task)
     if (waiting_limit == 0)
         return false;
     std::unique_lock lock(mutex);
-    if (count == waiting_limit)
+    // Given back when a thread takes it: that thread's listings are counted already.
+    if (count == waiting_limit || descriptors.draw(1, 1) == 0)
         return false;
     waiting[(first + count) % waiting.size()] = std::move(task);
     ++count;
@@ -78,14 +113,23 @@ void Pool::helper_loop(unsigned index)
     Lister lister(*this);
     std::unique_lock lock(mutex);
     // Past the gate, a helper sleeps apart from the others, so that handing out a folder
-    // never wakes one that may not take it. Closing, every helper helps to empty the queue.
+    // never wakes one that may not take it. Closing, every helper drawn helps to empty the queue.
     while (index + 1 >= allowed && !closing)
         gate_wake.wait(lock);
+    // Its listings are not in the budget: what is left waiting at the end is the caller's.
+    if (index >= helpers_drawn)
+        return;
     work_until(lock, lister, helper_wake, idle_helpers, [this] { return closing && count == 0; });
 }
 
 void Pool::start_helpers()
 {
+    // As many helpers as the budget has listings for; the calling thread needs none of it.
+    helpers_drawn = unsigned(descriptors.draw(helpers_wanted, helper_levels()));
+    allowed = std::min(allowed, helpers_drawn + 1);
+    // With none, nothing is handed out: the sequential walk.
+    if (helpers_drawn == 0)
+        waiting_limit = 0;
     helpers.reserve(helpers_wanted);
     for (unsigned i = 0; i < helpers_wanted; ++i) {
         try {
@@ -106,12 +150,13 @@ void Pool::close()
     gate_wake.notify_all();
     for (std::thread &helper : helpers)
         helper.join();
-    // Without helpers (none could be started), folders handed out and not waited for are
-    // still in the queue; their descriptors and counts must be let go.
+    // Without helpers (none could be started, or none drawn from the budget), folders handed out
+    // and not waited for are still in the queue; their descriptors and counts must be let go.
     if (caller_lister) {
         std::unique_lock lock(mutex);
         work_until(lock, *caller_lister, caller_wake, idle_caller, [this] { return count == 0; });
     }
+    descriptors.give_back(std::uint64_t(helpers_drawn) * helper_levels());
 }
 
 std::size_t Pool::new_root(const Place &place, std::shared_ptr<RunningCount> counts)

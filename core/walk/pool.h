@@ -32,25 +32,27 @@ class Lister;
 struct Pool {
     Pool(Options walk_options, unsigned helper_count, unsigned warm_threads)
         : options(std::move(walk_options)), helpers_wanted(helper_count),
-          waiting_limit(helper_count == 0 ? 0 : waiting_limit_for(helper_count + 1, levels_held())),
+          waiting_limit(helper_count == 0 ? 0 : Walker::max_waiting),
           allowed(warm_threads == 0 ? helper_count + 1 : std::min(warm_threads, helper_count + 1))
     {
     }
 
-    // max_waiting, or fewer when the process may open few descriptors: the walk keeps to
-    // half of them, so that a low limit makes it list more folders itself instead of making
-    // a folder count nothing because it could not be opened.
-    static std::size_t waiting_limit_for(unsigned threads, int levels_held)
-    {
-        const std::uint64_t open_limit = platform::open_files_limit();
-        if (open_limit == ~std::uint64_t(0))
-            return Walker::max_waiting;
-        const std::uint64_t levels = std::uint64_t(std::clamp(levels_held, 1, 1000));
-        const std::uint64_t held = std::uint64_t(threads) * levels;
-        const std::uint64_t half = open_limit / 2;
-        return half > held ? std::size_t(std::min<std::uint64_t>(half - held, Walker::max_waiting))
-                           : 0;
-    }
+    // The descriptors every walk of the process holds beyond what its calling thread needs:
+    // its waiting folders, and the listings its helpers may hold one inside another. They
+    // come out of one budget, half of the process's limit (as it stands when a walk begins),
+    // so that walks running at once list more folders themselves rather than make a folder
+    // count nothing because it could not be opened. The rest is left to the program, and to
+    // each walk's calling thread, which may always hold its own listings.
+    class Descriptors {
+    public:
+        Descriptors();
+        // Takes as many shares of `each`, up to `most`, as the budget holds; says how many.
+        std::uint64_t draw(std::uint64_t most, std::uint64_t each);
+        void give_back(std::uint64_t count);
+
+    private:
+        std::uint64_t budget_; // ~0: no limit, nothing counted
+    };
 
     // Listings one thread may hold open at once, one inside another.
     int levels_held() const
@@ -58,6 +60,9 @@ struct Pool {
         return options.all_levels ? options.max_depth + int(Walker::deep_levels_open) + 2
                                   : options.max_depth;
     }
+
+    // What one helper may hold of the budget: its listings one inside another.
+    std::uint64_t helper_levels() const { return std::uint64_t(std::max(levels_held(), 1)); }
 
     bool stopped() const { return options.stop.stop_requested(); }
 
@@ -137,7 +142,12 @@ struct Pool {
 
     const Options options;
     const unsigned helpers_wanted;
-    const std::size_t waiting_limit; // 0: every folder is listed by the thread that meets it
+    // 0: every folder is listed by the thread that meets it. Set before the helpers start.
+    std::size_t waiting_limit;
+    Descriptors descriptors;
+    // Helpers whose listings are drawn from the budget: only they take folders; the others
+    // sleep at the gate until the walk ends.
+    unsigned helpers_drawn = 0;
 
     std::mutex mutex;
     // Helpers sleep on one, the measuring caller on the other, so that the end of a

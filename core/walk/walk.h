@@ -136,10 +136,14 @@ struct Options {
 //
 // Open descriptors stay bounded: a folder waiting for a thread is held open (opened by the
 // thread that met it, relative to its parent; a batch holds a duplicate of its folder's),
-// and at most `max_waiting` wait, fewer when the process's descriptor limit is low. Each
-// thread holds at most one listing per level below the one it took. So with the default
-// depth limit of 10 a walk holds at most max_waiting + 10 x threads descriptors, besides the
-// caller's own (max_waiting + (10 + deep_levels_open + 2) x threads with all_levels). (The portable
+// and at most `max_waiting` wait. Each thread holds at most one listing per level below the
+// one it took. So with the default depth limit of 10 a walk holds at most max_waiting + 10 x
+// threads descriptors, besides the caller's own (max_waiting + (10 + deep_levels_open + 2) x
+// threads with all_levels). What the walks of one process hold beyond their calling threads'
+// listings, waiting folders and helpers' listings, comes out of one budget, half of the
+// process's descriptor limit: a walk takes fewer helpers, and lists a folder itself rather than
+// let it wait, when the budget is spent, so walks running at once never make a folder fail for
+// want of descriptors, and each can always go on with its calling thread alone. (The portable
 // listing, built where getdents64 is not, reads through readdir on a duplicate: one more per
 // level.) A measurement begun is such a waiting folder until a thread takes it, and its record
 // (totals, multi-link files met, the first unreadable folders) is dropped once its outcome has been
@@ -154,7 +158,8 @@ public:
     static constexpr std::size_t max_waiting = 256;
     static constexpr std::size_t deep_levels_open = 4;
 
-    // `threads` counts the calling thread: threads - 1 helpers are started. Of them, only
+    // `threads` counts the calling thread: threads - 1 helpers are started, and those the
+    // process's descriptor budget has no listings for take no folder. Of the others, only
     // `warm_threads` (all when 0 or more) take folders until a thread of the walk has had to
     // wait for the disk; from then on all do, so that a cold disk has many reads to serve at
     // once while a warm cache, which keeps the processor busy, is read by fewer.
