@@ -2,6 +2,8 @@
 // calls turned into calls relative to it (files.h).
 #include "core/history/files.h"
 
+#include "core/system/unique_fd.h"
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -80,33 +82,33 @@ std::string folder_refusal(const struct stat &st, const std::string &path, bool 
     return {};
 }
 
-// Opens `name` in `parent` as a folder of the history's own, made when missing; -1 with
-// `reason` when it cannot be or is not fit.
-int open_own_folder(int parent, const std::string &name, const std::string &path, bool strict,
-                    std::string &reason)
+// Opens `name` in `parent` as a folder of the history's own, made when missing; none, with
+// `reason`, when it cannot be or is not fit.
+clearloft::UniqueFd open_own_folder(int parent, const std::string &name, const std::string &path,
+                                    bool strict, std::string &reason)
 {
     if (::mkdirat(parent, name.c_str(), 0700) != 0 && errno != EEXIST) {
         reason = error_text(errno);
-        return -1;
+        return {};
     }
     struct stat st {};
     if (::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         reason = error_text(errno);
-        return -1;
+        return {};
     }
     if (!(reason = folder_refusal(st, path, strict)).empty())
-        return -1;
-    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
+        return {};
+    clearloft::UniqueFd fd(
+        ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) {
         reason = errno == ELOOP ? path + " is a symbolic link" : error_text(errno);
-        return -1;
+        return {};
     }
     // What was opened, not what was looked at a moment before.
-    if (::fstat(fd, &st) != 0 || !(reason = folder_refusal(st, path, strict)).empty()) {
+    if (::fstat(fd.get(), &st) != 0 || !(reason = folder_refusal(st, path, strict)).empty()) {
         if (reason.empty())
             reason = error_text(errno);
-        ::close(fd);
-        return -1;
+        return {};
     }
     return fd;
 }
@@ -163,7 +165,7 @@ struct Hooks {
     static int open(const char *path, int flags, int mode)
     {
         if (is_folder(path)) // to flush the folder after a journal went
-            return ::fcntl(current->fd_, F_DUPFD_CLOEXEC, 3);
+            return ::fcntl(current->fd_.get(), F_DUPFD_CLOEXEC, 3);
         if (const char *name = entry(path))
             return current->open_entry(name, flags);
         return real_open.load()(path, flags, mode);
@@ -171,21 +173,21 @@ struct Hooks {
     static int stat(const char *path, struct stat *st)
     {
         if (is_folder(path))
-            return ::fstat(current->fd_, st);
+            return ::fstat(current->fd_.get(), st);
         if (const char *name = entry(path))
-            return ::fstatat(current->fd_, name, st, AT_SYMLINK_NOFOLLOW);
+            return ::fstatat(current->fd_.get(), name, st, AT_SYMLINK_NOFOLLOW);
         return real_stat.load()(path, st);
     }
     static int access(const char *path, int mode)
     {
         if (const char *name = entry(path))
-            return ::faccessat(current->fd_, name, mode, AT_SYMLINK_NOFOLLOW);
+            return ::faccessat(current->fd_.get(), name, mode, AT_SYMLINK_NOFOLLOW);
         return real_access.load()(path, mode);
     }
     static int unlink(const char *path)
     {
         if (const char *name = entry(path))
-            return ::unlinkat(current->fd_, name, 0);
+            return ::unlinkat(current->fd_.get(), name, 0);
         return real_unlink.load()(path);
     }
 
@@ -215,11 +217,7 @@ struct Hooks {
     }
 };
 
-Folder::~Folder()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+Folder::~Folder() = default;
 
 bool Folder::open(const std::string &database, std::string &reason)
 {
@@ -251,8 +249,8 @@ bool Folder::open(const std::string &database, std::string &reason)
         }
         --existing;
     }
-    int fd = ::open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
+    clearloft::UniqueFd fd(::open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) {
         reason = error_text(errno);
         return false;
     }
@@ -261,23 +259,17 @@ bool Folder::open(const std::string &database, std::string &reason)
     for (std::size_t i = existing; i < parts.size() - 1; ++i) {
         resolved += '/' + parts[i];
         const bool is_history_folder = i + 1 == parts.size() - 1;
-        const int next = open_own_folder(fd, parts[i], resolved, is_history_folder, reason);
-        ::close(fd);
-        if (next < 0)
+        fd = open_own_folder(fd.get(), parts[i], resolved, is_history_folder, reason);
+        if (!fd)
             return false;
-        fd = next;
     }
     if (!has_folder) {
         // The database right in "/": the folder is the root's, checked as any other.
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || !(reason = folder_refusal(st, "/", true)).empty()) {
-            ::close(fd);
+        if (::fstat(fd.get(), &st) != 0 || !(reason = folder_refusal(st, "/", true)).empty())
             return false;
-        }
     }
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = fd;
+    fd_ = std::move(fd);
     path_ = resolved;
     database_ = resolved + '/' + name_;
     if (path_.empty())
@@ -288,7 +280,7 @@ bool Folder::open(const std::string &database, std::string &reason)
 std::string Folder::refusal_of(const std::string &name) const
 {
     struct stat st {};
-    if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(fd_.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? std::string() : error_text(errno);
     return file_refusal(st, shown(name));
 }
@@ -302,17 +294,17 @@ int Folder::open_entry(const char *name, int flags)
         errno = EACCES;
         return -1;
     }
-    const int fd =
-        ::openat(fd_, name, flags | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
-    if (fd < 0) {
+    clearloft::UniqueFd fd(
+        ::openat(fd_.get(), name, flags | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600));
+    if (!fd) {
         if (errno == ELOOP)
             refusal_ = shown(name) + " is a symbolic link";
         return -1;
     }
     struct stat st {};
-    std::string why = ::fstat(fd, &st) == 0 ? file_refusal(st, shown(name)) : error_text(errno);
+    std::string why =
+        ::fstat(fd.get(), &st) == 0 ? file_refusal(st, shown(name)) : error_text(errno);
     if (!why.empty()) {
-        ::close(fd);
         refusal_ = std::move(why);
         errno = EACCES;
         return -1;
@@ -320,18 +312,18 @@ int Folder::open_entry(const char *name, int flags)
     // Only its owner reads it: it names every file scanned. A new, empty one is made 600
     // whatever the umask; one read-only to its owner stays so.
     if (st.st_size == 0 && (st.st_mode & 07777) != 0600)
-        ::fchmod(fd, 0600);
+        ::fchmod(fd.get(), 0600);
     else if (st.st_mode & 07077)
-        ::fchmod(fd, st.st_mode & 0700);
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        ::fchmod(fd.get(), st.st_mode & 0700);
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     if (name_ == name)
         database_opened_ = true;
-    return fd;
+    return fd.release(); // SQLite's from here on
 }
 
 bool Folder::rename(const std::string &from, const std::string &to) const
 {
-    return ::renameat(fd_, from.c_str(), fd_, to.c_str()) == 0;
+    return ::renameat(fd_.get(), from.c_str(), fd_.get(), to.c_str()) == 0;
 }
 
 std::string Folder::take_refusal() { return std::exchange(refusal_, {}); }

@@ -15,6 +15,8 @@
 // before SQLite reads or writes a byte of it. SQLite's own walk of the path for links
 // (SQLITE_OPEN_NOFOLLOW) refuses a link put in later on the way to the folder.
 
+#include "core/system/unique_fd.h"
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -39,7 +41,6 @@ public:
     // The database as SQLite is to be given it: absolute, without links, "." or "..".
     const std::string &database() const { return database_; }
     const std::string &file_name() const { return name_; }
-    int fd() const { return fd_; }
 
     // Why the file `name` of the folder is not fit to be opened ("… is a symbolic link"), or
     // empty when it is or does not exist.
@@ -73,7 +74,7 @@ private:
     int open_entry(const char *name, int flags);
     std::string shown(const std::string &name) const { return path_ + '/' + name; }
 
-    int fd_ = -1;
+    clearloft::UniqueFd fd_;
     std::string path_; // the folder, as SQLite names it
     std::string name_; // the database's file name in it
     std::string database_;
