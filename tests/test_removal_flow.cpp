@@ -538,34 +538,20 @@ void TestRemovalFlow::deletion()
     QFETCH(QString, text);
     QFETCH(int, icon);
 
-    QTemporaryDir tmp;
-    const std::string base = tmp.path().toStdString();
-    const std::string root = base + "/root";
-    const std::string outside = base + "/outside";
-    QVERIFY(make_dir(root));
-    QVERIFY(make_dir(outside));
-    QVERIFY(make_sparse_file(outside + "/keep.bin", 8 * mib));
-    QVERIFY(make_sparse_file(root + "/a.bin", 4 * mib));
-    QVERIFY(make_dir(root + "/b"));
-    QVERIFY(make_sparse_file(root + "/b/inner.bin", 3 * mib));
-    QVERIFY(make_dir(root + "/c"));
-    QVERIFY(make_sparse_file(root + "/c/inner.bin", 2 * mib));
-    QVERIFY(make_sparse_file(root + "/d.bin", mib));
-    const QStringList names = {"a.bin", "b", "c", "d.bin"};
-    const auto path_of = [&](const QString &name) { return root + "/" + name.toStdString(); };
+    const Fixture fixture;
+    QVERIFY(fixture.build());
+    const QStringList &names = fixture.names;
+    const auto path_of = [&](const QString &name) { return fixture.path_of(name); };
 
     MainWindow window;
     window.show();
-    QVERIFY(scan_through_window(window, root));
+    QVERIFY(scan_through_window(window, fixture.root));
     QCOMPARE(window.results_table->rowCount(), 4);
     for (int row = 0; row < 4; ++row)
         QCOMPARE(window.row_path(row), path_of(names[row]));
 
-    for (const QString &name : linked) {
-        QCOMPARE(::rename(path_of(name).c_str(), (base + "/moved-" + name.toStdString()).c_str()),
-                 0);
-        QCOMPARE(::symlink(outside.c_str(), path_of(name).c_str()), 0);
-    }
+    for (const QString &name : linked)
+        QVERIFY(fixture.swap_for_link(name));
     for (const QString &name : vanished)
         QVERIFY(FileScanner().remove_items({path_of(name)}) == (RemovalTally{1, 0}));
     for (const QString &name : ticked)
@@ -597,7 +583,7 @@ void TestRemovalFlow::deletion()
     for (const QString &name : names) {
         if (ticked.contains(name)) {
             ticked_paths.push_back(path_of(name));
-            ticked_size += std::uint64_t(4 - names.indexOf(name)) * mib;
+            ticked_size += fixture.size_of(name);
         }
     }
     check_question(seen[0], window, ticked_paths, ticked_size);
@@ -634,7 +620,7 @@ void TestRemovalFlow::deletion()
         else
             QCOMPARE(exists_here(path), !ticked.contains(name) && !vanished.contains(name));
     }
-    QVERIFY(exists_here(outside + "/keep.bin"));
+    QVERIFY(exists_here(fixture.outside + "/keep.bin"));
 
     // Pressed again at once: nothing is selected any more.
     const std::vector<Modal> again =
