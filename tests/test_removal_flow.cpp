@@ -51,10 +51,7 @@ QCheckBox *box_of(const MainWindow &window, int row)
 
 int row_of(const MainWindow &window, const std::string &path)
 {
-    for (int row = 0; row < window.results_table->rowCount(); ++row)
-        if (window.row_path(row) == path)
-            return row;
-    return -1;
+    return results::row_of_path(*window.results_table, path);
 }
 
 bool exists_here(const std::string &path)

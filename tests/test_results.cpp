@@ -114,10 +114,7 @@ private:
 
 int row_of(const MainWindow &window, const std::string &path)
 {
-    for (int row = 0; row < window.results_table->rowCount(); ++row)
-        if (window.row_path(row) == path)
-            return row;
-    return -1;
+    return results::row_of_path(*window.results_table, path);
 }
 
 QCheckBox *box_of(const MainWindow &window, int row)
