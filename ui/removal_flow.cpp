@@ -160,13 +160,6 @@ const EntryRow entries[] = {
 // How many names the confirmation lists before "and {n} more".
 constexpr std::size_t listed_names = 5;
 
-// An OK box that lists `details` behind its Show Details button; names in it are plain text.
-void report(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
-            const QString &details = {})
-{
-    plain_message(parent, icon, title, text, details);
-}
-
 QString reason_of(const RemovalOutcome &outcome)
 {
     return QString::fromUtf8(outcome.reason.data(), qsizetype(outcome.reason.size()));
@@ -449,17 +442,18 @@ void RemovalFlow::run_items(Entry entry, const std::vector<ScanItem> &items,
                                             int(tally.failed))
                                        : tr("%n item(s) could not be deleted.", nullptr,
                                             int(tally.failed)));
-            report(&window, tally.failed > 0 ? QMessageBox::Warning : QMessageBox::Information,
-                   tr("Stopped"), sentences.join(QLatin1Char(' ')), failures_of(run.outcomes));
+            plain_message(
+                &window, tally.failed > 0 ? QMessageBox::Warning : QMessageBox::Information,
+                tr("Stopped"), sentences.join(QLatin1Char(' ')), failures_of(run.outcomes));
         } else if (tally.failed == 0) {
-            report(&window, QMessageBox::Information, tr(row.success_title),
-                   text_of(row.success, tally));
+            plain_message(&window, QMessageBox::Information, tr(row.success_title),
+                          text_of(row.success, tally));
         } else if (tally.successful == 0 && row.nothing_title) {
-            report(&window, QMessageBox::Warning, tr(row.nothing_title),
-                   text_of(row.nothing, tally), failures_of(run.outcomes));
+            plain_message(&window, QMessageBox::Warning, tr(row.nothing_title),
+                          text_of(row.nothing, tally), failures_of(run.outcomes));
         } else {
-            report(&window, QMessageBox::Warning, tr(row.failure_title),
-                   text_of(row.failure, tally), failures_of(run.outcomes));
+            plain_message(&window, QMessageBox::Warning, tr(row.failure_title),
+                          text_of(row.failure, tally), failures_of(run.outcomes));
         }
 
         switch (stopped ? After::drop_handled : row.after) {
@@ -498,8 +492,8 @@ void RemovalFlow::run_items(Entry entry, const std::vector<ScanItem> &items,
             break;
         }
     } catch (const std::exception &error) {
-        report(&window, QMessageBox::Critical, tr("Error"),
-               tr(row.error).arg(QString::fromUtf8(error.what())));
+        plain_message(&window, QMessageBox::Critical, tr("Error"),
+                      tr(row.error).arg(QString::fromUtf8(error.what())));
         if (row.error_status)
             widgets_.status_label->setText(tr(row.error_status));
         if (row.whole_selection)
