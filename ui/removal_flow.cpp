@@ -326,7 +326,6 @@ void RemovalFlow::run_items(Entry entry, const std::vector<ScanItem> &items,
         // them again for itself.
         const ProtectedItems protected_items =
             results_.protected_items() ? *results_.protected_items() : ProtectedItems::load();
-        const bool every_level = results_.every_level();
         std::vector<std::string> freeing;
         std::uint64_t shown_total = 0;
         std::uint64_t whole_total = 0;
@@ -338,7 +337,7 @@ void RemovalFlow::run_items(Entry entry, const std::vector<ScanItem> &items,
         QStringList why_kept_paths;
         for (const ScanItem &item : items) {
             // Each item as its row shows it; the removal takes the whole tree, however deep.
-            const std::uint64_t shown = every_level ? item.all_levels_size : item.size;
+            const std::uint64_t shown = results_.size_shown(item);
             shown_total += shown;
             whole_total += std::max(item.size, item.all_levels_size);
             const QString item_name = display_name(item.name.empty() ? item.path : item.name);
