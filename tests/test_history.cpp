@@ -2,6 +2,8 @@
 // and a database that cannot be used, which never stops a scan; what another user plants in
 // its way is never followed nor believed, and a damaged record never crashes. Also the
 // shell-quoted form that paths take where they leave the program as text.
+// Longer than most files: one program for the store, its cases sharing the fixture and
+// other-user helpers at its top, each a table of rows where cases differ only in their data.
 
 #include <QtTest>
 

@@ -1,3 +1,9 @@
+// Removal and the trash: removing by path and by the scan's own items, moving to each kind of
+// trash, the protected items, and what another user swaps or plants meanwhile, which is never
+// followed. Longer than most files: one program for both, as the trash acts through the
+// removal's own checks, its cases sharing the fixture, other-user and mount-namespace helpers
+// at its top, each a table of rows where cases differ only in their data.
+
 #include <QtTest>
 
 #include "core/removal/protected_items.h"
