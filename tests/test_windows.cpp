@@ -25,6 +25,7 @@ namespace seams = clearloft::removal::seams;
 using clearloft::UniqueHandle;
 
 using test_common::Finally;
+using test_common::summary;
 
 namespace {
 
@@ -55,15 +56,6 @@ struct ProtectedPlaces {
     explicit ProtectedPlaces(ProtectedItems::Places places) { ProtectedItems::set_places(places); }
     ~ProtectedPlaces() { ProtectedItems::set_places({}); }
 };
-
-QStringList summary(const std::vector<ScanItem> &items)
-{
-    QStringList out;
-    for (const ScanItem &item : items)
-        out << QString::fromStdString(item.name + ' ' + item.type + ' ' +
-                                      std::to_string(item.size));
-    return out;
-}
 
 } // namespace
 
