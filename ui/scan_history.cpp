@@ -276,15 +276,12 @@ void ScanHistory::show_comparison(const std::vector<EarlierChild> &before,
                                         results_.items().begin() + std::ptrdiff_t(scan_rows));
     ComparedRows rows =
         compared_rows(scanned, results_.folder().path, children_, comparison, results_.min_bytes());
-    for (std::size_t i = rows.grown.size(); i-- > 0;)
-        if (results_.removed(rows.grown[i].path)) {
-            rows.grown.erase(rows.grown.begin() + std::ptrdiff_t(i));
-            rows.grown_changes.erase(rows.grown_changes.begin() + std::ptrdiff_t(i));
-        }
     std::vector<ChildChange> changes = std::move(rows.item_changes);
     changes.insert(changes.end(), rows.grown_changes.begin(), rows.grown_changes.end());
-    results_.set_comparison(rows.grown, std::move(changes));
-    results::append(*table_, rows.grown, static_cast<int>(scan_rows), connect_box_);
+    results_.set_comparison(std::move(rows.grown), std::move(changes));
+    const std::vector<ScanItem> grown(results_.items().begin() + std::ptrdiff_t(scan_rows),
+                                      results_.items().end());
+    results::append(*table_, grown, static_cast<int>(scan_rows), connect_box_);
     for (int row = 0; row < table_->rowCount(); ++row)
         if (added(row))
             if (QTableWidgetItem *size = table_->item(row, results::size_column))

@@ -127,8 +127,18 @@ void ScanResults::set_comparison(std::vector<ScanItem> added, std::vector<ChildC
 {
     items_.resize(scan_rows_);
     ticked_.resize(scan_rows_);
-    for (ScanItem &item : added)
-        items_.push_back(std::move(item));
+    // What a removal took stays gone, also as a row the comparison adds: it goes with its change.
+    std::size_t kept = scan_rows_;
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        if (removed_.contains(added[i].path))
+            continue;
+        if (scan_rows_ + i < changes.size())
+            changes[kept] = changes[scan_rows_ + i];
+        ++kept;
+        items_.push_back(std::move(added[i]));
+    }
+    if (changes.size() > kept)
+        changes.resize(kept);
     ticked_.resize(items_.size(), 0);
     index_items();
     changes_ = std::move(changes);

@@ -74,8 +74,8 @@ public:
     Figures figures() const;
 
     // The rows a comparison adds (below the minimum, grown) and the change of every item, the
-    // scan's first; the additions before are dropped with their ticks. Emits nothing: the
-    // history draws them.
+    // scan's first; the additions before are dropped with their ticks, and an addition a
+    // removal took is left out with its change. Emits nothing: the history draws them.
     void set_comparison(std::vector<ScanItem> added, std::vector<ChildChange> changes);
     // No additions and no changes.
     void clear_comparison();
