@@ -305,6 +305,7 @@ int Folder::open_entry(const char *name, int flags)
     std::string why =
         ::fstat(fd.get(), &st) == 0 ? file_refusal(st, shown(name)) : error_text(errno);
     if (!why.empty()) {
+        fd.reset(); // before errno is set, which SQLite reads
         refusal_ = std::move(why);
         errno = EACCES;
         return -1;
