@@ -1,10 +1,8 @@
-// POSIX systems: the package lists and the root folder's links, read with openat and the walk's
-// listing.
+// POSIX systems: the package lists and the root folder's links, read with openat and readdir.
 #include "core/removal/protected_items_platform.h"
 
 #include "core/removal/trash.h"
 #include "core/system/unique_fd.h"
-#include "core/walk/walk.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -104,12 +102,15 @@ void read_package_lists(const std::string &folder, std::string &text,
     const UniqueFd info(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!info)
         return;
-    std::vector<walk::Entry> entries;
-    walk::read_listing(info.get(), entries);
     std::vector<std::string> names;
-    for (walk::Entry &entry : entries)
-        if (entry.name.size() > 5 && entry.name.ends_with(".list"))
-            names.push_back(std::move(entry.name));
+    if (DIR *dir = ::fdopendir(::dup(info.get()))) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (name.size() > 5 && name.ends_with(".list"))
+                names.emplace_back(name);
+        }
+        ::closedir(dir);
+    }
     // Name order, so that a path many packages share ("/usr") names the same one each time.
     std::sort(names.begin(), names.end());
     for (std::string &name : names) {
@@ -124,14 +125,13 @@ void read_package_lists(const std::string &folder, std::string &text,
 std::vector<std::pair<std::string, std::string>> root_aliases()
 {
     std::vector<std::pair<std::string, std::string>> aliases;
-    const UniqueFd root(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    std::vector<walk::Entry> entries;
-    if (!root || walk::read_listing(root.get(), entries) != 0)
+    DIR *root = ::opendir("/");
+    if (!root)
         return aliases;
-    for (const walk::Entry &entry : entries) {
-        if (entry.type != DT_LNK && entry.type != DT_UNKNOWN)
+    while (const dirent *entry = ::readdir(root)) {
+        if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
             continue;
-        const std::string link = "/" + entry.name;
+        const std::string link = std::string("/") + entry->d_name;
         struct stat st {};
         if (::lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             continue;
@@ -140,6 +140,7 @@ std::vector<std::pair<std::string, std::string>> root_aliases()
         if (real && ::stat(real.get(), &st) == 0 && S_ISDIR(st.st_mode) && link != real.get())
             aliases.emplace_back(link, real.get());
     }
+    ::closedir(root);
     return aliases;
 }
 
