@@ -103,13 +103,17 @@ void read_package_lists(const std::string &folder, std::string &text,
     if (!info)
         return;
     std::vector<std::string> names;
-    if (DIR *dir = ::fdopendir(::dup(info.get()))) {
+    // The copy is the stream's to close; closed here when no stream takes it.
+    const int copy = ::dup(info.get());
+    if (DIR *dir = copy >= 0 ? ::fdopendir(copy) : nullptr) {
         while (const dirent *entry = ::readdir(dir)) {
             const std::string_view name = entry->d_name;
             if (name.size() > 5 && name.ends_with(".list"))
                 names.emplace_back(name);
         }
         ::closedir(dir);
+    } else if (copy >= 0) {
+        ::close(copy);
     }
     // Name order, so that a path many packages share ("/usr") names the same one each time.
     std::sort(names.begin(), names.end());
