@@ -35,6 +35,7 @@
 #include "ui/main_window.h"
 #include "window_support.h"
 
+using test_support::exists_here;
 using test_support::make_dir;
 using test_support::make_sparse_file;
 using test_support::StdoutCapture;
@@ -52,12 +53,6 @@ QCheckBox *box_of(const MainWindow &window, int row)
 int row_of(const MainWindow &window, const std::string &path)
 {
     return results::row_of_path(*window.results_table, path);
-}
-
-bool exists_here(const std::string &path)
-{
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
 }
 
 bool is_link(const std::string &path)

@@ -41,6 +41,7 @@
 #include "window_support.h"
 
 using test_support::du_files;
+using test_support::exists_here;
 using test_support::make_dir;
 using test_support::make_sparse_file;
 using window_support::item_of;
@@ -52,12 +53,6 @@ using window_support::wait_for_scan_end;
 namespace {
 
 using Paths = std::vector<std::string>;
-
-bool exists_here(const std::string &path)
-{
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
 
 // A fixture folder whose names need not be UTF-8 (QTemporaryDir cannot remove those).
 class Fixture {

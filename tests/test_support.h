@@ -60,6 +60,13 @@ inline bool make_sparse_file(const std::string &path, std::uint64_t size)
 
 inline bool make_dir(const std::string &path) { return ::mkdir(path.c_str(), 0755) == 0; }
 
+// True when something is at `path`, a link counting as itself and not as what it leads to.
+inline bool exists_here(const std::string &path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 // This test program, opened before privileges are dropped: see exec_this_program().
 inline int unprivileged_program_fd = -1;
 
