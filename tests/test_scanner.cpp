@@ -1,3 +1,9 @@
+// The scanner alone, over fixture trees: sizes, the threshold, the cap and the order, links,
+// pipes and unreadable folders, progress and stopping, scans in the background and in
+// parallel, the descriptors a walk holds, and trees that change while they are measured.
+// Longer than most files: the whole of the walk seen from its one entry point, each case a
+// table of rows where cases differ only in their data.
+
 #include <QtTest>
 
 #include <dirent.h>
