@@ -228,6 +228,8 @@ void TestHistory::second_scan_says_what_changed()
     QCOMPARE(rows.grown.size(), std::size_t(1));
     QCOMPARE(rows.grown[0].path, folder + "/small-grows.bin");
     QCOMPARE(rows.grown[0].size_str, std::string("3.00 MB"));
+    // Counted at every level (a selection's size, a question's total) as at least its size.
+    QCOMPARE(rows.grown[0].all_levels_size, rows.grown[0].size);
     QCOMPARE(rows.grown_changes[0].bytes, std::int64_t(2 * MiB));
     // The identity a removal checks the row against is the file's own.
     QCOMPARE(rows.grown[0].identity.kind, FileKind::file);

@@ -122,7 +122,9 @@ ComparedRows compared_rows(const std::vector<ScanItem> &items, const std::string
         const MeasuredChild &child = children[i];
         rows.grown.push_back({prefix + child.name, child.name, child.size,
                               child.identity.kind == FileKind::folder ? "folder" : "file",
-                              FileScanner::format_size(child.size), child.disk, child.identity});
+                              FileScanner::format_size(child.size), child.disk, child.identity,
+                              // Only the ten-level size is measured per child: never below it.
+                              child.size});
         rows.grown_changes.push_back(comparison.changes[i]);
     }
     return rows;
