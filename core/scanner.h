@@ -52,6 +52,11 @@ struct ScanItem {
 struct ScannedFolder {
     std::string path;
     FileIdentity identity; // kind none when the folder could not be opened
+    // The folders from `path` down to the one that holds the items, each as the scan's walk
+    // entered it; empty when the items lie directly in `path`. An action reaches them one at a
+    // time from `path`, links not followed, and refuses the items when any is no longer the
+    // folder the walk entered ("{name} changed since the scan").
+    std::vector<summary::Step> route = {};
 };
 
 // Called after each direct child is handled with (its full path, percent done <= 99),
@@ -185,6 +190,14 @@ public:
     // ScanOptions::folder, or none when any of that fails.
     static clearloft::UniqueHandle open_scanned_folder(const ScannedFolder &folder,
                                                        const ScanItem &item);
+
+    // Opens the folder at the end of `folder.route` (`folder` itself when the route is empty),
+    // to scan it in turn: `folder` must still be the object scanned, and each step is reached
+    // by its name inside the one before, a link not followed, and must still be the folder the
+    // walk entered. Returns the open folder (close-on-exec), or none and, in `changed`, the name
+    // of the first step that is not (the folder's own path when it is the scanned folder).
+    static clearloft::UniqueHandle open_scanned_route(const ScannedFolder &folder,
+                                                      std::string *changed = nullptr);
 
     // The tally of `outcomes`, after writing each failure's line to standard output:
     // "Error removing {path}: {reason}" or "Error moving {path} to trash: {reason}".

@@ -181,6 +181,14 @@ private:
     void add_progress_row(QBoxLayout *rows);
     void add_results(QBoxLayout *rows);
     void add_status_row(QBoxLayout *rows);
+    // The tool buttons of the views into `heading`, the table and the views below it into
+    // `rows` (window_views.cpp).
+    void add_views(QBoxLayout *heading, QBoxLayout *rows);
+    // Shows or hides the view `view` as its action says.
+    void show_view(QWidget *view, const QString &title, bool shown);
+    // Scans the folder `index` of the shown scan's summary, reached one level at a time from
+    // the folder scanned; a notice names the folder on the way that changed.
+    void enter_summary_folder(summary::FolderIndex index);
     void apply_styles();
     // What changes between a running scan and an idle window: which controls take input,
     // the progress bar, the spinner.

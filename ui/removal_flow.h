@@ -17,6 +17,7 @@
 #include "core/scanner.h"
 #include "ui/removal_thread.h"
 #include "ui/scan_results.h"
+#include "ui/views.h"
 #include "ui/window_widgets.h"
 
 class QEventLoop;
@@ -56,6 +57,10 @@ public:
     // A key's: the ticked rows, or when none is ticked the highlighted ones; nothing when there
     // are neither.
     void run_on_keys(Entry entry);
+    // The whole flow for items beneath the folder that a view beside the table asks to remove:
+    // each reached from the folder scanned one level at a time, refused when a folder on the
+    // way changed since the scan.
+    void run_beneath(const std::vector<BeneathItem> &items, bool to_trash);
 
     // Whether a removal is under way.
     bool running() const { return worker_ != nullptr; }

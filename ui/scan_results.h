@@ -39,6 +39,9 @@ public:
     const std::vector<ScanItem> &scanned() const { return scanned_; }
     const ScannedFolder &folder() const { return folder_; }
     const ScanReport &report() const { return report_; }
+    // What the scan saw of the whole tree (core/summary/), with what removals took left out;
+    // null without a scan or when the folder could not be listed.
+    const summary::TreeSummary *summary() const { return report_.summary.get(); }
     std::uint64_t min_bytes() const { return min_bytes_; }
     // The file system type of the scan's item at `path` when it is a mount point, else null.
     const std::string *mount_point_type(const std::string &path) const;
@@ -120,6 +123,9 @@ signals:
     void rows_replaced();
     // A removal took the items at `paths`: their rows leave the table.
     void rows_removed(const std::unordered_set<std::string> &paths);
+    // A removal took something beneath the direct children: summary() changed, and so may have
+    // the sizes of the rows that held it.
+    void summary_changed();
 
 private:
     // items() made from the scan for the size chosen, ticks kept by path.

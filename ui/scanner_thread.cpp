@@ -52,6 +52,8 @@ void ScannerThread::run()
     if (folder)
         options.folder = folder->get();
     options.children = &children;
+    // The views beside the table show what lies below the direct children.
+    options.keep_summary = true;
     // No cap in listing order: the largest are kept instead, however many qualify.
     const std::vector<ScanItem> results =
         scanner.scan_directory(path, progress_report, std::numeric_limits<std::size_t>::max(),

@@ -230,7 +230,6 @@ void MainWindow::add_results(QBoxLayout *rows)
     history_combo = named(new QComboBox, "history_combo");
     heading->addWidget(history_combo);
     heading->addStretch();
-    rows->addLayout(heading);
 
     results_table = named(new QTableWidget, "results_table");
     results::set_up(*results_table);
@@ -258,7 +257,7 @@ void MainWindow::add_results(QBoxLayout *rows)
         if (!selected_items.empty())
             update_selected_items();
     });
-    rows->addWidget(results_table, 1);
+    add_views(heading, rows);
 }
 
 void MainWindow::add_status_row(QBoxLayout *rows)

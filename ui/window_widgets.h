@@ -3,7 +3,14 @@
 // reads them: the window derives from this, and a part of the window that needs a widget takes
 // this rather than the window.
 
+class CleanupView;
+class FileTypesView;
+class LargestFilesView;
 class LoadingSpinner;
+class MapView;
+class QAction;
+class QSplitter;
+class QTabWidget;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -49,4 +56,19 @@ struct WindowWidgets {
     QPushButton *clear_button = nullptr;
     QPushButton *coffee_button = nullptr;
     QLabel *promo_label = nullptr;
+
+    // The views beside the table, each shown and hidden by its checkable action (and the tool
+    // button in the results' heading that carries it): the largest files at any depth, the file
+    // types, a map of the folder, what is safe to clear. None is shown at first.
+    QAction *show_largest_files_action = nullptr;
+    QAction *show_file_types_action = nullptr;
+    QAction *show_map_action = nullptr;
+    QAction *show_cleanup_action = nullptr;
+    // The table above, the views shown below it, one tab each; hidden while none is shown.
+    QSplitter *views_splitter = nullptr;
+    QTabWidget *views_tabs = nullptr;
+    LargestFilesView *largest_files_view = nullptr;
+    FileTypesView *file_types_view = nullptr;
+    MapView *map_view = nullptr;
+    CleanupView *cleanup_view = nullptr;
 };

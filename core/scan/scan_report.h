@@ -3,6 +3,7 @@
 // it could not read and how many items it did not keep; the options that ask for them.
 
 #include "core/scan/disk_usage.h"
+#include "core/summary/tree_summary.h"
 #include "core/system/file_identity.h"
 #include "core/walk/tallies.h"
 
@@ -63,6 +64,9 @@ struct ScanReport {
     // With ScanOptions::both_sizes: the bytes of the files below the depth limit, which only
     // all-level sizes count, in every direct child whether it qualified or not.
     std::uint64_t deeper = 0;
+    // With ScanOptions::keep_summary: what the walk saw of the whole tree (core/summary/), null
+    // when the folder could not be listed. Whoever holds the report owns it.
+    std::shared_ptr<summary::TreeSummary> summary;
 };
 
 // One direct child that a scan measured in full, whether it qualified or not.
@@ -99,4 +103,6 @@ struct ScanOptions {
     // When set, receives every direct child measured, in listing order: those below the
     // threshold and beyond a cap too, not one that a stop cut short or that was never reached.
     std::vector<MeasuredChild> *children = nullptr;
+    // Keeps a summary of the whole tree in ScanReport::summary (with a report to keep it in).
+    bool keep_summary = false;
 };
