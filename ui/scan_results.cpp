@@ -47,6 +47,8 @@ void ScanResults::clear()
     ticked_.clear();
     selection_.clear();
     removed_.clear();
+    // The views beside the table draw from the summary, which went with the report.
+    emit summary_changed();
 }
 
 const std::string *ScanResults::mount_point_type(const std::string &path) const

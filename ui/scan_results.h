@@ -30,7 +30,8 @@ public:
     // shown. Emits rows_replaced.
     void set_scan(std::vector<ScanItem> items, ScanReport report, std::uint64_t min_bytes,
                   ScannedFolder folder);
-    // No scan, no rows, no ticks. Emits nothing: the one clearing draws the empty table.
+    // No scan, no rows, no ticks. Emits summary_changed alone: the one clearing draws the empty
+    // table.
     void clear();
     // Whether a scan was given since the last clear().
     bool has_scan() const { return has_scan_; }
@@ -123,8 +124,8 @@ signals:
     void rows_replaced();
     // A removal took the items at `paths`: their rows leave the table.
     void rows_removed(const std::unordered_set<std::string> &paths);
-    // A removal took something beneath the direct children: summary() changed, and so may have
-    // the sizes of the rows that held it.
+    // A removal took something beneath the direct children, or clear() dropped the scan:
+    // summary() changed, and so may have the sizes of the rows that held it.
     void summary_changed();
 
 private:
