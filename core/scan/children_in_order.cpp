@@ -42,7 +42,8 @@ ChildrenInOrder::ChildrenInOrder(const ChildScan &scan, ScanReport &report, Kept
       walker_({.max_depth = FileScanner::default_max_depth,
                .all_levels = true,
                .stop = walk_stop_.get_token(),
-               .one_file_system = scan.options.one_file_system},
+               .one_file_system = scan.options.one_file_system,
+               .summary = scan.summary},
               walk::scan_threads(), walk::scan_warm_threads()),
       root_place_(walker_.place_of_folder(scan.root))
 {
@@ -82,6 +83,9 @@ ChildrenInOrder::Handled ChildrenInOrder::handle(const walk::Entry &entry)
             handled.disk.linked = {{space.device, space.inode, space.links, 1, space.allocated}};
         else
             handled.disk.unshared = space.allocated;
+        if (scan_.summary)
+            scan_.summary->scanned_file(entry.name.c_str(), handled.size, space.allocated,
+                                        space.links, space.device, space.inode);
         break;
     case walk::Kind::folder:
         handled.type = "folder";

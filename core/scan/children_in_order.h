@@ -19,6 +19,7 @@
 
 #include "core/system/file_identity.h"
 #include "core/scan/kept_items.h"
+#include "core/summary/builder.h"
 #include "core/scan/mount_points.h"
 #include "core/scan/scan_report.h"
 #include "core/scanner.h"
@@ -35,6 +36,8 @@ struct ChildScan {
     const ProgressCallback &progress;
     std::size_t max_results; // once this many qualify, no child after is reported
     std::stop_token stop;    // the scan's own stop request
+    // With ScanOptions::keep_summary: what the walk keeps of the tree, the children's files too.
+    summary::Builder *summary = nullptr;
 };
 
 // Handles the children of one folder and reports each in listing order: into `kept` when it

@@ -3,6 +3,7 @@
 #include "core/scan/children_in_order.h"
 #include "core/scan/kept_items.h"
 #include "core/scan/open_folder.h"
+#include "core/summary/builder.h"
 #include "core/walk/walk.h"
 
 #include <cerrno>
@@ -23,6 +24,22 @@ public:
 private:
     std::atomic<bool> &flag_;
 };
+
+// The last name of `path`, trailing separators left out ("" for a root).
+std::string own_name(const std::string &path)
+{
+#ifdef _WIN32
+    constexpr const char *separators = "/\\";
+#else
+    constexpr const char *separators = "/";
+#endif
+    const std::size_t end = path.find_last_not_of(separators);
+    if (end == std::string::npos)
+        return std::string();
+    const std::size_t start = path.find_last_of(separators, end);
+    return path.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
 
 } // namespace
 
@@ -140,6 +157,10 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
     UnreadableFolders unreadable;
     UnreadableFolders mounts;
     scan::KeptItems kept(min_size_bytes, options, report, results);
+    std::unique_ptr<summary::Builder> summary;
+    if (options.keep_summary && options.report)
+        summary = std::make_unique<summary::Builder>(own_name(path), root_examined.identity.device,
+                                                     root_examined.identity.inode);
     {
         const scan::ChildScan given{.root = root.get(),
                                     .root_examined = root_examined,
@@ -147,10 +168,14 @@ std::vector<ScanItem> FileScanner::scan_directory(const std::string &path,
                                     .options = options,
                                     .progress = progress_callback,
                                     .max_results = max_results,
-                                    .stop = own.get_token()};
+                                    .stop = own.get_token(),
+                                    .summary = summary.get()};
         scan::ChildrenInOrder children(given, report, kept, unreadable, mounts);
         children.run(entries);
     }
+    // Every thread of the walk has ended with the children's scan.
+    if (summary)
+        report.summary = summary->finish();
     is_scanning.store(false);
     report.unreadable_count = unreadable.count();
     report.unreadable = unreadable.listed();

@@ -23,7 +23,7 @@ constexpr char path_separator = '/';
 } // namespace
 
 bool Lister::read_deep(Folder &folder, folder_handle dir_fd, int depth,
-                       std::vector<std::string> &folders)
+                       std::vector<std::string> &folders, std::vector<std::uint64_t> &inodes)
 {
     DirStream stream(dir_fd, buffer(level_), Walker::buffer_size);
     Counted counted(folder, pool_.deep(depth));
@@ -40,14 +40,17 @@ bool Lister::read_deep(Folder &folder, folder_handle dir_fd, int depth,
             folder.failed = true;
             folder.root->unreadable.add(path_of(dir_fd, nullptr), error);
             folders.clear();
+            inodes.clear();
             return true;
         }
         }
         if (!going_on(folder, dir_fd, depth))
             return false;
         // What the listing says of the entry, where it says it, spares a look at it.
-        if (count(dir_fd, name, type, stream.listed(), counted) == Kind::folder)
+        if (count(folder, dir_fd, name, type, depth, stream.listed(), counted) == Kind::folder) {
             folders.emplace_back(name);
+            inodes.push_back(stream.inode());
+        }
     }
 }
 
@@ -57,7 +60,8 @@ void Lister::run_deep(Task task)
         Folder *folder;
         Fd fd; // closed while the level is far above the one being read; the task's own is kept
         int depth;
-        std::vector<std::string> folders; // sub-folders, entered in order
+        std::vector<std::string> folders;  // sub-folders, entered in order
+        std::vector<std::uint64_t> inodes; // theirs, as listed
         std::size_t next = 0;
         std::uint64_t device = 0; // known once its descriptor was closed
         std::uint64_t inode = 0;
@@ -86,8 +90,8 @@ void Lister::run_deep(Task task)
         task.folder->cut.store(true, std::memory_order_relaxed);
         return;
     }
-    levels.push_back({task.folder, Fd(), task.depth, {}});
-    if (!read_deep(*task.folder, task.fd, task.depth, levels.back().folders))
+    levels.push_back({task.folder, Fd(), task.depth, {}, {}});
+    if (!read_deep(*task.folder, task.fd, task.depth, levels.back().folders, levels.back().inodes))
         return;
     std::string lost; // the path of the level that could not be reached again
     const auto fd_of = [&](const Level &level) {
@@ -97,17 +101,26 @@ void Lister::run_deep(Task task)
         Level &level = levels.back();
         const bool reachable = &level == &levels.front() || level.fd;
         if (reachable && level.next < level.folders.size() && !pool_.stopped()) {
+            std::uint64_t inode = level.inodes[level.next];
             const std::string &name = level.folders[level.next++];
             Place place;
+            bool unread = false;
             Fd fd = pool_.enter(fd_of(level), name.c_str(), level.depth + 1, level.folder->place,
-                                place, level.folder->root->unreadable, level.folder->root->mounts);
-            if (!fd)
+                                place, level.folder->root->unreadable, level.folder->root->mounts,
+                                &unread, &inode);
+            if (!fd) {
+                if (unread && summary_ && level.folder->record != summary::no_folder)
+                    pool_.options.summary->mark_incomplete(level.folder->record);
                 continue;
+            }
             auto folder = std::make_unique<Folder>(level.folder);
             folder->place = place;
+            if (summary_ && level.folder->record != summary::no_folder)
+                keep_folder(level.folder->record, *folder, fd.get(), name.c_str(), level.depth + 1,
+                            inode);
             level.folder->pending.fetch_add(1, std::memory_order_relaxed);
             const int depth = level.depth + 1;
-            levels.push_back({folder.release(), std::move(fd), depth, {}});
+            levels.push_back({folder.release(), std::move(fd), depth, {}, {}});
             // Only the innermost levels keep their descriptor; one further up is known again
             // by its device and inode when the walk climbs back to it.
             if (levels.size() > Walker::deep_levels_open + 1) {
@@ -117,7 +130,8 @@ void Lister::run_deep(Task task)
                 far.fd.reset();
             }
             Level &entered = levels.back();
-            if (!read_deep(*entered.folder, entered.fd.get(), depth, entered.folders))
+            if (!read_deep(*entered.folder, entered.fd.get(), depth, entered.folders,
+                           entered.inodes))
                 break;
             watch_disk();
             continue;
@@ -125,8 +139,11 @@ void Lister::run_deep(Task task)
         if (level.next < level.folders.size()) {
             if (pool_.stopped())
                 level.folder->cut.store(true, std::memory_order_relaxed);
-            else // it could not be reached again: what it had left is not counted
+            else { // it could not be reached again: what it had left is not counted
                 level.folder->root->unreadable.add(lost, ESTALE);
+                if (summary_ && level.folder->record != summary::no_folder)
+                    pool_.options.summary->mark_incomplete(level.folder->record);
+            }
         }
         if (levels.size() == 1)
             break;

@@ -59,7 +59,7 @@ void Lister::list(Folder &folder, folder_handle dir_fd, int depth)
         if (seen < entries_alone || pool_.waiting_limit == 0 ||
             (type != DT_REG && type != DT_UNKNOWN) || listed) {
             ++seen;
-            if (!entry(folder, dir_fd, name, type, depth, counted, listed))
+            if (!entry(folder, dir_fd, name, type, depth, counted, listed, stream.inode()))
                 return;
             continue;
         }
@@ -72,12 +72,13 @@ void Lister::list(Folder &folder, folder_handle dir_fd, int depth)
 }
 
 bool Lister::entry(Folder &folder, folder_handle dir_fd, const char *name, unsigned char type,
-                   int depth, Counted &counted, const platform::EntryStat *listed)
+                   int depth, Counted &counted, const platform::EntryStat *listed,
+                   std::uint64_t inode)
 {
     if (!going_on(folder, dir_fd, depth))
         return false;
-    if (count(dir_fd, name, type, listed, counted) == Kind::folder)
-        sub_folder(folder, dir_fd, name, depth + 1);
+    if (count(folder, dir_fd, name, type, depth, listed, counted) == Kind::folder)
+        sub_folder(folder, dir_fd, name, depth + 1, inode);
     return true;
 }
 
@@ -115,18 +116,24 @@ void Lister::pass_batch(Folder &folder, folder_handle dir_fd, std::unique_ptr<Ba
     batch->clear();
 }
 
-void Lister::sub_folder(Folder &parent, folder_handle parent_fd, const char *name, int depth)
+void Lister::sub_folder(Folder &parent, folder_handle parent_fd, const char *name, int depth,
+                        std::uint64_t inode)
 {
     Place place;
+    bool unread = false;
     Fd fd = pool_.enter(parent_fd, name, depth, parent.place, place, parent.root->unreadable,
-                        parent.root->mounts);
+                        parent.root->mounts, &unread, &inode);
     if (!fd) {
         if (pool_.stopped())
             parent.cut.store(true, std::memory_order_relaxed);
+        if (unread && summary_ && parent.record != summary::no_folder)
+            pool_.options.summary->mark_incomplete(parent.record);
         return;
     }
     auto folder = std::make_unique<Folder>(&parent);
     folder->place = place;
+    if (summary_ && parent.record != summary::no_folder)
+        keep_folder(parent.record, *folder, fd.get(), name, depth, inode);
     // The parent is still being listed, so its count cannot reach zero meanwhile.
     parent.pending.fetch_add(1, std::memory_order_relaxed);
     Task task{folder.get(), fd.get(), depth, nullptr};

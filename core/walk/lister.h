@@ -3,6 +3,7 @@
 // the per-entry steps the listing loop (lister.cpp) and the deep walk (deep_walk.cpp) share,
 // inline here so that each entry costs no call more than in one file.
 
+#include "core/summary/builder.h"
 #include "core/walk/listing.h"
 #include "core/walk/pool.h"
 #include "core/walk/records.h"
@@ -23,7 +24,10 @@ namespace walk {
 // One per thread: the listing buffers of the folders it lists one inside another.
 class Lister {
 public:
-    explicit Lister(Pool &owner) : pool_(owner) {}
+    explicit Lister(Pool &owner)
+        : pool_(owner), summary_(owner.options.summary ? &owner.options.summary->local() : nullptr)
+    {
+    }
 
     // Lists `dir_fd`: its files go to folder.total, its sub-folders are handed out or,
     // when no thread may take them, listed here and now.
@@ -33,36 +37,45 @@ public:
     // As run, for a folder at or below the depth limit: it and everything beneath it are
     // walked here without recursion, with few descriptors open (see Walker).
     void run_deep(Task task);
+    // This thread's share of the summary, null without one.
+    summary::Builder::Local *summary() const { return summary_; }
+    // With a summary, gives the folder just opened as `fd` (`name` inside `parent`, at `depth`
+    // of the walk) its record; `inode` is the listing's, 0 when unknown.
+    void keep_folder(summary::FolderIndex parent, Folder &folder, folder_handle fd,
+                     const char *name, int depth, std::uint64_t inode) const;
 
 private:
     // Counts one entry of `folder`, open as `dir_fd`: a file joins `counted`, a
     // sub-folder is entered. False once the walk is stopped.
     // `listed` is what the listing says of it, where it says it.
     bool entry(Folder &folder, folder_handle dir_fd, const char *name, unsigned char type,
-               int depth, Counted &counted, const platform::EntryStat *listed = nullptr);
+               int depth, Counted &counted, const platform::EntryStat *listed = nullptr,
+               std::uint64_t inode = 0);
     // Before each entry of `folder` at `depth`: the tests' hook, then the stop request.
     // False once the walk is stopped, the folder marked as cut short.
     bool going_on(Folder &folder, folder_handle dir_fd, int depth) const;
     // Counts the entry if it is a file, and says what it is.
-    static Kind count(folder_handle dir_fd, const char *name, unsigned char type,
-                      const platform::EntryStat *listed, Counted &counted);
+    Kind count(Folder &folder, folder_handle dir_fd, const char *name, unsigned char type,
+               int depth, const platform::EntryStat *listed, Counted &counted);
     bool count_batch(Folder &folder, folder_handle dir_fd, const Batch &batch, int depth,
                      Counted &counted);
     // Hands the batch to the pool, or counts it here when no thread may take it; it
     // comes back empty.
     void pass_batch(Folder &folder, folder_handle dir_fd, std::unique_ptr<Batch> &batch, int depth,
                     Counted &counted);
-    void sub_folder(Folder &parent, folder_handle parent_fd, const char *name, int depth);
+    void sub_folder(Folder &parent, folder_handle parent_fd, const char *name, int depth,
+                    std::uint64_t inode);
     // Reads the whole listing of `folder`, open as `dir_fd` at `depth`, counting its
     // files and keeping its sub-folders' names; on a failure part-way the folder fails
     // and no name is kept. False once the walk is stopped.
     bool read_deep(Folder &folder, folder_handle dir_fd, int depth,
-                   std::vector<std::string> &folders);
+                   std::vector<std::string> &folders, std::vector<std::uint64_t> &inodes);
     char *buffer(std::size_t level);
     // Opens the gate to every thread once this thread has had to read from the disk.
     void watch_disk();
 
     Pool &pool_;
+    summary::Builder::Local *const summary_;
     std::size_t level_ = 0;
     std::vector<std::unique_ptr<char[]>> buffers_;
     unsigned listed_ = 0;
@@ -80,15 +93,34 @@ inline bool Lister::going_on(Folder &folder, folder_handle dir_fd, int depth) co
     return true;
 }
 
-inline Kind Lister::count(folder_handle dir_fd, const char *name, unsigned char type,
-                          const platform::EntryStat *listed, Counted &counted)
+inline Kind Lister::count(Folder &folder, folder_handle dir_fd, const char *name,
+                          unsigned char type, int depth, const platform::EntryStat *listed,
+                          Counted &counted)
 {
     std::uint64_t size = 0;
     FileSpace space;
     const Kind kind = probe_entry(dir_fd, name, type, listed, size, &space);
-    if (kind == Kind::file)
+    if (kind == Kind::file) {
         counted.file(size, space);
+        if (summary_ && folder.record != summary::no_folder) {
+            const std::uint64_t share =
+                summary_->file(folder.record, name, size, space.allocated, space.links,
+                               space.device, space.inode, pool_.deep(depth));
+            if (space.links > 1) [[unlikely]]
+                folder.linked_disk.fetch_add(share, std::memory_order_relaxed);
+        }
+    }
     return kind;
+}
+
+inline void Lister::keep_folder(summary::FolderIndex parent, Folder &folder, folder_handle fd,
+                                const char *name, int depth, std::uint64_t inode) const
+{
+    std::uint64_t device = folder.place.dev;
+    if (inode == 0 && !platform::identify_folder(fd, device, inode))
+        device = folder.place.dev;
+    folder.record = pool_.options.summary->add_folder(*summary_, parent, name,
+                                                      std::uint16_t(depth + 1), device, inode);
 }
 
 template <typename Done>

@@ -2,6 +2,7 @@
 // lives, and the measurements' ends and outcomes.
 #include "core/walk/pool.h"
 
+#include "core/summary/builder.h"
 #include "core/walk/lister.h"
 
 #include <system_error>
@@ -76,6 +77,10 @@ void Pool::finish(Folder *folder)
 {
     while (folder->pending.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         Folder *const parent = folder->parent;
+        const std::uint64_t linked =
+            folder->failed ? 0 : folder->linked_disk.load(std::memory_order_relaxed);
+        if (options.summary && folder->record != summary::no_folder) [[unlikely]]
+            keep_sums(*folder, linked);
         if (!parent) {
             // Notified under the lock: once the caller sees `ended`, it may destroy the pool,
             // so nothing of it is touched after the unlock.
@@ -97,8 +102,26 @@ void Pool::finish(Folder *folder)
         parent->total.fetch_add(total, std::memory_order_relaxed);
         parent->deeper.fetch_add(deeper, std::memory_order_relaxed);
         parent->unshared.fetch_add(unshared, std::memory_order_relaxed);
+        if (linked > 0)
+            parent->linked_disk.fetch_add(linked, std::memory_order_relaxed);
         folder = parent;
     }
+}
+
+void Pool::keep_sums(const Folder &folder, std::uint64_t linked)
+{
+    // As the folder's totals join its parent's: nothing of a folder that failed part-way.
+    summary::Builder &summary = *options.summary;
+    if (folder.failed) {
+        summary.set_sums(folder.record, 0, 0, 0);
+    } else {
+        const std::uint64_t total = folder.total.load(std::memory_order_relaxed);
+        summary.set_sums(folder.record, total,
+                         total + folder.deeper.load(std::memory_order_relaxed),
+                         folder.unshared.load(std::memory_order_relaxed) + linked);
+    }
+    if (folder.failed || folder.cut.load(std::memory_order_relaxed))
+        summary.mark_incomplete(folder.record);
 }
 
 void Pool::keep_error(std::exception_ptr caught)

@@ -72,9 +72,12 @@ struct Pool {
     // limit (unless all_levels), when `name` is not a folder that can be opened (recorded in
     // `unreadable`), or when it lies on a file system not to enter (recorded in `mounts` when
     // for lying on another mount). `parent` is where the folder holding it lies; `place`
-    // receives where it lies itself.
+    // receives where it lies itself. `unread`, when given, is set when `unreadable` got the
+    // folder; `inode`, when given, holds the inode the listing gave, and is set to 0 where it
+    // may not be the opened folder's own (at the top of a mount).
     Fd enter(folder_handle parent_fd, const char *name, int depth, const Place &parent,
-             Place &place, UnreadableFolders &unreadable, UnreadableFolders &mounts) const
+             Place &place, UnreadableFolders &unreadable, UnreadableFolders &mounts,
+             bool *unread = nullptr, std::uint64_t *inode = nullptr) const
     {
         if (stopped() || (deep(depth) && !options.all_levels))
             return Fd();
@@ -83,8 +86,11 @@ struct Pool {
         if (!fd) {
             const int failure = errno;
             // Swapped for a link or a file since it was listed: no folder was left unread.
-            if (failure != ENOTDIR && failure != ELOOP)
+            if (failure != ENOTDIR && failure != ELOOP) {
                 unreadable.add(path_of(parent_fd, name), failure);
+                if (unread)
+                    *unread = true;
+            }
             return Fd();
         }
         // On one mount, a folder lies on its parent's file system. Not so for one file
@@ -94,6 +100,8 @@ struct Pool {
             place = parent;
             return fd;
         }
+        if (inode)
+            *inode = 0;
         if (!place_of(fd.get(), options.one_file_system, place))
             place = parent;
         // Only a folder whose device differs from its parent's can lie on another file
@@ -137,6 +145,8 @@ struct Pool {
     void work_until(std::unique_lock<std::mutex> &lock, Lister &lister,
                     std::condition_variable &wake, std::size_t &idle, Done done);
     void finish(Folder *folder);
+    // With a summary: the sums of `folder`, whose walk has ended, into its record.
+    void keep_sums(const Folder &folder, std::uint64_t linked);
     void keep_error(std::exception_ptr error);
     void close();
 

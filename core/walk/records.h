@@ -35,6 +35,10 @@ struct Folder {
     Place place;
     // The stop request ended the listing of this folder, or of one below it, early.
     std::atomic<bool> cut{false};
+    // With a summary: this folder's record, and the space on disk of the files with several
+    // links whose first name met lies beneath it (they join no `unshared`).
+    std::uint32_t record = UINT32_MAX;
+    std::atomic<std::uint64_t> linked_disk{0};
 };
 
 // A folder whose measurement the caller asked for, kept until its outcome is read so that it

@@ -30,6 +30,10 @@
 #include <string>
 #include <vector>
 
+namespace summary {
+class Builder;
+}
+
 namespace walk {
 
 using clearloft::folder_handle;
@@ -102,6 +106,9 @@ struct Options {
     // Folders on another mounted file system than their parent's (bind mounts included) are
     // not entered. Folders on a kernel file system (on_kernel_file_system) never are.
     bool one_file_system = false;
+    // When set, every folder entered below a measured child, and every file counted, is kept in
+    // this summary of the tree (core/summary/builder.h), which outlives the walk.
+    summary::Builder *summary = nullptr;
     // Further rules of a walk belong here, so that they reach every thread of it through
     // the one value.
 };

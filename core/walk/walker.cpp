@@ -1,6 +1,7 @@
 // Walker's measurements, as walk.h promises them, over the pool.
 #include "core/walk/walk.h"
 
+#include "core/summary/builder.h"
 #include "core/walk/lister.h"
 #include "core/walk/pool.h"
 
@@ -55,22 +56,33 @@ std::size_t Walker::begin_child(folder_handle parent_fd, const char *name, int d
     Place place;
     UnreadableFolders unreadable;
     UnreadableFolders mounts;
+    bool unread = false;
     Fd folder = pool.enter(parent_fd, name, depth, parent ? *parent : pool.place_of_open(parent_fd),
-                           place, unreadable, mounts);
+                           place, unreadable, mounts, &unread);
     const std::size_t id = pool.new_root(place, std::move(counts));
     Root &measured = pool.root(id);
+    summary::Builder *const summary = pool.options.summary;
     if (!folder) {
+        if (summary && unread)
+            summary->mark_incomplete(summary::scanned_folder);
         measured.cut.store(pool.stopped(), std::memory_order_relaxed);
         measured.unreadable.merge(unreadable.count(), unreadable.listed());
         measured.mounts.merge(mounts.count(), mounts.listed());
         pool.finish(&measured);
         return id;
     }
+    std::uint64_t inode = 0;
     if (opened) {
         clearloft::Examined examined;
-        if (clearloft::examine(folder.get(), "", examined) == 0)
+        if (clearloft::examine(folder.get(), "", examined) == 0) {
             *opened = examined;
+            inode = examined.identity.inode;
+        }
     }
+    // The scanned folder's direct child: its record lies beneath record 0.
+    if (summary)
+        pool.caller_lister->keep_folder(summary::scanned_folder, measured, folder.get(), name,
+                                        depth, inode);
     // Handed out like any folder, so that every thread lists children's own entries, and the
     // calling thread does not become the one every other waits on.
     Task task{&measured, folder.release(), depth, nullptr};

@@ -1,0 +1,372 @@
+// The summary's builder: the folder table and name arenas the walk writes, each thread's
+// candidates and type totals, and their merge into a TreeSummary.
+#include "core/summary/builder.h"
+
+#include "core/summary/summary_parts.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+#if defined(__linux__)
+#include <sys/sysmacros.h>
+#endif
+
+namespace summary {
+
+std::uint64_t examined_device(std::uint64_t device)
+{
+#if defined(__linux__)
+    return (std::uint64_t(major(device)) << 32) | minor(device);
+#else
+    return device;
+#endif
+}
+
+FolderTable::~FolderTable()
+{
+    for (auto &chunk : chunks_)
+        ::operator delete(chunk.load(std::memory_order_relaxed));
+}
+
+FolderIndex FolderTable::add()
+{
+    const std::uint32_t index = count_.fetch_add(1, std::memory_order_acq_rel);
+    if (index == no_folder)
+        throw std::length_error("too many folders");
+    const Place place = place_of(index);
+    FolderRecord *chunk = chunks_[place.chunk].load(std::memory_order_acquire);
+    if (!chunk) {
+        const std::lock_guard lock(grow_);
+        chunk = chunks_[place.chunk].load(std::memory_order_acquire);
+        if (!chunk) {
+            // Left untouched until used: a chunk's pages cost memory only once records fill them.
+            chunk = static_cast<FolderRecord *>(
+                ::operator new(sizeof(FolderRecord) * (first_chunk << place.chunk)));
+            chunks_[place.chunk].store(chunk, std::memory_order_release);
+        }
+    }
+    new (chunk + place.offset) FolderRecord();
+    return index;
+}
+
+std::uint32_t NameArena::add(std::string_view name)
+{
+    if (blocks_.empty() || used_ + name.size() > block_size_) {
+        block_size_ = blocks_.empty() ? 4096 : std::min(block_size_ * 2, max_block);
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(block_size_));
+        used_ = 0;
+    }
+    const std::uint32_t offset =
+        std::uint32_t((blocks_.size() - 1) << block_bits) | std::uint32_t(used_);
+    std::memcpy(blocks_.back().get() + used_, name.data(), name.size());
+    used_ += name.size();
+    return offset;
+}
+
+namespace {
+
+// Largest first; equal sizes in a fixed order, so that the cut keeps the same files whichever
+// order they came in.
+bool before(const Candidate &a, const Candidate &b)
+{
+    if (a.size != b.size)
+        return a.size > b.size;
+    if (a.folder != b.folder)
+        return a.folder < b.folder;
+    return a.name < b.name;
+}
+
+} // namespace
+
+void TopList::cut(std::size_t keep)
+{
+    std::nth_element(items_.begin(), items_.begin() + std::ptrdiff_t(keep - 1), items_.end(),
+                     before);
+    items_.resize(keep);
+    floor_ = items_[keep - 1].size;
+    for (const Candidate &item : items_)
+        floor_ = std::min(floor_, item.size);
+    full_ = true;
+}
+
+std::string TypeKey::text() const
+{
+    char bytes[max_length];
+    std::memcpy(bytes, &low, 8);
+    std::memcpy(bytes + 8, &high, 8);
+    return std::string(bytes, strnlen(bytes, max_length));
+}
+
+std::uint32_t Builder::Local::add_type(const TypeKey &key, std::uint32_t &entry)
+{
+    if (types_.size() - 2 >= max_local_types)
+        return other_slot;
+    const auto slot = std::uint32_t(types_.size());
+    types_.push_back({key, 0, 0, 0, {}});
+    entry = slot;
+    // Kept at most half full, so that a probe ends soon.
+    if ((types_.size() - 2) * 2 > table_.size()) {
+        std::vector<std::uint32_t> grown(table_.size() * 2, 0);
+        const std::size_t mask = grown.size() - 1;
+        for (std::uint32_t s = 2; s < types_.size(); ++s) {
+            const TypeKey &k = types_[s].key;
+            std::size_t at =
+                std::size_t((k.low * 0x9e3779b97f4a7c15ULL) ^ (k.high * 0xc2b2ae3d27d4eb4fULL)) >>
+                7;
+            while (grown[at & mask] != 0)
+                ++at;
+            grown[at & mask] = s;
+        }
+        table_ = std::move(grown);
+    }
+    return slot;
+}
+
+void Builder::Local::offer(Candidate candidate, bool every, bool above, bool of_type)
+{
+    Type &type = types_[candidate.type];
+    if (every && above && of_type) {
+        every_level_.add(candidate, TreeSummary::max_largest);
+        above_limit_.add(candidate, TreeSummary::max_largest);
+        type.largest.add(std::move(candidate), TreeSummary::files_per_type);
+        return;
+    }
+    if (every)
+        every_level_.add(candidate, TreeSummary::max_largest);
+    if (above)
+        above_limit_.add(candidate, TreeSummary::max_largest);
+    if (of_type)
+        type.largest.add(std::move(candidate), TreeSummary::files_per_type);
+}
+
+Builder::Builder(std::string_view name, std::uint64_t device, std::uint64_t inode)
+    : folders_holder_(std::make_unique<FolderTable>()), folders_(*folders_holder_)
+{
+    scanner_local_ = &local();
+    const FolderIndex root = folders_.add();
+    FolderRecord &record = folders_[root];
+    record.name_offset = scanner_local_->names().add(name);
+    record.name_length = std::uint16_t(name.size());
+    record.arena = scanner_local_->arena();
+    record.device = device;
+    record.inode = inode;
+}
+
+Builder::~Builder() = default;
+
+Builder::Local &Builder::local()
+{
+    const std::lock_guard lock(mutex_);
+    if (locals_.size() > 255)
+        throw std::length_error("too many threads for one summary");
+    locals_.push_back(std::make_unique<Local>(*this, std::uint8_t(locals_.size())));
+    return *locals_.back();
+}
+
+FolderIndex Builder::add_folder(Local &local, FolderIndex parent, std::string_view name,
+                                std::uint16_t depth, std::uint64_t device, std::uint64_t inode)
+{
+    const FolderIndex index = folders_.add();
+    FolderRecord &record = folders_[index];
+    record.parent = parent;
+    record.name_offset = local.names().add(name);
+    record.name_length = std::uint16_t(name.size());
+    record.arena = local.arena();
+    record.depth = depth;
+    record.device = examined_device(device);
+    record.inode = inode;
+    return index;
+}
+
+bool Builder::first_name(std::uint64_t device, std::uint64_t inode)
+{
+    const std::lock_guard lock(mutex_);
+    return linked_.insert({device, inode}).second;
+}
+
+void Builder::scanned_file(const char *name, std::uint64_t size, std::uint64_t allocated,
+                           std::uint64_t links, std::uint64_t device, std::uint64_t inode)
+{
+    own_size_ += size;
+    own_disk_ +=
+        scanner_local_->file(scanned_folder, name, size, allocated, links, device, inode, false);
+}
+
+namespace {
+
+struct Merged {
+    TypeTotal total;
+    std::vector<Candidate> largest;
+};
+
+bool bigger_type(const TypeTotal &a, const TypeTotal &b)
+{
+    if (a.bytes != b.bytes)
+        return a.bytes > b.bytes;
+    if (a.name != b.name)
+        return a.name < b.name;
+    return a.kind < b.kind;
+}
+
+} // namespace
+
+std::unique_ptr<TreeSummary> Builder::finish()
+{
+    auto parts = std::make_unique<TreeSummary::Parts>();
+    FolderTable &folders = folders_;
+    const std::size_t count = folders.size();
+
+    // Links, incompleteness and the scanned folder's sums, children before parents: a
+    // record's parent always has a smaller index.
+    FolderRecord &root = folders[scanned_folder];
+    root.size = own_size_;
+    root.all_levels = own_size_;
+    root.disk = own_disk_;
+    for (std::size_t i = count; i-- > 1;) {
+        FolderRecord &record = folders[FolderIndex(i)];
+        FolderRecord &parent = folders[record.parent];
+        record.next_sibling = parent.first_child;
+        parent.first_child = FolderIndex(i);
+        if (record.flags & FolderRecord::incomplete)
+            parent.flags |= FolderRecord::incomplete;
+        if (record.parent == scanned_folder) {
+            root.size += record.size;
+            root.all_levels += record.all_levels;
+            root.disk += record.disk;
+        }
+    }
+
+    // The types of every thread, by key; those past max_types named join other.
+    std::map<std::string, Merged> named;
+    Merged none{{TypeTotal::Kind::none, {}, 0, 0, 0}, {}};
+    Merged other{{TypeTotal::Kind::other, {}, 0, 0, 0}, {}};
+    const auto join = [](Merged &into, Local::Type &type) {
+        into.total.files += type.files;
+        into.total.bytes += type.bytes;
+        into.total.disk += type.disk;
+        for (Candidate &candidate : type.largest.items())
+            into.largest.push_back(std::move(candidate));
+    };
+    for (auto &local : locals_) {
+        join(none, local->types_[Local::none_slot]);
+        join(other, local->types_[Local::other_slot]);
+        for (std::size_t s = 2; s < local->types_.size(); ++s) {
+            Local::Type &type = local->types_[s];
+            Merged &into = named[type.key.text()];
+            into.total.name = type.key.text();
+            join(into, type);
+        }
+    }
+    std::vector<Merged *> order;
+    order.reserve(named.size());
+    for (auto &[name, merged] : named)
+        order.push_back(&merged);
+    std::sort(order.begin(), order.end(),
+              [](const Merged *a, const Merged *b) { return bigger_type(a->total, b->total); });
+    if (order.size() > TreeSummary::max_types) {
+        for (std::size_t i = TreeSummary::max_types; i < order.size(); ++i) {
+            Merged &past = *order[i];
+            other.total.files += past.total.files;
+            other.total.bytes += past.total.bytes;
+            other.total.disk += past.total.disk;
+            for (Candidate &candidate : past.largest)
+                other.largest.push_back(std::move(candidate));
+        }
+        order.resize(TreeSummary::max_types);
+    }
+    if (none.total.files > 0)
+        order.push_back(&none);
+    if (other.total.files > 0)
+        order.push_back(&other);
+    std::sort(order.begin(), order.end(),
+              [](const Merged *a, const Merged *b) { return bigger_type(a->total, b->total); });
+
+    for (auto &local : locals_)
+        parts->arenas.push_back(std::move(local->names_));
+    parts->folders = std::move(folders_holder_);
+    parts->folder_count = count;
+
+    TreeSummary::Parts &made = *parts;
+    const auto records = [&](std::vector<Candidate> &candidates, std::size_t keep,
+                             std::vector<FileRecord> &into) {
+        std::vector<std::pair<std::string, Candidate *>> keyed;
+        keyed.reserve(candidates.size());
+        for (Candidate &candidate : candidates) {
+            std::string path = folder_path(made, candidate.folder);
+            if (!path.empty())
+                path += '/';
+            path += candidate.name;
+            keyed.emplace_back(std::move(path), &candidate);
+        }
+        const auto by_size = [](const auto &a, const auto &b) {
+            if (a.second->size != b.second->size)
+                return a.second->size > b.second->size;
+            return a.first < b.first;
+        };
+        if (keyed.size() > keep) {
+            std::nth_element(keyed.begin(), keyed.begin() + std::ptrdiff_t(keep), keyed.end(),
+                             by_size);
+            keyed.resize(keep);
+        }
+        std::sort(keyed.begin(), keyed.end(), by_size);
+        into.reserve(keyed.size());
+        for (auto &[path, candidate] : keyed)
+            into.push_back({std::move(candidate->name), candidate->size, candidate->disk,
+                            examined_device(candidate->device), candidate->inode, candidate->folder,
+                            candidate->type});
+    };
+
+    // Type indexes of the kept types; a file's own slot is resolved through its type's key.
+    made.types.reserve(order.size());
+    made.largest_of_type.resize(order.size());
+    for (std::size_t t = 0; t < order.size(); ++t) {
+        made.types.push_back(order[t]->total);
+        if (t < TreeSummary::types_with_files) {
+            records(order[t]->largest, TreeSummary::files_per_type, made.largest_of_type[t]);
+            for (FileRecord &file : made.largest_of_type[t])
+                file.type = std::uint32_t(t);
+        }
+    }
+    std::map<std::string, std::uint32_t> type_index;
+    std::uint32_t none_index = 0, other_index = 0;
+    for (std::uint32_t t = 0; t < made.types.size(); ++t) {
+        const TypeTotal &type = made.types[t];
+        if (type.kind == TypeTotal::Kind::named)
+            type_index[type.name] = t;
+        else if (type.kind == TypeTotal::Kind::none)
+            none_index = t;
+        else
+            other_index = t;
+    }
+    std::vector<Candidate> every, above;
+    for (std::size_t l = 0; l < locals_.size(); ++l) {
+        Local &local = *locals_[l];
+        const auto resolve = [&](Candidate &candidate) {
+            const std::uint32_t slot = candidate.type;
+            if (slot == Local::none_slot) {
+                candidate.type = none_index;
+            } else if (slot == Local::other_slot) {
+                candidate.type = other_index;
+            } else {
+                const auto found = type_index.find(local.types_[slot].key.text());
+                candidate.type = found != type_index.end() ? found->second : other_index;
+            }
+        };
+        for (Candidate &candidate : local.every_level_.items()) {
+            resolve(candidate);
+            every.push_back(std::move(candidate));
+        }
+        for (Candidate &candidate : local.above_limit_.items()) {
+            resolve(candidate);
+            above.push_back(std::move(candidate));
+        }
+    }
+    records(every, TreeSummary::max_largest, made.largest_every_level);
+    records(above, TreeSummary::max_largest, made.largest_above_limit);
+    locals_.clear();
+    return std::make_unique<TreeSummary>(std::move(parts));
+}
+
+} // namespace summary
