@@ -1,15 +1,32 @@
 // The map: its layout core on made-up trees, then the map in the window, driven through its real
 // widgets on the offscreen platform.
 
+#include <QAccessible>
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "core/map/treemap.h"
+#include "test_support.h"
+#include "ui/file_names.h"
+#include "ui/map_view.h"
+#include "ui/results_table.h"
+#include "window_support.h"
+
+using test_support::make_dir;
+using test_support::make_sparse_file;
+using namespace window_support;
 
 using treemap::Node;
 using treemap::Rect;
@@ -96,6 +113,14 @@ private slots:
     void home_tree_tiles_are_near_square();
     void nothing_to_lay_out_data();
     void nothing_to_lay_out();
+
+    void click_highlights_row_and_row_outlines_tile();
+    void tiles_coloured_by_type();
+    void double_click_enters_innermost_folder();
+    void keys_move_enter_and_open_menu();
+    void every_level_changes_areas_without_scan();
+    void nothing_to_draw_data();
+    void nothing_to_draw();
 };
 
 void TestMap::squarify_data()
@@ -232,6 +257,298 @@ void TestMap::nothing_to_lay_out()
     QCOMPARE(int(laid.size()), tiles);
     for (const Tile &tile : laid)
         QVERIFY(std::isfinite(tile.rect.area()) && tile.rect.area() > 0);
+}
+
+namespace {
+
+// A folder with a realistic mix: two folders of videos and code (one nested), and files beside
+// them. Sizes in MiB, sparse.
+struct MixedFolder {
+    QTemporaryDir dir;
+    std::string root = dir.path().toStdString();
+    std::string path(const char *relative) const { return root + "/" + relative; }
+    bool make() const
+    {
+        return dir.isValid() && make_dir(path("videos")) && make_dir(path("code")) &&
+            make_dir(path("code/src")) && make_sparse_file(path("videos/movie.mp4"), 400 * mib) &&
+            make_sparse_file(path("videos/clip.mkv"), 150 * mib) &&
+            make_sparse_file(path("code/src/engine.c"), 60 * mib) &&
+            make_sparse_file(path("code/src/trailer.mp4"), 50 * mib) &&
+            make_sparse_file(path("code/libbig.so"), 80 * mib) &&
+            make_sparse_file(path("photo.jpg"), 120 * mib) &&
+            make_sparse_file(path("notes.txt"), 30 * mib);
+    }
+};
+
+QByteArray bytes(const std::string &path) { return QByteArray::fromStdString(path); }
+
+
+QByteArray path_at(MainWindow &window, QPoint point)
+{
+    QByteArray path;
+    QMetaObject::invokeMethod(window.map_view, "path_at", Q_RETURN_ARG(QByteArray, path),
+                              Q_ARG(QPoint, point));
+    return path;
+}
+
+QRect tile_of(MainWindow &window, const std::string &path)
+{
+    QRect rect;
+    QMetaObject::invokeMethod(window.map_view, "tile_of", Q_RETURN_ARG(QRect, rect),
+                              Q_ARG(QByteArray, bytes(path)));
+    return rect;
+}
+
+QByteArray outlined(MainWindow &window)
+{
+    QByteArray path;
+    QMetaObject::invokeMethod(window.map_view, "outlined_path",
+                              Q_RETURN_ARG(QByteArray, path));
+    return path;
+}
+
+// The window at a desktop size, `folder` scanned, the map shown and painted.
+bool show_map(MainWindow &window, const std::string &folder)
+{
+    window.resize(1200, 900);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !scan_through_window(window, folder))
+        return false;
+    window.show_map_action->setChecked(true);
+    QCoreApplication::processEvents();
+    return window.map_view->isVisible() && window.map_view->width() > 200 &&
+        window.map_view->height() > 150;
+}
+
+// A point of the tile of `path` that no tile inside it covers, or none.
+std::optional<QPoint> own_point(MainWindow &window, const std::string &path)
+{
+    const QRect rect = tile_of(window, path);
+    for (int y = rect.top(); y <= rect.bottom(); y += 2)
+        for (int x = rect.left(); x <= rect.right(); x += 2)
+            if (path_at(window, {x, y}) == bytes(path))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+QColor pixel(const QImage &image, QPoint point)
+{
+    return image.pixelColor(point * image.devicePixelRatio());
+}
+
+} // namespace
+
+void TestMap::click_highlights_row_and_row_outlines_tile()
+{
+    MixedFolder folder;
+    QVERIFY(folder.make());
+    MainWindow window;
+    QVERIFY(show_map(window, folder.root));
+    MapView &map = *window.map_view;
+    QTableWidget &table = *window.results_table;
+
+    // A file deep in a folder: its direct child's row becomes the current one, the file's tile is
+    // outlined.
+    const std::string engine = folder.path("code/src/engine.c");
+    const QRect engine_tile = tile_of(window, engine);
+    QVERIFY(!engine_tile.isEmpty());
+    QTest::mouseClick(&map, Qt::LeftButton, {}, engine_tile.center());
+    QCOMPARE(outlined(window), bytes(engine));
+    QCOMPARE(table.currentRow(), results::row_of_path(table, folder.path("code")));
+    QVERIFY(table.selectionModel()->isRowSelected(table.currentRow(), {}));
+    // The outline is drawn on the tile's edge, in the highlight colour.
+    const QImage shot = map.grab().toImage();
+    QCOMPARE(pixel(shot, engine_tile.topLeft() + QPoint(1, 1)).rgb(),
+             map.palette().color(QPalette::Highlight).rgb());
+
+    // Highlighting a row outlines its tile.
+    const int photo_row = results::row_of_path(table, folder.path("photo.jpg"));
+    QVERIFY(photo_row >= 0);
+    table.selectionModel()->setCurrentIndex(table.model()->index(photo_row, results::name_column),
+                                            QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+    QCOMPARE(outlined(window), bytes(folder.path("photo.jpg")));
+    // Outside every tile, nothing.
+    QCOMPARE(path_at(window, {-5, -5}), QByteArray());
+    QVERIFY(tile_of(window, folder.path("no such file")).isEmpty());
+}
+
+void TestMap::tiles_coloured_by_type()
+{
+    MixedFolder folder;
+    QVERIFY(folder.make());
+    MainWindow window;
+    QVERIFY(show_map(window, folder.root));
+    const QImage shot = window.map_view->grab().toImage();
+    const auto colour_of = [&](const char *relative) {
+        const std::optional<QPoint> at = own_point(window, folder.path(relative));
+        return at ? pixel(shot, *at) : QColor();
+    };
+    const QColor movie = colour_of("videos/movie.mp4");
+    QVERIFY(movie.isValid());
+    // One type, one colour, wherever the file lies; another type, another; files drawn in colour,
+    // not in the grey of a folder.
+    QCOMPARE(colour_of("code/src/trailer.mp4"), movie);
+    QVERIFY(colour_of("photo.jpg") != movie);
+    QVERIFY(colour_of("code/src/engine.c") != colour_of("photo.jpg"));
+    QVERIFY(movie.hsvSaturation() > 60);
+    QVERIFY(colour_of("code").hsvSaturation() < 50);
+    // The same colour in the legend, beside the type's name.
+    const int legend_top = window.map_view->height() - window.map_view->fontMetrics().height() - 4;
+    bool in_legend = false;
+    for (int x = 0; x < shot.width() / int(shot.devicePixelRatio()) && !in_legend; ++x)
+        in_legend =
+            pixel(shot, {x, legend_top + 2}) == movie || pixel(shot, {x, legend_top + 4}) == movie;
+    QVERIFY(in_legend);
+}
+
+void TestMap::double_click_enters_innermost_folder()
+{
+    MixedFolder folder;
+    QVERIFY(folder.make());
+    MainWindow window;
+    QVERIFY(show_map(window, folder.root));
+    // On a file inside code/src: the folder entered is src, not code.
+    const QRect engine = tile_of(window, folder.path("code/src/engine.c"));
+    QVERIFY(!engine.isEmpty());
+    QTest::mouseDClick(window.map_view, Qt::LeftButton, {}, engine.center());
+    QTRY_COMPARE(window.selected_path_label->text(), qpath(folder.path("code/src")));
+    QVERIFY(wait_for_scan_end(window));
+    QVERIFY(results::row_of_path(*window.results_table, folder.path("code/src/engine.c")) >= 0);
+    // The map follows the new scan.
+    QTRY_VERIFY(!tile_of(window, folder.path("code/src/trailer.mp4")).isEmpty());
+    QVERIFY(tile_of(window, folder.path("photo.jpg")).isEmpty());
+}
+
+void TestMap::keys_move_enter_and_open_menu()
+{
+    MixedFolder folder;
+    QVERIFY(folder.make());
+    MainWindow window;
+    QVERIFY(show_map(window, folder.root));
+    MapView &map = *window.map_view;
+    map.setFocus();
+    QTRY_VERIFY(map.hasFocus());
+    // The keyboard starts on the largest direct child.
+    QCOMPARE(outlined(window), bytes(folder.path("videos")));
+    QCOMPARE(map.accessibleName(), QStringLiteral("videos"));
+    QVERIFY(map.accessibleDescription().contains(QStringLiteral("550.00 MB")));
+
+    // Each arrow goes to a tile of the same level whose centre lies that way, and back.
+    const auto centre = [&] {
+        return QRectF(tile_of(window, outlined(window).toStdString())).center();
+    };
+    const std::pair<Qt::Key, QPointF> moves[] = {{Qt::Key_Right, {1, 0}},
+                                                 {Qt::Key_Down, {0, 1}},
+                                                 {Qt::Key_Left, {-1, 0}},
+                                                 {Qt::Key_Up, {0, -1}}};
+    int moved = 0;
+    for (const auto &[key, way] : moves) {
+        const QByteArray before = outlined(window);
+        const QPointF from = centre();
+        QTest::keyClick(&map, key);
+        if (outlined(window) == before)
+            continue; // nothing that way
+        ++moved;
+        const QPointF step = centre() - from;
+        QVERIFY2(step.x() * way.x() + step.y() * way.y() > 0, qPrintable(QString::number(key)));
+        // Direct children only, and the screen reader told which.
+        QCOMPARE(last_component(outlined(window).toStdString()),
+                 map.accessibleName().toStdString());
+        QVERIFY(outlined(window).lastIndexOf('/') == qsizetype(folder.root.size()));
+    }
+    QVERIFY(moved >= 2);
+
+    // The Menu key opens a row's menu for the tile outlined, Shift+F10 too.
+    for (const QKeyCombination keys :
+         {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)}) {
+        QTest::keyClick(&map, keys.key(), keys.keyboardModifiers());
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QVERIFY(menu->findChild<QAction *>(QStringLiteral("trash_action")));
+        QVERIFY(menu->findChild<QAction *>(QStringLiteral("delete_action")));
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Enter enters the folder outlined.
+    QTest::mouseClick(&map, Qt::LeftButton, {}, *own_point(window, folder.path("videos")));
+    QCOMPARE(outlined(window), bytes(folder.path("videos")));
+    QTest::keyClick(&map, Qt::Key_Return);
+    QTRY_COMPARE(window.selected_path_label->text(), qpath(folder.path("videos")));
+    QVERIFY(wait_for_scan_end(window));
+}
+
+void TestMap::every_level_changes_areas_without_scan()
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    // 12 levels down, a file that only every level counts; 1 MiB above, so the folder shows.
+    std::string deep = root + "/deep";
+    QVERIFY(make_dir(deep) && make_sparse_file(deep + "/top.bin", 20 * mib));
+    for (int level = 0; level < 12; ++level)
+        QVERIFY(make_dir(deep += "/d"));
+    QVERIFY(make_sparse_file(deep + "/bottom.iso", 200 * mib));
+    QVERIFY(make_sparse_file(root + "/beside.bin", 100 * mib));
+    MainWindow window;
+    QVERIFY(show_map(window, root));
+    const auto share = [&] {
+        const QRect tile = tile_of(window, root + "/deep");
+        return double(tile.width()) * tile.height();
+    };
+    const double ten_levels = share();
+    QVERIFY(ten_levels > 0);
+    const ScannerThread *scan = window.scan_thread.get();
+    window.all_levels_checkbox->click();
+    QCoreApplication::processEvents();
+    // 220 of 320 MiB rather than 20 of 120: the tile grows about fourfold, with no new scan.
+    QVERIFY2(share() > 3 * ten_levels,
+             qPrintable(QStringLiteral("%1 then %2").arg(ten_levels).arg(share())));
+    QCOMPARE(window.scan_thread.get(), scan);
+    window.all_levels_checkbox->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(share(), ten_levels);
+}
+
+void TestMap::nothing_to_draw_data()
+{
+    QTest::addColumn<bool>("one_file");
+    QTest::newRow("empty folder") << false;
+    QTest::newRow("one file") << true;
+}
+
+void TestMap::nothing_to_draw()
+{
+    QFETCH(bool, one_file);
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    if (one_file)
+        QVERIFY(make_sparse_file(root + "/only.bin", 5 * mib));
+    MainWindow window;
+    QVERIFY(show_map(window, root));
+    MapView &map = *window.map_view;
+    const QPoint middle = map.rect().center();
+    if (one_file) {
+        // The one file fills the map.
+        QCOMPARE(path_at(window, middle), bytes(root + "/only.bin"));
+        const QRect tile = tile_of(window, root + "/only.bin");
+        QVERIFY(tile.width() > map.width() - 10 && tile.height() > map.height() / 2);
+    } else {
+        QCOMPARE(path_at(window, middle), QByteArray());
+        // A text says so, in the middle; the rest is blank.
+        const QImage shot = map.grab().toImage();
+        const QColor blank = pixel(shot, {2, 2});
+        int written = 0;
+        for (int x = middle.x() - 40; x < middle.x() + 40; ++x)
+            for (int y = middle.y() - 8; y < middle.y() + 8; ++y)
+                written += pixel(shot, {x, y}) != blank;
+        QVERIFY(written > 20);
+        // The keys find nothing to move to, and say nothing wrong.
+        map.setFocus();
+        QTest::keyClick(&map, Qt::Key_Right);
+        QTest::keyClick(&map, Qt::Key_Return);
+        QCOMPARE(outlined(window), QByteArray());
+    }
 }
 
 QTEST_MAIN(TestMap)
