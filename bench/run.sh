@@ -4,7 +4,7 @@
 # before every run), and prints the ratios, each program's peak memory and a table of all shapes.
 #
 #   bench/run.sh [--shapes a,b,c,d,e] [--cold] [--runs N] [--threads N,M,...] [--baseline BIN]
-#                [--bare] [--files N] [--folders M] [--seed S]
+#                [--bare] [--cores N] [--files N] [--folders M] [--seed S]
 #
 # The shapes (bench/gen_tree.py says more): a, a used home folder of 200,000 files in 20,000
 # folders; b, 5,000 small direct children; c, one direct child holding everything; d, one
@@ -19,13 +19,16 @@
 # CLEARLOFT_SCAN_THREADS set to each count given, and --baseline one for another build of
 # clearloft_scan (say, of an earlier commit), each checked and timed alike. --bare times
 # bench_bare_walk too: the least a walk that measures every file can do (one thread, a listing
-# and a stat per file, nothing else), the floor under any walk's processor time.
+# and a stat per file, nothing else), the floor under any walk's processor time. --cores N runs
+# every command, checked, timed or measured for memory, under taskset -c 0-(N-1): a machine of N
+# cores, as far as the scan's thread count and the others' parallelism can tell.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m -- "${CLEARLOFT_BUILD_DIR:-$root/build}")
 bench=$(realpath -m -- "${CLEARLOFT_BENCH_DIR:-$root/_bench}")
-shapes=a,b,c,d,e cold=0 runs="" threads="" baseline="" bare=0 files=200000 folders=20000 seed=1
+shapes=a,b,c,d,e cold=0 runs="" threads="" baseline="" bare=0 cores="" files=200000 folders=20000
+seed=1
 
 usage() { sed -n 's/^#   //p' "${BASH_SOURCE[0]}" >&2; exit 2; }
 while [ $# -gt 0 ]; do
@@ -36,6 +39,7 @@ while [ $# -gt 0 ]; do
     --threads) threads=${2:?}; shift ;;
     --baseline) baseline=$(realpath -- "${2:?}"); shift ;;
     --bare) bare=1 ;;
+    --cores) cores=${2:?}; shift ;;
     --files) files=${2:?}; shift ;;
     --folders) folders=${2:?}; shift ;;
     --seed) seed=${2:?}; shift ;;
@@ -44,6 +48,9 @@ while [ $# -gt 0 ]; do
   shift
 done
 shapes=(${shapes//,/ })
+if [ -n "$cores" ] && ! [[ $cores =~ ^[1-9][0-9]*$ ]]; then
+  echo "--cores takes a number of cores" >&2; usage
+fi
 for s in "${shapes[@]}"; do
   case $s in a | b | c | d | e) ;; *) echo "unknown shape: $s" >&2; usage ;; esac
 done
@@ -106,6 +113,14 @@ commands+=("bash -O dotglob -c 'exec du -s -l --apparent-size -B1 -- *'" "gdu -n
 if [ "$bare" = 1 ]; then
   names+=("bare walk") commands+=("$(q "$build/bench/bench_bare_walk") .")
 fi
+pin=()
+if [ -n "$cores" ]; then
+  pin=(taskset -c "0-$((cores - 1))")
+  taskset -c "0-$((cores - 1))" true || { echo "cannot run on cores 0-$((cores - 1))" >&2; exit 1; }
+  for ((k = 0; k < ${#commands[@]}; k++)); do
+    commands[k]="${pin[*]} ${commands[k]}"
+  done
+fi
 
 for s in "${shapes[@]}"; do
   tree=$bench/$s/tree expected=$bench/$s/expected.tsv got=$bench/$s/clearloft_scan.tsv
@@ -163,7 +178,7 @@ timed_rounds() { # label rounds warmup [hyperfine options...]: writes $bench/<sh
 declare -A rss
 peak_rss() { # shape name command...: peak resident set in KiB, one run, output discarded
   local s=$1 name=$2; shift 2
-  (cd "$bench/$s/tree" && /usr/bin/time -f %M -o "$bench/rss" "$@" > /dev/null)
+  (cd "$bench/$s/tree" && /usr/bin/time -f %M -o "$bench/rss" ${pin[@]+"${pin[@]}"} "$@" > /dev/null)
   rss[$s]+=" --rss=$name=$(tail -1 "$bench/rss")"
 }
 for s in "${shapes[@]}"; do
@@ -182,7 +197,8 @@ summarize() { # label title
   python3 "$root/bench/table.py" "$title" "${tables[@]}" | tee "$bench/$label.md"
 }
 
-echo "Load average before timing: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+echo "Load average before timing: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores" \
+  "$([ -n "$cores" ] && echo "(every command on cores 0-$((cores - 1)))")"
 timed_rounds warm "${runs:-10}" 2
 summarize warm "Warm cache"
 echo "Targets, warm cache: on shape a clearloft_scan / du at most 0.40 and clearloft_scan / gdu" \

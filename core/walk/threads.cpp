@@ -1,29 +1,26 @@
 // How many threads a scan measures with: the setting CLEARLOFT_SCAN_THREADS, or a choice made
-// for this machine.
+// for the processors this process may run on.
+#include "core/walk/threads.h"
+
 #include "core/walk/walk.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace walk {
 
 namespace {
-
-// Sixteen threads (one per core where there are more), of which three per core take folders
-// while the cache serves the walk. On two cores (bench/run.sh --threads, medians of interleaved
-// runs, times as a fraction of du's): warm, every count from 4 to 8 came within noise of the
-// others on most shapes (a tree of 220,000 entries: 2 threads 0.48, 4 to 8 0.44, 16 0.45, 32
-// 0.47), but on 5,000 small children 16 threads took 0.66 and 32 0.74 against 0.52 to 0.54 for
-// 4 to 8, the threads beyond the cores only taking turns. With the page cache dropped, more
-// threads kept paying (4 threads 0.60, 8 0.55, 32 0.51), as a disk serves more reads at once
-// the more it is given.
-unsigned cores() { return std::max(1u, std::thread::hardware_concurrency()); }
-unsigned default_threads() { return std::min(max_threads, std::max(16u, cores())); }
 
 std::optional<unsigned> setting_of(const char *setting)
 {
@@ -37,26 +34,58 @@ std::optional<unsigned> setting_of(const char *setting)
     return std::nullopt;
 }
 
+ScanThreads scan_threads_once()
+{
+    static const ScanThreads threads =
+        threads_for(usable_cpus(), std::getenv("CLEARLOFT_SCAN_THREADS"));
+    return threads;
+}
+
 } // namespace
+
+// Sixteen threads (one per processor where there are more), of which one per processor takes
+// folders while the cache serves the walk. A warm walk keeps every thread it runs busy, so a
+// thread beyond the processors only takes turns with the others, and most with the calling
+// thread, which opens the children that the rest wait for: on 15 processors, 5,000 small
+// children took 146 ms with 16 threads against 72 ms with 15. A cold disk serves more reads at
+// once the more it is given (on two processors, with the page cache dropped: 4 threads 0.60 of
+// du's time, 8 0.55, 32 0.51), so the gate lets every thread in once the walk waits for it.
+ScanThreads threads_for(unsigned cpus, const char *setting)
+{
+    if (const std::optional<unsigned> set = setting_of(setting))
+        return {*set, *set};
+    cpus = std::max(1u, cpus);
+    const unsigned total = std::min(max_threads, std::max(16u, cpus));
+    return {total, std::min(total, cpus)};
+}
+
+unsigned usable_cpus()
+{
+#ifdef __linux__
+    // Sized for machines beyond CPU_SETSIZE too: the kernel refuses a mask shorter than its own.
+    for (std::size_t cpus = CPU_SETSIZE; cpus <= 1u << 16; cpus *= 2) {
+        const std::size_t size = CPU_ALLOC_SIZE(cpus);
+        std::vector<unsigned long> mask((size + sizeof(unsigned long) - 1) / sizeof(unsigned long));
+        auto *const set = reinterpret_cast<cpu_set_t *>(mask.data());
+        if (::sched_getaffinity(0, size, set) == 0) {
+            if (const int count = CPU_COUNT_S(size, set); count > 0)
+                return unsigned(count);
+            break;
+        }
+        if (errno != EINVAL)
+            break;
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 unsigned scan_threads_from(const char *setting)
 {
-    return setting_of(setting).value_or(default_threads());
-}
-unsigned scan_threads()
-{
-    static const unsigned threads = scan_threads_from(std::getenv("CLEARLOFT_SCAN_THREADS"));
-    return threads;
+    return threads_for(usable_cpus(), setting).total;
 }
 
-unsigned scan_warm_threads()
-{
-    // Never fewer than two, so that a thread takes the sub-folders that the caller hands out
-    // while it lists the children's own entries.
-    static const unsigned threads = setting_of(std::getenv("CLEARLOFT_SCAN_THREADS"))
-        ? scan_threads()
-        : std::min(scan_threads(), std::max(2u, 3 * cores()));
-    return threads;
-}
+unsigned scan_threads() { return scan_threads_once().total; }
+
+unsigned scan_warm_threads() { return scan_threads_once().warm; }
 
 } // namespace walk
