@@ -61,6 +61,11 @@ public:
     // each reached from the folder scanned one level at a time, refused when a folder on the
     // way changed since the scan.
     void run_beneath(const std::vector<BeneathItem> &items, bool to_trash);
+    // Empties the trash folders that a view found beneath the folder scanned (each `trash` the
+    // scanned folder with its route down to the trash folder), confirmed, behind the progress
+    // dialog, with the outcome shown: each entry of files/ goes for good with its .trashinfo.
+    // `frees` is what the question says it frees on disk. True when the emptying ran.
+    bool run_empty_trash(const std::vector<ScannedFolder> &trashes, std::uint64_t frees);
 
     // Whether a removal is under way.
     bool running() const { return worker_ != nullptr; }

@@ -49,6 +49,10 @@ void MainWindow::add_views(QBoxLayout *heading, QBoxLayout *rows)
     map_view->setObjectName(QStringLiteral("map_view"));
     cleanup_view = new CleanupView(results_, *this, hooks, this);
     cleanup_view->setObjectName(QStringLiteral("cleanup_view"));
+    cleanup_view->empty_trash = [this](const std::vector<ScannedFolder> &trashes,
+                                       std::uint64_t frees) {
+        return removal_flow_.run_empty_trash(trashes, frees);
+    };
 
     struct View {
         QAction *&action;
