@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -18,6 +19,7 @@
 #include "core/history/history.h"
 #include "core/scan/shown_rows.h"
 #include "core/scanner.h"
+#include "core/summary/tree_summary.h"
 
 namespace export_cli {
 namespace {
@@ -43,7 +45,19 @@ Without arguments, opens the window.
                        back, $'caf\351'.
   --one-file-system    do not enter folders on other mounted file systems
   --all-levels         sizes that count the files at every depth below each item, not only
-                       ten levels down; the minimum and the order follow them
+                       ten levels down; the minimum and the order follow them. With --view
+                       largest: files at every depth, not only those ten levels down
+  --view VIEW          what the rows are: children (default), the items above; largest, the
+                       largest regular files below FOLDER, ten levels down (at every depth
+                       with --all-levels), largest first, as CSV
+                       "name,bytes,bytes on disk,path" or JSON objects with name, bytes,
+                       bytes_on_disk, path and path_base64 (the minimum does not apply);
+                       types, the totals per file type (a name's last extension, in lower
+                       case), files at every depth, largest first, as CSV "type,files,bytes,
+                       bytes on disk" or JSON objects with type, files, bytes and
+                       bytes_on_disk, "no extension" and "other" (the types past the 1000
+                       largest) among them
+  --count N            with --view largest, how many files: 1 to 1000 (default 1000)
   --help               show this text
 
 The scan is kept in the history ($XDG_DATA_HOME/clearloft/history.sqlite3) like a scan in the
@@ -54,8 +68,12 @@ or a folder beneath it could not be read (the rows are still written, their size
 it), 2 for a command line that is not understood.
 )";
 
+enum class View { children, largest, types };
+
 struct Command {
     std::string folder;
+    View view = View::children;
+    std::size_t count = summary::TreeSummary::max_largest;
     double min_size_mb = 100;
     ExportFormat format = ExportFormat::csv;
     bool one_file_system = false;
@@ -104,6 +122,28 @@ std::string parse(int argc, char **argv, Command &command)
                 command.format = ExportFormat::json;
             else
                 return "--format takes csv or json";
+        } else if (arg == "--view") {
+            const char *text = value();
+            const std::string_view view = text ? text : "";
+            if (view == "children")
+                command.view = View::children;
+            else if (view == "largest")
+                command.view = View::largest;
+            else if (view == "types")
+                command.view = View::types;
+            else
+                return "--view takes children, largest or types";
+        } else if (arg == "--count") {
+            const char *text = value();
+            const std::string_view number = text ? text : "";
+            long long count = 0;
+            const auto [end, error] =
+                std::from_chars(number.data(), number.data() + number.size(), count);
+            if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+                count < 1 || count > std::int64_t(summary::TreeSummary::max_largest))
+                return "--count takes a number of files from 1 to 1000, not \"" +
+                    std::string(number) + "\"";
+            command.count = std::size_t(count);
         } else if (arg == "--one-file-system") {
             command.one_file_system = true;
         } else if (arg == "--all-levels") {
@@ -125,6 +165,37 @@ std::string quoted(const std::string &path)
     if (text.front() != '\'' && text.front() != '$')
         text = '\'' + text + '\'';
     return text;
+}
+
+// The largest files of the tree, their paths joined to the folder as the items' are.
+std::string largest_files(const summary::TreeSummary &tree, const std::string &folder,
+                          const Command &command)
+{
+    std::string prefix = folder;
+#ifdef _WIN32
+    if (!prefix.ends_with('\\') && !prefix.ends_with('/'))
+#else
+    if (!prefix.ends_with('/'))
+#endif
+        prefix += '/';
+    const std::vector<summary::FileRecord> &files = tree.largest(command.all_levels);
+    std::vector<LargestFileRow> rows;
+    for (std::size_t i = 0; i < files.size() && i < command.count; ++i)
+        rows.push_back(
+            {files[i].name, files[i].size, files[i].disk, prefix + tree.relative_path(files[i])});
+    return export_largest_files(rows, command.format);
+}
+
+std::string file_types(const summary::TreeSummary &tree, ExportFormat format)
+{
+    std::vector<FileTypeRow> rows;
+    for (const summary::TypeTotal &type : tree.types()) {
+        const std::string name = type.kind == summary::TypeTotal::Kind::none ? "no extension"
+            : type.kind == summary::TypeTotal::Kind::other                   ? "other"
+                                                                             : type.name;
+        rows.push_back({name, type.files, type.bytes, type.disk});
+    }
+    return export_file_types(rows, format);
 }
 
 } // namespace
@@ -170,6 +241,7 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
     options.report = &report;
     options.children = &children;
     options.both_sizes = command.all_levels;
+    options.keep_summary = command.view != View::children;
     std::vector<ScanItem> scanned =
         scanner.scan_directory(command.folder, {}, std::numeric_limits<std::size_t>::max(),
                                command.min_size_mb, {}, options);
@@ -217,7 +289,12 @@ int run(int argc, char **argv, std::ostream &out, std::ostream &err)
     if (rows.empty())
         for (const ScanItem &item : items)
             add(item, std::nullopt);
-    out << export_rows(rows, command.format);
+    if (command.view == View::children)
+        out << export_rows(rows, command.format);
+    else if (report.summary && command.view == View::largest)
+        out << largest_files(*report.summary, scanner.scanned_folder.path, command);
+    else if (report.summary)
+        out << file_types(*report.summary, command.format);
     out.flush();
     if (!out) {
         err << "clearloft: cannot write the rows\n";

@@ -103,6 +103,10 @@ private slots:
     void unreadable_folders();
     void exit_status_data();
     void exit_status();
+    void summary_views_read_back_data();
+    void summary_views_read_back();
+    void largest_as_find_sorts_data();
+    void largest_as_find_sorts();
 };
 
 void TestExport::rows_read_back_data()
@@ -323,6 +327,23 @@ void TestExport::exit_status_data()
     QTest::newRow("largest min size")
         << QList<QByteArray>{"--export", "FOLDER", "--min-size", "17592186044415.99609375"} << 0
         << QByteArray("name,type,bytes,bytes on disk,change in bytes,path\n");
+    QTest::newRow("bad view") << QList<QByteArray>{"--export", "/", "--view", "tree"} << 2
+                              << QByteArray("--view takes children, largest or types");
+    QTest::newRow("view without value") << QList<QByteArray>{"--export", "/", "--view"} << 2
+                                        << QByteArray("--view takes children, largest or types");
+    for (const char *count : {"0", "-1", "1001", "ten", "5x", ""})
+        QTest::addRow("count '%s'", count)
+            << QList<QByteArray>{"--export", "/", "--view", "largest", "--count", count} << 2
+            << QByteArray("--count takes a number of files from 1 to 1000");
+    QTest::newRow("count without value")
+        << QList<QByteArray>{"--export", "/", "--view", "largest", "--count"} << 2
+        << QByteArray("--count takes a number of files from 1 to 1000");
+    QTest::newRow("children by name")
+        << QList<QByteArray>{"--export", "FOLDER", "--min-size", "0", "--view", "children"} << 0
+        << QByteArray("name,type,bytes,bytes on disk,change in bytes,path\n"
+                      "file,file,1048576,0,,FOLDER/file\n");
+    QTest::newRow("help names the views")
+        << QList<QByteArray>{"--help"} << 0 << QByteArray("--view VIEW");
     QTest::newRow("unknown") << QList<QByteArray>{"--export", "/", "--fast"} << 2
                              << QByteArray("unknown argument \"--fast\"");
     QTest::newRow("missing folder") << QList<QByteArray>{"--export", "/no/such/folder"} << 1
@@ -341,6 +362,8 @@ void TestExport::exit_status()
     QVERIFY(make_sparse_file(tmp.path().toStdString() + "/file", MiB));
     const bool in_tmp = args.contains("FOLDER");
     std::replace(args.begin(), args.end(), QByteArray("FOLDER"), QFile::encodeName(tmp.path()));
+    if (in_tmp)
+        says.replace("FOLDER", QFile::encodeName(tmp.path()));
     const Run run = run_program(args);
     QCOMPARE(run.status, status);
     QVERIFY2((status == 0 ? run.out : run.err).contains(says), run.err.constData());
@@ -348,6 +371,183 @@ void TestExport::exit_status()
         QCOMPARE(run.out, says);
     if (status != 0)
         QCOMPARE(run.out, QByteArray());
+}
+
+// The largest files and the types, as Python's csv and json modules read them: one JSON line
+// per row, paths as hex of their bytes.
+QList<QJsonObject> parsed_view(const QByteArray &output, const QString &view, const QString &format)
+{
+    static const char *const program = R"(
+import base64, csv, io, json, sys
+view, fmt = sys.argv[1], sys.argv[2]
+text = sys.stdin.buffer.read().decode("utf-8")
+if fmt == "csv":
+    reader = csv.reader(io.StringIO(text, newline=""))
+    header = next(reader)
+    if view == "largest":
+        assert header == ["name", "bytes", "bytes on disk", "path"], header
+        rows = [{"name": n, "bytes": int(b), "bytes_on_disk": int(d), "path": p}
+                for n, b, d, p in reader]
+    else:
+        assert header == ["type", "files", "bytes", "bytes on disk"], header
+        rows = [{"type": t, "files": int(f), "bytes": int(b), "bytes_on_disk": int(d)}
+                for t, f, b, d in reader]
+else:
+    rows = json.loads(text)
+    for row in rows:
+        keys = (["name", "bytes", "bytes_on_disk", "path", "path_base64"] if view == "largest"
+                else ["type", "files", "bytes", "bytes_on_disk"])
+        assert sorted(row) == sorted(keys), row
+        if view == "largest":
+            row["path_hex"] = base64.b64decode(row.pop("path_base64")).hex()
+for row in rows:
+    print(json.dumps(row, ensure_ascii=True))
+)";
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(program), view, format});
+    python.write(output);
+    python.closeWriteChannel();
+    QList<QJsonObject> rows;
+    if (!python.waitForFinished() || python.exitCode() != 0) {
+        qWarning("%s", python.readAllStandardError().constData());
+        return rows;
+    }
+    for (const QByteArray &line : python.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty())
+            rows << QJsonDocument::fromJson(line).object();
+    return rows;
+}
+
+void TestExport::summary_views_read_back_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("csv") << "csv";
+    QTest::newRow("json") << "json";
+}
+
+// Names that need quoting or are not UTF-8, files twelve levels down, the minimum left out.
+void TestExport::summary_views_read_back()
+{
+    QFETCH(QString, format);
+    QTemporaryDir tmp;
+    const std::string folder = tmp.path().toStdString();
+    const std::string odd = "caf\xe9, \"q\".TXT";
+    QVERIFY(make_dir(folder + "/sub"));
+    QVERIFY(make_sparse_file(folder + "/sub/" + odd, 3000));
+    QVERIFY(make_sparse_file(folder + "/sub/b.txt", 2000));
+    QVERIFY(make_sparse_file(folder + "/top.bin", 5000));
+    QVERIFY(make_sparse_file(folder + "/README", 100));
+    std::string deep = folder;
+    for (int level = 1; level <= 12; ++level)
+        QVERIFY(make_dir(deep += "/d"));
+    QVERIFY(make_sparse_file(deep + "/deep.bin", 9000));
+    const QByteArray base = QByteArray::fromStdString(folder);
+    const QByteArray fmt = format.toLatin1();
+
+    Run run = run_program({"--export", base, "--view", "largest", "--format", fmt});
+    QCOMPARE(run.status, 0);
+    QList<QJsonObject> rows = parsed_view(run.out, "largest", format);
+    QStringList seen;
+    for (const QJsonObject &row : rows)
+        seen << row["name"].toString() + ' ' + QString::number(row["bytes"].toInteger());
+    QCOMPARE(
+        seen,
+        (QStringList{"top.bin 5000", "$'caf\\351, \"q\".TXT' 3000", "b.txt 2000", "README 100"}));
+    QCOMPARE(rows[1]["path"].toString(),
+             QString::fromStdString("$'" + folder + "/sub/caf\\351, \"q\".TXT'"));
+    if (format == "json")
+        QCOMPARE(QByteArray::fromHex(rows[1]["path_hex"].toString().toLatin1()),
+                 QByteArray::fromStdString(folder + "/sub/" + odd));
+
+    run = run_program(
+        {"--export", base, "--view", "largest", "--all-levels", "--count", "2", "--format", fmt});
+    QCOMPARE(run.status, 0);
+    rows = parsed_view(run.out, "largest", format);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0]["path"].toString(), QString::fromStdString(deep + "/deep.bin"));
+    QCOMPARE(rows[1]["name"].toString(), "top.bin");
+
+    run = run_program({"--export", base, "--view", "types", "--format", fmt});
+    QCOMPARE(run.status, 0);
+    rows = parsed_view(run.out, "types", format);
+    seen.clear();
+    for (const QJsonObject &row : rows)
+        seen << row["type"].toString() + ' ' + QString::number(row["files"].toInteger()) + ' ' +
+                QString::number(row["bytes"].toInteger());
+    // Every level counted; equal sizes would go by type.
+    QCOMPARE(seen, (QStringList{"bin 2 14000", "txt 2 5000", "no extension 1 100"}));
+    QCOMPARE(::unlink((folder + "/sub/" + odd).c_str()), 0);
+}
+
+void TestExport::largest_as_find_sorts_data()
+{
+    QTest::addColumn<QByteArray>("threads");
+    QTest::newRow("one thread") << QByteArray("1");
+    QTest::newRow("two threads") << QByteArray("2");
+    QTest::newRow("many threads") << QByteArray("16");
+}
+
+// More files than the list keeps, at depths 1 to 15, hard links, a link to a large file: the
+// largest files are the top of what find lists, sorted by size then path.
+void TestExport::largest_as_find_sorts()
+{
+    QFETCH(QByteArray, threads);
+    QTemporaryDir tmp;
+    const std::string folder = tmp.path().toStdString();
+    std::string at = folder;
+    for (int depth = 1; depth <= 15; ++depth) {
+        QVERIFY(make_dir(at += "/level"));
+        for (int i = 0; i < 90; ++i)
+            QVERIFY(make_sparse_file(at + "/f" + std::to_string(i),
+                                     std::uint64_t(i * 31 + depth) * 1000));
+    }
+    QVERIFY(make_sparse_file(folder + "/big", 50 * MiB));
+    QVERIFY(::link((folder + "/big").c_str(), (folder + "/level/big-again").c_str()) == 0);
+    QVERIFY(make_sparse_file(folder + "/huge", 900 * MiB));
+    QVERIFY(::symlink((folder + "/huge").c_str(), (folder + "/level/to-huge").c_str()) == 0);
+
+    for (const bool every : {true, false}) {
+        QProcess find;
+        QStringList find_args = {QString::fromStdString(folder), "-mindepth", "1"};
+        if (!every)
+            find_args << "-maxdepth"
+                      << "11"; // files in folders ten levels down and above
+        find_args << "-type"
+                  << "f"
+                  << "-printf"
+                  << "%s %p\n";
+        find.start("find", find_args);
+        QVERIFY(find.waitForFinished());
+        std::vector<std::pair<qint64, QByteArray>> found;
+        for (const QByteArray &line : find.readAllStandardOutput().split('\n'))
+            if (const qsizetype space = line.indexOf(' '); space > 0)
+                found.emplace_back(line.left(space).toLongLong(), line.mid(space + 1));
+        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        // Every level holds more than the list keeps; ten levels down, fewer.
+        QVERIFY(every ? found.size() > 1000 : found.size() < 1000);
+        found.resize(std::min<std::size_t>(found.size(), 1000));
+
+        qputenv("CLEARLOFT_SCAN_THREADS", threads);
+        QList<QByteArray> args = {"--export", QByteArray::fromStdString(folder), "--view",
+                                  "largest"};
+        if (every)
+            args << "--all-levels";
+        const Run run = run_program(args);
+        qunsetenv("CLEARLOFT_SCAN_THREADS");
+        QCOMPARE(run.status, 0);
+        const QList<QJsonObject> rows = parsed_view(run.out, "largest", "csv");
+        QCOMPARE(std::size_t(rows.size()), found.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            const QByteArray got = QByteArray::number(rows[i]["bytes"].toInteger()) + ' ' +
+                rows[i]["path"].toString().toUtf8();
+            const QByteArray want = QByteArray::number(found[std::size_t(i)].first) + ' ' +
+                found[std::size_t(i)].second;
+            QCOMPARE(got, want);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestExport)

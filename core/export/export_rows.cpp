@@ -113,3 +113,69 @@ std::string export_rows(const std::vector<ExportRow> &rows, ExportFormat format)
     out += rows.empty() ? "]\n" : "\n]\n";
     return out;
 }
+
+namespace {
+
+// Opens a JSON array's next object; closed by the caller.
+void next_object(std::string &out, bool &first)
+{
+    out += first ? "\n{" : ",\n{";
+    first = false;
+}
+
+std::string number(std::uint64_t value) { return std::to_string(value); }
+
+} // namespace
+
+std::string export_largest_files(const std::vector<LargestFileRow> &rows, ExportFormat format)
+{
+    std::string out;
+    if (format == ExportFormat::csv) {
+        out += "name,bytes,bytes on disk,path\n";
+        for (const LargestFileRow &row : rows) {
+            csv_field(out, as_text(row.name));
+            out += ',' + number(row.bytes) + ',' + number(row.on_disk) + ',';
+            csv_field(out, as_text(row.path));
+            out += '\n';
+        }
+        return out;
+    }
+    out += '[';
+    bool first = true;
+    for (const LargestFileRow &row : rows) {
+        next_object(out, first);
+        out += "\"name\": ";
+        json_string(out, as_text(row.name));
+        out += ", \"bytes\": " + number(row.bytes) + ", \"bytes_on_disk\": " + number(row.on_disk) +
+            ", \"path\": ";
+        json_string(out, as_text(row.path));
+        out += ", \"path_base64\": \"" + base64(row.path) + "\"}";
+    }
+    out += rows.empty() ? "]\n" : "\n]\n";
+    return out;
+}
+
+std::string export_file_types(const std::vector<FileTypeRow> &rows, ExportFormat format)
+{
+    std::string out;
+    if (format == ExportFormat::csv) {
+        out += "type,files,bytes,bytes on disk\n";
+        for (const FileTypeRow &row : rows) {
+            csv_field(out, as_text(row.type));
+            out += ',' + number(row.files) + ',' + number(row.bytes) + ',' + number(row.on_disk) +
+                '\n';
+        }
+        return out;
+    }
+    out += '[';
+    bool first = true;
+    for (const FileTypeRow &row : rows) {
+        next_object(out, first);
+        out += "\"type\": ";
+        json_string(out, as_text(row.type));
+        out += ", \"files\": " + number(row.files) + ", \"bytes\": " + number(row.bytes) +
+            ", \"bytes_on_disk\": " + number(row.on_disk) + '}';
+    }
+    out += rows.empty() ? "]\n" : "\n]\n";
+    return out;
+}

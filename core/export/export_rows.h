@@ -30,5 +30,27 @@ enum class ExportFormat { csv, json };
 
 std::string export_rows(const std::vector<ExportRow> &rows, ExportFormat format);
 
+// One of the largest files of the tree: CSV "name,bytes,bytes on disk,path"; JSON objects with
+// name, bytes, bytes_on_disk, path and path_base64. Names and paths as export_rows writes them.
+struct LargestFileRow {
+    std::string name; // bytes
+    std::uint64_t bytes = 0;
+    std::uint64_t on_disk = 0;
+    std::string path; // bytes
+};
+
+std::string export_largest_files(const std::vector<LargestFileRow> &rows, ExportFormat format);
+
+// One file type: CSV "type,files,bytes,bytes on disk"; JSON objects with type, files, bytes and
+// bytes_on_disk. The type as export_rows writes a name.
+struct FileTypeRow {
+    std::string type; // bytes: an extension, "no extension" or "other"
+    std::uint64_t files = 0;
+    std::uint64_t bytes = 0;
+    std::uint64_t on_disk = 0;
+};
+
+std::string export_file_types(const std::vector<FileTypeRow> &rows, ExportFormat format);
+
 // Standard base64 with padding.
 std::string base64(const std::string &bytes);
