@@ -2,12 +2,14 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolTip>
 
@@ -101,6 +103,8 @@ MapView::MapView(const ScanResults &results, const WindowWidgets &widgets, ViewH
 
 void MapView::rebuild()
 {
+    QElapsedTimer clock;
+    clock.start();
     nodes_.clear();
     entries_.clear();
     types_by_name_.clear();
@@ -162,6 +166,10 @@ void MapView::rebuild()
         return std::uint32_t(nodes_.size() - 1);
     };
     std::uint64_t root_weight = tree ? weight_of(summary::scanned_folder) : 0;
+    std::uint64_t smallest = 0;
+    const QSize desktop = screen() ? screen()->virtualSize() : QSize(3840, 2160);
+    built_for_area_ =
+        std::max(double(desktop.width()) * desktop.height(), double(width()) * height());
     while (!waiting.empty()) {
         const std::uint32_t at = waiting.front();
         waiting.pop_front();
@@ -170,12 +178,16 @@ void MapView::rebuild()
         const std::uint32_t first = std::uint32_t(nodes_.size());
         std::uint64_t used = 0;
         if (tree)
-            for (const summary::FolderIndex child : tree->children_of(folder)) {
+            for (summary::FolderIndex child = tree->folder(folder).first_child;
+                 child != summary::no_folder; child = tree->folder(child).next_sibling) {
                 const summary::FolderRecord &record = tree->folder(child);
                 const std::uint64_t weight = weight_of(child);
-                if ((record.flags & summary::FolderRecord::removed) || weight == 0)
+                if ((record.flags & summary::FolderRecord::removed) || weight == 0 ||
+                    weight < smallest)
                     continue;
                 std::string name(tree->name_of(child));
+                if (at == 0 && results_.removed(base + name))
+                    continue;
                 const std::uint32_t node =
                     add({Entry::Kind::folder, base + name, name, weight, no_type, child,
                          FileIdentity{record.device, record.inode, FileKind::folder}, at},
@@ -200,7 +212,7 @@ void MapView::rebuild()
         }
         if (const auto kept = files.find(folder); kept != files.end())
             for (const summary::FileRecord *file : kept->second) {
-                if (named.contains(file->name))
+                if (file->size < smallest || named.contains(file->name))
                     continue;
                 add({Entry::Kind::file, base + file->name, file->name, file->size, file->type,
                      folder, FileIdentity{file->device, file->inode, FileKind::file}, at},
@@ -221,6 +233,9 @@ void MapView::rebuild()
             root_weight = std::max(root_weight, used);
             entries_[0].size = root_weight;
             nodes_[0].weight = double(root_weight);
+            // Below the direct children, what could not be drawn 4 × 4 pixels even on the largest
+            // map the screens hold stays in its folder's other files, and so does all beneath it.
+            smallest = std::uint64_t(double(root_weight) * 16.0 / built_for_area_);
         }
         const std::uint64_t own = entries_[at].size;
         if (own > used)
@@ -229,6 +244,7 @@ void MapView::rebuild()
         nodes_[at].first_child = first;
         nodes_[at].child_count = std::uint32_t(nodes_.size()) - first;
     }
+    timings_.build_ms = double(clock.nsecsElapsed()) / 1e6;
     dirty_ = true;
     relayout();
 }
@@ -254,20 +270,30 @@ void MapView::relayout(bool even_hidden)
         dirty_ = true;
         return;
     }
+    if (double(width()) * height() > built_for_area_) {
+        rebuild(); // larger than the screens: what was too small may show now
+        return;
+    }
     const QRect area = map_area().adjusted(1, 1, -1, -1);
     const double header = fontMetrics().height() + 2;
     const treemap::Options options{
         .min_side = 4, .inset = 2, .header = header, .header_from = std::max(48.0, 3 * header)};
+    QElapsedTimer clock;
+    clock.start();
     tiles_ = treemap::lay_out(nodes_, 0,
                               treemap::Rect{double(area.x()), double(area.y()),
                                             double(area.width()), double(area.height())},
                               options);
+    timings_.layout_ms = double(clock.nsecsElapsed()) / 1e6;
+    timings_.tiles = tiles_.size();
     laid_for_ = size();
     dirty_ = false;
     outlined_ = outlined_path_.empty() ? -1 : tile_of_path(outlined_path_);
     if (outlined_ < 0)
         outlined_path_.clear();
+    clock.restart();
     render();
+    timings_.render_ms = double(clock.nsecsElapsed()) / 1e6;
     update();
 }
 

@@ -39,6 +39,15 @@ public:
     // Makes the tiles from the results and lays them out at the widget's size now, rather than
     // once the event loop comes round (what the benchmark times).
     void lay_out_now();
+    // What the last layout took, in milliseconds: the tree made from the results, the tiles laid
+    // out, and the image drawn that a paint copies; and how many tiles it drew.
+    struct Timings {
+        double build_ms = 0;
+        double layout_ms = 0;
+        double render_ms = 0;
+        std::size_t tiles = 0;
+    };
+    const Timings &timings() const { return timings_; }
 
 protected:
     bool event(QEvent *event) override;
@@ -106,4 +115,7 @@ private:
     int outlined_ = -1;
     std::string outlined_path_; // kept across layouts
     bool highlighting_row_ = false;
+    Timings timings_;
+    // The largest map the tree was made for, in square pixels: what is smaller is left out.
+    double built_for_area_ = 0;
 };
