@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QMenu>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -27,6 +28,7 @@ void MainWindow::add_views(QBoxLayout *heading, QBoxLayout *rows)
                          bool to_trash) { removal_flow_.run_beneath(items, to_trash); },
         .enter_folder = [this](summary::FolderIndex index) { enter_summary_folder(index); },
     };
+    rows->addLayout(heading);
     views_splitter = new QSplitter(Qt::Vertical);
     views_splitter->setObjectName(QStringLiteral("views_splitter"));
     views_splitter->setChildrenCollapsible(false);
@@ -75,6 +77,19 @@ void MainWindow::add_views(QBoxLayout *heading, QBoxLayout *rows)
             "(%1)"),
          Qt::Key_F8},
     };
+    // One button for them all, so that the heading keeps its room for the notices.
+    auto *tool = new QToolButton;
+    tool->setObjectName(QStringLiteral("views_button"));
+    tool->setText(tr("Views"));
+    tool->setToolTip(tr("Show or hide the views beside the results"));
+    tool->setPopupMode(QToolButton::InstantPopup);
+    // Its views are reached by their keys, named in their tool tips: Tab keeps walking the
+    // scan's controls, the table and the removal buttons alone.
+    tool->setFocusPolicy(Qt::NoFocus);
+    auto *menu = new QMenu(tool);
+    menu->setToolTipsVisible(true);
+    tool->setMenu(menu);
+    heading->addWidget(tool);
     for (const View &view : views) {
         view.widget->setVisible(false);
         auto *action = new QAction(view.text, this);
@@ -85,13 +100,7 @@ void MainWindow::add_views(QBoxLayout *heading, QBoxLayout *rows)
         action->setToolTip(view.tip.arg(window_keys::key_text(QKeySequence(view.key))));
         addAction(action);
         view.action = action;
-        auto *tool = new QToolButton;
-        tool->setObjectName(QLatin1String(view.field).chopped(int(sizeof("action") - 1)) +
-                            QStringLiteral("button"));
-        tool->setDefaultAction(action);
-        tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        tool->setAccessibleName(view.text);
-        heading->addWidget(tool);
+        menu->addAction(action);
         QWidget *const widget = view.widget;
         const QString title = view.text;
         connect(action, &QAction::toggled, this,
@@ -106,7 +115,6 @@ void MainWindow::add_views(QBoxLayout *heading, QBoxLayout *rows)
         show_largest_files_action->setChecked(true);
         views_tabs->setCurrentWidget(largest_files_view);
     });
-    rows->addLayout(heading);
 }
 
 void MainWindow::show_view(QWidget *view, const QString &title, bool shown)
