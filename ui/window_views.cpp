@@ -69,13 +69,13 @@ void MainWindow::add_views(QBoxLayout *heading, QBoxLayout *rows)
          tr("Largest Files"), tr("Show or hide the largest files at any depth (%1)"), Qt::Key_F6},
         {show_file_types_action, "show_file_types_action", file_types_view, tr("File Types"),
          tr("Show or hide what each type of file takes (%1)"), Qt::Key_F7},
-        {show_map_action, "show_map_action", map_view, tr("Map"),
-         tr("Show or hide a map of the folder, each tile as large as what it holds (%1)"),
-         Qt::Key_F9},
         {show_cleanup_action, "show_cleanup_action", cleanup_view, tr("Safe to Clear"),
          tr("Show or hide the folders that tools make again, such as caches and build output "
             "(%1)"),
          Qt::Key_F8},
+        {show_map_action, "show_map_action", map_view, tr("Map"),
+         tr("Show or hide a map of the folder, each tile as large as what it holds (%1)"),
+         Qt::Key_F9},
     };
     // One button for them all, so that the heading keeps its room for the notices.
     auto *tool = new QToolButton;
