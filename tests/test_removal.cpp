@@ -142,7 +142,7 @@ std::vector<ScanItem> only(const std::vector<ScanItem> &items, const QByteArray 
 }
 
 // "path: reason" per outcome, "path: ok" for a success; paths relative to `dir`.
-QByteArrayList summary(const std::vector<RemovalOutcome> &outcomes, const QByteArray &dir)
+QByteArrayList outcome_summary(const std::vector<RemovalOutcome> &outcomes, const QByteArray &dir)
 {
     QByteArrayList lines;
     for (const RemovalOutcome &outcome : outcomes) {
@@ -538,7 +538,7 @@ private slots:
             ? FileScanner::trash_scanned(scanned.folder, scanned.items)
             : FileScanner::remove_scanned(scanned.folder, scanned.items);
         QCOMPARE(out.lines(), QByteArrayList{});
-        QCOMPARE(summary(result, dir), outcomes);
+        QCOMPARE(outcome_summary(result, dir), outcomes);
         const QByteArray victim = read_file(dir + "/etc/big") + read_file(dir + "/etc/ssh/key") +
             read_file(dir + "/etc/notes");
         QCOMPARE(victim, QByteArray("etc").repeated(250 + 75 + 50));
@@ -553,6 +553,100 @@ private slots:
         }
         std::sort(tops.begin(), tops.end());
         QCOMPARE(names_in(trash_files()), tops);
+    }
+
+    void route_is_checked_data()
+    {
+        QTest::addColumn<bool>("to_trash");
+        QTest::addColumn<QByteArray>("change");
+        QTest::addColumn<QByteArray>("outcome");
+        QTest::addColumn<QByteArrayList>("kept");
+
+        const QByteArrayList untouched{"top/a.old/b/deep", "elsewhere/b/deep"};
+        QTest::newRow("remove: route as the walk entered it")
+            << false << QByteArray("none") << QByteArray("top/a/b/deep: ok")
+            << QByteArrayList{"top/a/b/keep", "elsewhere/b/deep"};
+        QTest::newRow("trash: route as the walk entered it")
+            << true << QByteArray("none") << QByteArray("top/a/b/deep: ok")
+            << QByteArrayList{"top/a/b/keep", "elsewhere/b/deep"};
+        QTest::newRow("remove: a step swapped for a link")
+            << false << QByteArray("link") << QByteArray("top/a/b/deep: a changed since the scan")
+            << untouched;
+        QTest::newRow("trash: a step swapped for a link")
+            << true << QByteArray("link") << QByteArray("top/a/b/deep: a changed since the scan")
+            << untouched;
+        QTest::newRow("remove: a step replaced by another folder")
+            << false << QByteArray("replaced")
+            << QByteArray("top/a/b/deep: b changed since the scan")
+            << QByteArrayList{"top/a/b/deep", "top/a/b.old/deep"};
+        // The route one step shorter: b itself is the item, with all it holds.
+        QTest::newRow("remove: a folder at the end of the route")
+            << false << QByteArray("folder") << QByteArray("top/a/b: ok")
+            << QByteArrayList{"top/a", "elsewhere/b/deep"};
+        QTest::newRow("trash: a folder at the end of the route")
+            << true << QByteArray("folder") << QByteArray("top/a/b: ok")
+            << QByteArrayList{"top/a", "elsewhere/b/deep"};
+    }
+
+    // A file beneath the scanned folder, reached through the folders the walk entered on its way
+    // (device and inode of each): another user who swaps one of them between the scan and the
+    // removal gets nothing removed, neither there nor where a link leads.
+    void route_is_checked()
+    {
+        QFETCH(bool, to_trash);
+        QFETCH(QByteArray, change);
+        QFETCH(QByteArray, outcome);
+        QFETCH(QByteArrayList, kept);
+
+        const QByteArray dir = case_dir();
+        for (const char *folder : {"/top", "/top/a", "/top/a/b", "/elsewhere", "/elsewhere/b"})
+            QVERIFY(test_support::make_dir((dir + folder).toStdString()));
+        QVERIFY(write_file(dir + "/top/a/b/deep", "deep") &&
+                write_file(dir + "/top/a/b/keep", "k") &&
+                write_file(dir + "/elsewhere/b/deep", "other"));
+        ScannedFolder folder;
+        folder.path = (dir + "/top").toStdString();
+        clearloft::Examined seen;
+        QCOMPARE(clearloft::examine(AT_FDCWD, folder.path.c_str(), seen), 0);
+        folder.identity = seen.identity;
+        for (const QByteArray &step : {QByteArray("/top/a"), QByteArray("/top/a/b")}) {
+            QCOMPARE(clearloft::examine(AT_FDCWD, (dir + step).constData(), seen), 0);
+            folder.route.push_back({step.split('/').last().toStdString(), seen.identity});
+        }
+        const bool folder_item = change == "folder";
+        if (folder_item)
+            folder.route.pop_back();
+        ScanItem item;
+        item.path = (dir + (folder_item ? "/top/a/b" : "/top/a/b/deep")).toStdString();
+        item.name = folder_item ? "b" : "deep";
+        item.type = folder_item ? "folder" : "file";
+        QCOMPARE(clearloft::examine(AT_FDCWD, item.path.c_str(), seen), 0);
+        item.identity = seen.identity;
+
+        if (change == "link")
+            QVERIFY(::rename((dir + "/top/a").constData(), (dir + "/top/a.old").constData()) == 0 &&
+                    ::symlink((dir + "/elsewhere").constData(), (dir + "/top/a").constData()) == 0);
+        if (change == "replaced")
+            QVERIFY(::rename((dir + "/top/a/b").constData(), (dir + "/top/a/b.old").constData()) ==
+                        0 &&
+                    test_support::make_dir((dir + "/top/a/b").toStdString()) &&
+                    write_file(dir + "/top/a/b/deep", "new"));
+        trash::set_platform(trash::Platform::freedesktop);
+
+        StdoutCapture out;
+        const std::vector<RemovalOutcome> result = to_trash
+            ? FileScanner::trash_scanned(folder, {item})
+            : FileScanner::remove_scanned(folder, {item});
+        QCOMPARE(out.lines(), QByteArrayList{});
+        QCOMPARE(outcome_summary(result, dir), QByteArrayList{outcome});
+        const bool went = outcome.endsWith(": ok");
+        if (went)
+            QVERIFY(!exists(QByteArray::fromStdString(item.path)));
+        for (const QByteArray &name : kept)
+            QVERIFY2(exists(dir + '/' + name), name.constData());
+        QCOMPARE(names_in(trash_files()),
+                 to_trash && went ? QByteArrayList{QByteArray::fromStdString(item.name)}
+                                  : QByteArrayList{});
     }
 
     void swap_after_the_check_data()
@@ -630,7 +724,7 @@ private slots:
         }
         QCOMPARE(out.lines(), QByteArrayList{});
         QVERIFY(swapped);
-        QCOMPARE(summary(result, dir), QByteArrayList{"proj/" + item + ": ok"});
+        QCOMPARE(outcome_summary(result, dir), QByteArrayList{"proj/" + item + ": ok"});
         QVERIFY(!exists(dir + "/proj.old/" + item));
         QCOMPARE(read_file(dir + "/etc/big") + read_file(dir + "/etc/ssh/key") +
                      read_file(dir + "/etc/notes"),
@@ -749,7 +843,7 @@ private slots:
 
         if (swap == "folder renamed") {
             // The item itself, which goes; its .trashinfo says where the scan found it.
-            QCOMPARE(summary(result, dir), QByteArrayList{"proj/notes: ok"});
+            QCOMPARE(outcome_summary(result, dir), QByteArrayList{"proj/notes: ok"});
             QCOMPARE(names_in(dir + "/proj.renamed"),
                      (QByteArrayList{"other-notes", "other-ssh", "ssh"}));
             QCOMPARE(read_file(trash_files() + "notes"), mine);
@@ -780,7 +874,7 @@ private slots:
         } else {
             QCOMPARE(content(at), QByteArray("victim"));
         }
-        QCOMPARE(summary(result, dir), QByteArrayList{expected});
+        QCOMPARE(outcome_summary(result, dir), QByteArrayList{expected});
         QCOMPARE(content(at + ".moved"), mine);
         std::sort(names.begin(), names.end());
         QCOMPARE(names_in(proj), names);
@@ -841,7 +935,7 @@ private slots:
             ? FileScanner::trash_scanned(scanned.folder, items)
             : FileScanner::remove_scanned(scanned.folder, items);
         QCOMPARE(removed, times);
-        QCOMPARE(summary(result, dir), outcomes);
+        QCOMPARE(outcome_summary(result, dir), outcomes);
         const bool kept = outcomes.first() != "proj/notes: ok";
         QCOMPARE(names_in(proj), kept ? QByteArrayList{"notes"} : QByteArrayList{});
         QCOMPARE(names_in(trash_files()),
@@ -889,7 +983,7 @@ private slots:
             }
             const Scan scanned = by_hand(folder, {"file"});
             const QByteArrayList got =
-                summary(FileScanner::remove_scanned(scanned.folder, scanned.items), full);
+                outcome_summary(FileScanner::remove_scanned(scanned.folder, scanned.items), full);
             QByteArray errors;
             if (got != QByteArrayList{"folder/file: " + outcome})
                 errors += "got " + got.join(" | ") + '\n';
@@ -1278,8 +1372,9 @@ private slots:
                 const QByteArray expected = "folder/item: " +
                     (reason.isEmpty() ? QByteArray("ok")
                                       : QByteArray(reason).replace("{top}", top));
-                if (summary(result, top) != QByteArrayList{expected})
-                    errors += "expected " + expected + ", got " + summary(result, top).join(" | ");
+                if (outcome_summary(result, top) != QByteArrayList{expected})
+                    errors += "expected " + expected + ", got " +
+                        outcome_summary(result, top).join(" | ");
                 if (reason.isEmpty()) {
                     const QByteArray info = read_file(top + '/' + landed + "/info/item.trashinfo");
                     if (read_file(top + '/' + landed + "/files/item") != "item")
@@ -1351,7 +1446,7 @@ private slots:
                     FileScanner().move_to_trash({tree.toStdString()});
                     got = out.lines();
                 } else {
-                    got = summary(
+                    got = outcome_summary(
                         FileScanner::trash_scanned(scanned.folder, only(scanned.items, "tree")),
                         dir);
                 }
@@ -1489,9 +1584,9 @@ private slots:
             ": part of the installed package tool; remove it with the package manager";
         const Scan scanned = scan(dir);
         const auto run = [&](const Scan &s) {
-            return summary(to_trash ? FileScanner::trash_scanned(s.folder, s.items)
-                                    : FileScanner::remove_scanned(s.folder, s.items),
-                           dir);
+            return outcome_summary(to_trash ? FileScanner::trash_scanned(s.folder, s.items)
+                                            : FileScanner::remove_scanned(s.folder, s.items),
+                                   dir);
         };
         QByteArrayList got = run(scanned);
         std::sort(got.begin(), got.end());
@@ -1810,7 +1905,7 @@ private slots:
 
         const std::vector<RemovalOutcome> result =
             FileScanner::trash_scanned(scanned.folder, scanned.items);
-        QCOMPARE(summary(result, dir),
+        QCOMPARE(outcome_summary(result, dir),
                  QByteArrayList{"folder/item: " + QByteArray(reason).replace("{home}", home)});
         QCOMPARE(names_in(folder), QByteArrayList{"item"});
         QCOMPARE(read_file(folder + "/item"), QByteArray("item"));

@@ -83,6 +83,11 @@ private:
         bool abandoned = false;               // the window closed before the work ended
     };
     void run_items(Entry entry, const std::vector<ScanItem> &items, const std::string &path);
+    // The outcome box of run_beneath, and what went taken out of the results.
+    void report_beneath(const Run &run, const std::vector<BeneathItem> &items, bool to_trash);
+    // What removing `items` from beneath the folder frees on disk: a file with several names
+    // only when all of them are among the items.
+    std::uint64_t frees_beneath(const std::vector<BeneathItem> &items) const;
     // The item at `path`, or one the removal refuses for a path that is not among the rows.
     ScanItem item_at(const std::string &path) const;
     // Runs `action` over `items` on a worker thread while a modal progress dialog shows it;

@@ -3,12 +3,79 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/walk/walk.h"
+
 #include "ui/scanner_thread.h"
 
 namespace {
 
 // As many rows as a scan keeps items.
 constexpr std::size_t max_rows = ScannerThread::max_results;
+
+// The folder of the summary at the end of `route`, each step matched by name and identity.
+std::optional<summary::FolderIndex> folder_at(const summary::TreeSummary &tree,
+                                              const std::vector<summary::Step> &route)
+{
+    summary::FolderIndex at = summary::scanned_folder;
+    for (const summary::Step &step : route) {
+        std::optional<summary::FolderIndex> next;
+        for (const summary::FolderIndex child : tree.children_of(at)) {
+            const summary::FolderRecord &record = tree.folder(child);
+            if (tree.name_of(child) == step.name && record.device == step.identity.device &&
+                record.inode == step.identity.inode) {
+                next = child;
+                break;
+            }
+        }
+        if (!next)
+            return std::nullopt;
+        at = *next;
+    }
+    return at;
+}
+
+std::optional<summary::FolderIndex>
+child_named(const summary::TreeSummary &tree, summary::FolderIndex folder, const std::string &name)
+{
+    for (const summary::FolderIndex child : tree.children_of(folder))
+        if (tree.name_of(child) == name)
+            return child;
+    return std::nullopt;
+}
+
+std::uint64_t less(std::uint64_t value, std::uint64_t taken)
+{
+    return value > taken ? value - taken : 0;
+}
+
+// What a removal beneath `child` took of it: the sums its summary folder lost, and for a file
+// with several names one name of it.
+void take_from(ScanItem &child, const summary::FolderRecord &before,
+               const summary::FolderRecord &after, const ScanItem &gone)
+{
+    child.size = less(child.size, less(before.size, after.size));
+    child.all_levels_size = std::max(
+        child.size, less(child.all_levels_size, less(before.all_levels, after.all_levels)));
+    child.size_str = FileScanner::format_size(child.size);
+    const auto linked = std::find_if(
+        child.disk.linked.begin(), child.disk.linked.end(), [&gone](const LinkedFile &file) {
+            return gone.type == "file" && file.device == gone.identity.device &&
+                file.inode == gone.identity.inode;
+        });
+    if (linked != child.disk.linked.end()) {
+        // Its space stays while another of its names does.
+        linked->links = less(linked->links, 1);
+        linked->links_seen = less(linked->links_seen, 1);
+        if (linked->links_seen == 0) {
+            child.disk.allocated = less(child.disk.allocated, linked->allocated);
+            child.disk.linked.erase(linked);
+        }
+        return;
+    }
+    const std::uint64_t disk = less(before.disk, after.disk);
+    child.disk.allocated = less(child.disk.allocated, disk);
+    child.disk.unshared = less(child.disk.unshared, disk);
+}
 
 } // namespace
 
@@ -241,4 +308,65 @@ void ScanResults::remove(const std::unordered_set<std::string> &paths)
         if (paths.contains(items_[i].path))
             ticked_[i] = 0;
     emit rows_removed(paths);
+}
+
+void ScanResults::remove_beneath(const std::vector<BeneathItem> &taken)
+{
+    summary::TreeSummary *const tree = report_.summary.get();
+    std::unordered_set<std::string> direct;
+    for (const BeneathItem &gone : taken) {
+        const bool is_folder = gone.item.type == "folder";
+        if (gone.route.empty()) {
+            direct.insert(gone.item.path);
+            if (!tree)
+                continue;
+            if (!is_folder)
+                tree->forget_file(summary::scanned_folder, gone.item.name);
+            else if (const auto folder =
+                         child_named(*tree, summary::scanned_folder, gone.item.name))
+                tree->forget_folder(*folder);
+            continue;
+        }
+        const std::optional<summary::FolderIndex> holder =
+            tree ? folder_at(*tree, gone.route) : std::nullopt;
+        if (!holder)
+            continue;
+        const summary::FolderIndex child = *folder_at(*tree, {gone.route.front()});
+        const summary::FolderRecord before = tree->folder(child);
+        if (!is_folder)
+            tree->forget_file(*holder, gone.item.name);
+        else if (const auto folder = child_named(*tree, *holder, gone.item.name))
+            tree->forget_folder(*folder);
+        const summary::FolderRecord &after = tree->folder(child);
+        const std::string child_path = walk::folder_prefix(folder_.path) + gone.route.front().name;
+        for (ScanItem &item : scanned_)
+            if (item.path == child_path)
+                take_from(item, before, after, gone.item);
+        for (ScanItem &item : items_)
+            if (item.path == child_path)
+                take_from(item, before, after, gone.item);
+    }
+    if (!direct.empty())
+        remove(direct);
+    // The rows are drawn anew from items(): what a removal took leaves it first.
+    std::vector<ScanItem> items;
+    std::vector<char> ticked;
+    std::vector<ChildChange> changes;
+    std::size_t scan_rows = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (removed_.contains(items_[i].path))
+            continue;
+        scan_rows += i < scan_rows_;
+        ticked.push_back(ticked_[i]);
+        if (i < changes_.size())
+            changes.push_back(changes_[i]);
+        items.push_back(std::move(items_[i]));
+    }
+    items_ = std::move(items);
+    ticked_ = std::move(ticked);
+    changes_ = std::move(changes);
+    scan_rows_ = scan_rows;
+    index_items();
+    emit rows_replaced();
+    emit summary_changed();
 }

@@ -19,6 +19,7 @@
 #include "core/removal/protected_items.h"
 #include "core/scan/shown_rows.h"
 #include "core/scanner.h"
+#include "ui/views.h"
 
 class ScanResults : public QObject {
     Q_OBJECT
@@ -118,6 +119,11 @@ public:
     void remove(const std::unordered_set<std::string> &paths);
     // Whether a removal took the item at `path`.
     bool removed(const std::string &path) const { return removed_.contains(path); }
+    // A removal took the items `taken` from beneath the folder scanned: they leave the summary,
+    // and the direct child that held each shows what is left of it (its row stays, however small
+    // it is now); one with an empty route is a direct child, whose row goes as remove() has it.
+    // Emits rows_replaced and summary_changed.
+    void remove_beneath(const std::vector<BeneathItem> &taken);
 
 signals:
     // items() was made anew: the table is filled from it again.

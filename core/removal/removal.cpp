@@ -19,6 +19,24 @@ bool is_removable_name(const std::string &path, const std::string &name)
     return !name.empty() && name != "." && name != ".." && path.find('\0') == std::string::npos;
 }
 
+UniqueFd open_route_end(const ScannedFolder &folder, std::string &refusal)
+{
+    std::string changed;
+    UniqueFd end = FileScanner::open_scanned_route(folder, &changed);
+    if (!end)
+        refusal = changed == folder.path ? std::string(folder_changed_since_scan)
+                                         : changed + " " + changed_since_scan;
+    return end;
+}
+
+std::string items_folder_path(const ScannedFolder &folder)
+{
+    std::string path = folder.path;
+    for (const summary::Step &step : folder.route)
+        path = walk::folder_prefix(path) + step.name;
+    return path;
+}
+
 std::string trash_scanned_item(const OpenedFolder &folder, const ScanItem &item)
 {
     if (seams::before_acting)
@@ -92,7 +110,7 @@ private:
     std::string handle(const ScanItem &item)
     {
         if (!is_removable_name(item.path, item.name) || !is_plain_name(item.name) ||
-            item.path != walk::folder_prefix(folder_.path) + item.name)
+            item.path != walk::folder_prefix(items_folder_path(folder_)) + item.name)
             return "not an item of the scanned folder";
         return act_on_scanned(opened_, item, action_);
     }

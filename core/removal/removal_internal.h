@@ -87,7 +87,17 @@ struct OpenedFolder {
 
 // Opens `folder`, links followed as the path given to the scan was, and refuses it unless it
 // is still the object scanned.
+// With a route, the items' folder is its last step, reached from the folder scanned one level at
+// a time: a step that is no longer the folder the walk entered refuses every item with "{name}
+// changed since the scan".
 OpenedFolder open_scanned_folder(const ScannedFolder &folder, RemovalAction action);
+
+// The folder at the end of `folder.route`, its refusal in `refusal` when a step changed; for
+// open_scanned_folder once `folder` itself has passed its checks.
+UniqueFd open_route_end(const ScannedFolder &folder, std::string &refusal);
+
+// The path of the folder that holds `folder`'s items: its own, or its route's last step.
+std::string items_folder_path(const ScannedFolder &folder);
 
 // Removes or trashes `item`, an entry of `folder` by its name alone, only while it is what the
 // scan found; its reason, empty when done or gone. Protected items were refused before. On

@@ -284,6 +284,15 @@ OpenedFolder open_scanned_folder(const ScannedFolder &folder, RemovalAction acti
         opened.refusal = folder_changed_since_scan;
     else
         opened.place = seen.place;
+    if (opened.usable() && !folder.route.empty()) {
+        opened.handle = open_route_end(folder, opened.refusal);
+        if (opened.handle) {
+            if (const int err = examine(opened.handle.get(), "", seen))
+                opened.refusal = std::strerror(err);
+            else
+                opened.place = seen.place;
+        }
+    }
     if (opened.usable() && action == RemovalAction::trash)
         opened.mounts = read_mount_table();
     return opened;

@@ -280,6 +280,15 @@ OpenedFolder open_scanned_folder(const ScannedFolder &folder, RemovalAction)
         opened.refusal = folder_changed_since_scan;
     else
         opened.place = seen.place;
+    if (opened.usable() && !folder.route.empty()) {
+        opened.handle = open_route_end(folder, opened.refusal);
+        if (opened.handle) {
+            if (const int err = examine(opened.handle.get(), "", seen))
+                opened.refusal = windows::message(windows::error_of(err));
+            else
+                opened.place = seen.place;
+        }
+    }
     return opened;
 }
 
