@@ -209,6 +209,7 @@ private slots:
     void removal_refused();
     void removal_shrinks_the_child();
     void folder_beneath_leaves_the_results();
+    void reached_by_keyboard();
 };
 
 void TestViews::initTestCase()
@@ -321,6 +322,47 @@ void TestViews::file_types()
     QVERIFY(!view.type_notice_label->isVisible());
     QVERIFY(!view.all_types_button->isVisible());
     QCOMPARE(rows_of(*largest(window).model()), find_files(tree.root, 10));
+
+    // Entering a row shows the views of that folder, every type again.
+    types.setCurrentIndex(model.index(bin, 0));
+    QTest::keyClick(&types, Qt::Key_Return);
+    QVERIFY(view.type_notice_label->isVisible());
+    window.enter_row(results::row_of_path(*window.results_table, tree.root + "/d1"));
+    QVERIFY(wait_for_scan_end(window));
+    QCOMPARE(window.selected_path_label->text(), qpath(tree.root + "/d1"));
+    QVERIFY(!view.type_notice_label->isVisible());
+    QCOMPARE(rows_of(*largest(window).model()), find_files(tree.root + "/d1", 10));
+    std::uint64_t d1_bytes = 0;
+    for (const Found &file : find_files(tree.root + "/d1"))
+        d1_bytes += file.size;
+    std::uint64_t listed = 0;
+    for (int row = 0; row < model.rowCount(); ++row)
+        listed += model.data(model.index(row, 0), FileTypesModel::size_role).toULongLong();
+    QCOMPARE(listed, d1_bytes);
+}
+
+// Tab reaches each view's table from the results table, and the arrows move in it.
+void TestViews::reached_by_keyboard()
+{
+    Tree tree;
+    QVERIFY(tree.build());
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.show_file_types_action->setChecked(true);
+    window.show_largest_files_action->setChecked(true);
+    QVERIFY(scan_through_window(window, tree.root));
+    for (QTableView *table : {&largest(window), window.file_types_view->file_types_table}) {
+        window.views_tabs->setCurrentWidget(table->parentWidget());
+        window.results_table->setFocus();
+        for (int presses = 0; presses < 30 && !table->hasFocus(); ++presses)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(table->hasFocus(), qPrintable(table->objectName()));
+        QVERIFY(!table->accessibleName().isEmpty());
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentIndex().row(), 1);
+    }
 }
 
 void TestViews::removal_refused_data()

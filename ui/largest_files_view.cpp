@@ -168,6 +168,7 @@ LargestFilesView::LargestFilesView(const ScanResults &results, const WindowWidge
 
 void LargestFilesView::show_type(std::uint32_t type)
 {
+    drawn_ = results_.summary();
     type_ = type;
     refresh();
 }
@@ -175,6 +176,10 @@ void LargestFilesView::show_type(std::uint32_t type)
 void LargestFilesView::refresh()
 {
     const summary::TreeSummary *tree = results_.summary();
+    // A type of another scan's summary means nothing in this one.
+    if (tree != drawn_)
+        type_.reset();
+    drawn_ = tree;
     if (type_ && (!tree || *type_ >= tree->types().size()))
         type_.reset();
     std::vector<LargestFilesModel::Row> rows;

@@ -81,4 +81,6 @@ private:
     ViewHooks hooks_;
     LargestFilesModel *model_ = nullptr;
     std::optional<std::uint32_t> type_;
+    // The summary the rows were last drawn from.
+    const summary::TreeSummary *drawn_ = nullptr;
 };
