@@ -384,7 +384,7 @@ void TestCleanup::view_rows_and_ticks()
              QStringLiteral("FOLDER"));
 }
 
-// Two folders ticked; between the scan and the click one is swapped for a link to a copy of
+// Two folders ticked; between the scan and the key one is swapped for a link to a copy of
 // itself: that one is refused and nothing of it, nor what the link leads to, is touched.
 void TestCleanup::removal_refuses_swapped_folder()
 {
@@ -404,10 +404,18 @@ void TestCleanup::removal_refuses_swapped_folder()
     QCOMPARE(::rename((root + "/crate/target").c_str(), (root + "/crate/moved").c_str()), 0);
     link(root, "moved", "crate/target");
 
-    const std::vector<Modal> seen =
-        click_answering(window.cleanup_view->cleanup_delete_button,
-                        {press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    // Shift+Delete in the focused table, which is the window's key too: the table's here.
+    QTableView *table = window.cleanup_view->cleanup_table;
+    table->setFocus();
+    std::vector<Modal> seen;
+    {
+        ModalAnswerer answerer({press(QMessageBox::Yes), press(QMessageBox::Ok)});
+        QTest::keyClick(table, Qt::Key_Delete, Qt::ShiftModifier);
+        seen = answerer.seen;
+    }
     QCOMPARE(seen.size(), std::size_t(2));
+    QVERIFY2(seen[0].details.contains(qpath(root + "/web/node_modules")),
+             qPrintable(seen[0].details));
     QVERIFY2(seen[1].details.contains(qpath(root + "/crate/target")), qPrintable(seen[1].details));
     QVERIFY(!exists_here(root + "/web/node_modules"));
     QVERIFY(exists_here(root + "/web/package.json"));

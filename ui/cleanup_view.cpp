@@ -214,8 +214,6 @@ void CleanupView::refresh()
             if (const QStandardItem *item = model_->item(row, kind_column);
                 item && item->checkState() == Qt::Checked)
                 ticked.insert(found_[item->data(found_role).toInt()].folder);
-    } else {
-        emptied_.clear();
     }
     shown_summary_ = tree;
     found_.clear();
@@ -224,9 +222,7 @@ void CleanupView::refresh()
     if (tree) {
         cleanup::Places places = places_;
         places.scanned = results_.folder().path;
-        for (cleanup::Found &found : cleanup::find(*tree, places))
-            if (std::find(emptied_.begin(), emptied_.end(), found.folder) == emptied_.end())
-                found_.push_back(std::move(found));
+        found_ = cleanup::find(*tree, places);
     }
     const bool sorting = cleanup_table->isSortingEnabled();
     cleanup_table->setSortingEnabled(false);
@@ -366,7 +362,6 @@ void CleanupView::remove_ticked(bool to_trash)
         return;
     std::vector<BeneathItem> items;
     std::vector<ScannedFolder> trashes;
-    std::vector<summary::FolderIndex> trash_folders;
     std::uint64_t trash_frees = 0;
     const std::string &folder = results_.folder().path;
     for (int row = 0; row < model_->rowCount(); ++row) {
@@ -383,7 +378,6 @@ void CleanupView::remove_ticked(bool to_trash)
             ScannedFolder trash = results_.folder();
             trash.route = tree->route_to(found.folder);
             trashes.push_back(std::move(trash));
-            trash_folders.push_back(found.folder);
             trash_frees += found.disk;
             continue;
         }
@@ -396,7 +390,7 @@ void CleanupView::remove_ticked(bool to_trash)
                 item.size = item.all_levels_size = file.size;
                 item.type = "file";
                 item.size_str = FileScanner::format_size(file.size);
-                item.disk.allocated = file.disk;
+                item.disk.allocated = item.disk.unshared = file.disk;
                 item.identity = FileIdentity{file.device, file.inode, FileKind::file};
                 items.push_back({tree->route_to(file.folder), std::move(item)});
             }
@@ -409,19 +403,16 @@ void CleanupView::remove_ticked(bool to_trash)
         item.all_levels_size = record.all_levels;
         item.type = "folder";
         item.size_str = FileScanner::format_size(record.size);
-        item.disk.allocated = record.disk;
+        // The summary counts a file with several names once, wherever its other names lie.
+        item.disk.allocated = item.disk.unshared = record.disk;
         item.identity = FileIdentity{record.device, record.inode, FileKind::folder};
         items.push_back({tree->route_to(record.parent), std::move(item)});
     }
     if (!items.empty() && hooks_.remove)
         hooks_.remove(items, to_trash);
-    if (!trashes.empty() && empty_trash && empty_trash(trashes, trash_frees)) {
-        // What the trash held is gone; the summary still counts it until the next scan.
-        if (results_.summary() == tree) {
-            emptied_.insert(emptied_.end(), trash_folders.begin(), trash_folders.end());
-            refresh();
-        }
-    }
+    // An emptied trash leaves the summary with what it held, and so its row goes.
+    if (!trashes.empty() && empty_trash)
+        empty_trash(trashes, trash_frees);
 }
 
 bool CleanupView::eventFilter(QObject *watched, QEvent *event)

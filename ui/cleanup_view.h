@@ -79,8 +79,7 @@ private:
     cleanup::Places places_;
     QStandardItemModel *model_ = nullptr;
     std::vector<cleanup::Found> found_;
-    // The summary the rows were made from: ticks and the trash folders emptied belong to it.
+    // The summary the rows were made from, whose folders the ticks are kept on.
     const summary::TreeSummary *shown_summary_ = nullptr;
-    std::vector<summary::FolderIndex> emptied_;
     bool filling_ = false;
 };

@@ -23,6 +23,26 @@ std::string trash_path(const ScannedFolder &trash)
     return path;
 }
 
+// The folder of `tree` at the end of `route`, each step matched by name and identity, or
+// no_folder.
+summary::FolderIndex folder_of(const summary::TreeSummary &tree,
+                               const std::vector<summary::Step> &route)
+{
+    summary::FolderIndex at = summary::scanned_folder;
+    for (const summary::Step &step : route) {
+        summary::FolderIndex next = summary::no_folder;
+        for (const summary::FolderIndex child : tree.children_of(at))
+            if (tree.name_of(child) == step.name &&
+                tree.folder(child).inode == step.identity.inode &&
+                tree.folder(child).device == step.identity.device)
+                next = child;
+        if (next == summary::no_folder)
+            return next;
+        at = next;
+    }
+    return at;
+}
+
 } // namespace
 
 bool RemovalFlow::run_empty_trash(const std::vector<ScannedFolder> &trashes, std::uint64_t frees)
@@ -96,6 +116,35 @@ bool RemovalFlow::run_empty_trash(const std::vector<ScannedFolder> &trashes, std
                     QString::fromUtf8(failed.reason.data(), qsizetype(failed.reason.size()));
     }
     const bool ran = removed > 0 || failures.isEmpty();
+    // A trash emptied whole holds nothing in files/ and info/ any more: what the summary counted
+    // in them leaves it, and with them the trash's place among what is safe to clear.
+    std::vector<BeneathItem> taken;
+    if (const summary::TreeSummary *tree = results_.summary())
+        for (std::size_t at = 0; at < emptied->size(); ++at) {
+            const cleanup::Emptied &one = (*emptied)[at];
+            const ScannedFolder &trash = trashes[at];
+            const summary::FolderIndex folder = folder_of(*tree, trash.route);
+            if (!one.refusal.empty() || !one.failed.empty() || one.stopped ||
+                folder == summary::no_folder)
+                continue;
+            for (const summary::FolderIndex part : tree->children_of(folder)) {
+                const std::string_view name = tree->name_of(part);
+                if (name != "files" && name != "info")
+                    continue;
+                const summary::FolderRecord &record = tree->folder(part);
+                ScanItem item;
+                item.path = trash_path(trash) + '/' + std::string(name);
+                item.name = std::string(name);
+                item.type = "folder";
+                item.size = record.size;
+                item.all_levels_size = record.all_levels;
+                item.disk.allocated = item.disk.unshared = record.disk;
+                item.identity = FileIdentity{record.device, record.inode, FileKind::folder};
+                taken.push_back({trash.route, std::move(item)});
+            }
+        }
+    if (!taken.empty())
+        results_.remove_beneath(taken);
     if (stopped)
         plain_message(
             &window, failures.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
