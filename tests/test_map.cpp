@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,6 +119,7 @@ private slots:
     void tiles_coloured_by_type();
     void double_click_enters_innermost_folder();
     void keys_move_enter_and_open_menu();
+    void menu_removes_beneath();
     void every_level_changes_areas_without_scan();
     void nothing_to_draw_data();
     void nothing_to_draw();
@@ -167,18 +169,26 @@ void TestMap::nested_tiles_data()
 {
     QTest::addColumn<unsigned>("seed");
     QTest::addColumn<double>("inset");
-    QTest::newRow("no frames") << 1u << 0.0;
-    QTest::newRow("framed") << 2u << 2.0;
-    QTest::newRow("framed, another tree") << 3u << 3.0;
+    QTest::addColumn<double>("small_below"); // tiles with a shorter side framed by 1 px
+    QTest::newRow("no frames") << 1u << 0.0 << 0.0;
+    QTest::newRow("framed") << 2u << 2.0 << 0.0;
+    QTest::newRow("framed, another tree") << 3u << 3.0 << 0.0;
+    QTest::newRow("framed, small ones thinly") << 4u << 2.0 << 24.0;
 }
 
 void TestMap::nested_tiles()
 {
     QFETCH(unsigned, seed);
     QFETCH(double, inset);
+    QFETCH(double, small_below);
     const std::vector<Node> nodes = home_like_tree(3000, seed);
     const Rect bounds{0, 0, 1600, 900};
-    const treemap::Options options{.min_side = 4, .inset = inset, .header = 12, .header_from = 60};
+    const treemap::Options options{.min_side = 4,
+                                   .inset = inset,
+                                   .header = 12,
+                                   .header_from = 60,
+                                   .small_below = small_below,
+                                   .small_inset = 1};
     const std::vector<Tile> tiles = treemap::lay_out(nodes, 0, bounds, options);
     QVERIFY(tiles.size() > 100);
     std::vector<std::vector<std::size_t>> children(tiles.size() + 1); // the root's last
@@ -282,7 +292,6 @@ struct MixedFolder {
 
 QByteArray bytes(const std::string &path) { return QByteArray::fromStdString(path); }
 
-
 QByteArray path_at(MainWindow &window, QPoint point)
 {
     QByteArray path;
@@ -302,8 +311,7 @@ QRect tile_of(MainWindow &window, const std::string &path)
 QByteArray outlined(MainWindow &window)
 {
     QByteArray path;
-    QMetaObject::invokeMethod(window.map_view, "outlined_path",
-                              Q_RETURN_ARG(QByteArray, path));
+    QMetaObject::invokeMethod(window.map_view, "outlined_path", Q_RETURN_ARG(QByteArray, path));
     return path;
 }
 
@@ -477,6 +485,42 @@ void TestMap::keys_move_enter_and_open_menu()
     QTest::keyClick(&map, Qt::Key_Return);
     QTRY_COMPARE(window.selected_path_label->text(), qpath(folder.path("videos")));
     QVERIFY(wait_for_scan_end(window));
+}
+
+// A tile's menu removes what the tile stands for, deep in a direct child, through the window's
+// one removal flow: a file, then a folder; their tiles leave the map, the child's stays.
+void TestMap::menu_removes_beneath()
+{
+    MixedFolder folder;
+    QVERIFY(folder.make());
+    MainWindow window;
+    QVERIFY(show_map(window, folder.root));
+    MapView &map = *window.map_view;
+    for (const char *relative : {"code/src/engine.c", "code/src"}) {
+        const std::string target = folder.path(relative);
+        const std::optional<QPoint> at = own_point(window, target);
+        QVERIFY(at);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, *at, map.mapToGlobal(*at));
+        QApplication::sendEvent(&map, &click);
+        QCOMPARE(outlined(window), bytes(target));
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        QAction *remove = menu->findChild<QAction *>(QStringLiteral("delete_action"));
+        QVERIFY(remove);
+        std::vector<Modal> seen;
+        {
+            ModalAnswerer answerer({press(QMessageBox::Yes), press(QMessageBox::Ok)});
+            remove->trigger();
+            menu->close();
+            QTRY_COMPARE(answerer.seen.size(), std::size_t(2));
+            seen = answerer.seen;
+        }
+        QVERIFY2(seen[0].text.contains(qpath(target)), qPrintable(seen[0].text));
+        QVERIFY(!test_support::exists_here(target));
+        QTRY_VERIFY(tile_of(window, target).isEmpty());
+        QVERIFY(!tile_of(window, folder.path("code")).isEmpty());
+    }
+    QVERIFY(test_support::exists_here(folder.path("code/libbig.so")));
 }
 
 void TestMap::every_level_changes_areas_without_scan()

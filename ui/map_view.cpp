@@ -30,11 +30,12 @@ namespace {
 
 // The space of what is too small to draw one by one, and of files the summary did not keep.
 constexpr QRgb other_colour = 0xd6d6d6;
-constexpr QRgb folder_band_colour = 0xb4bac2;
-constexpr QRgb folder_line_colour = 0x5f656d;
+constexpr QRgb folder_band_colour = 0xbcc1c7;
+constexpr QRgb folder_line_colour = 0x737a82;
 constexpr QRgb background_colour = 0xf2f2f2;
 
-// FNV-1a: the same hue for a type in every scan and every run.
+// FNV-1a, its bits mixed (as in MurmurHash3's finish): the same colour for a type in every scan
+// and every run.
 std::uint32_t name_hash(std::string_view name)
 {
     std::uint32_t hash = 2166136261u;
@@ -42,16 +43,23 @@ std::uint32_t name_hash(std::string_view name)
         hash ^= static_cast<unsigned char>(c);
         hash *= 16777619u;
     }
+    hash ^= hash >> 16;
+    hash *= 0x85ebca6bu;
+    hash ^= hash >> 13;
+    hash *= 0xc2b2ae35u;
+    hash ^= hash >> 16;
     return hash;
 }
 
 QColor type_colour(std::string_view key)
 {
     const std::uint32_t hash = name_hash(key);
-    // Hue from the hash; saturation and value vary a little too, so that types whose hues come
-    // out close still differ.
-    return QColor::fromHsv(int(hash % 360), 120 + int((hash >> 9) % 60),
-                           200 + int((hash >> 17) % 40));
+    // The hue from the hash, and one of three saturations and three values from other bits: two
+    // types whose hues come out close still differ in how deep or light they are.
+    static constexpr int saturations[] = {95, 165, 230};
+    static constexpr int values[] = {165, 210, 245};
+    return QColor::fromHsv(int(hash % 360), saturations[(hash >> 10) % 3],
+                           values[(hash >> 14) % 3]);
 }
 
 // A name's type as the summary names types: its last extension after a dot, ASCII lower case, at
@@ -276,8 +284,12 @@ void MapView::relayout(bool even_hidden)
     }
     const QRect area = map_area().adjusted(1, 1, -1, -1);
     const double header = fontMetrics().height() + 2;
-    const treemap::Options options{
-        .min_side = 4, .inset = 2, .header = header, .header_from = std::max(48.0, 3 * header)};
+    const treemap::Options options{.min_side = 4,
+                                   .inset = 2,
+                                   .header = header,
+                                   .header_from = std::max(48.0, 3 * header),
+                                   .small_below = 24,
+                                   .small_inset = 1};
     QElapsedTimer clock;
     clock.start();
     tiles_ = treemap::lay_out(nodes_, 0,
@@ -460,7 +472,7 @@ QString MapView::tool_tip_of(int index) const
         lines << display_name(entry.path) << tr("File of type %1").arg(type_name(entry.type));
         break;
     case Entry::Kind::other:
-        lines << display_name(entry.path) << tr("Smaller files, each too small to show");
+        lines << display_name(entry.path) << tr("Other files, each too small to show");
         break;
     }
     lines << QString::fromStdString(FileScanner::format_size(entry.size));

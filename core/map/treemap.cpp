@@ -126,9 +126,12 @@ std::vector<Tile> lay_out(std::span<const Node> nodes, std::uint32_t root, Rect 
             if (nodes[node].child_count > 0) {
                 const bool header = options.header > 0 && rect.w >= options.header_from &&
                     rect.h >= options.header_from;
-                const double top = options.inset + (header ? options.header : 0);
-                const Rect inner{rect.x + options.inset, rect.y + top, rect.w - 2 * options.inset,
-                                 rect.h - top - options.inset};
+                const double inset = std::min(rect.w, rect.h) < options.small_below
+                    ? options.small_inset
+                    : options.inset;
+                const double top = inset + (header ? options.header : 0);
+                const Rect inner{rect.x + inset, rect.y + top, rect.w - 2 * inset,
+                                 rect.h - top - inset};
                 if (inner.w >= options.min_side && inner.h >= options.min_side) {
                     tile.inner = inner;
                     stack.push_back(

@@ -46,6 +46,10 @@ struct Options {
     double inset = 2;
     double header = 0;
     double header_from = 0;
+    // A tile whose shorter side is below `small_below` is inset by `small_inset` instead: frames
+    // that would take most of a small tile leave room for what it holds.
+    double small_below = 0;
+    double small_inset = 1;
 };
 
 // A laid out node.
