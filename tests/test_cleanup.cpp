@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -158,6 +160,27 @@ void tick(CleanupView &view, const std::string &path)
             return;
         }
     QFAIL(qPrintable(QStringLiteral("no row for ") + qpath(path)));
+}
+
+QModelIndex index_of(const CleanupView &view, const std::string &path, int column)
+{
+    const QAbstractItemModel &model = *view.cleanup_table->model();
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.index(row, CleanupView::path_column).data().toString() == qpath(path))
+            return model.index(row, column);
+    return {};
+}
+
+// The row menu of the row of `path`, opened as a right click on it opens it.
+QMenu *row_menu(CleanupView &view, const std::string &path)
+{
+    QWidget *viewport = view.cleanup_table->viewport();
+    const QPoint at =
+        view.cleanup_table->visualRect(index_of(view, path, CleanupView::path_column)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    const QList<QMenu *> menus = view.findChildren<QMenu *>(QStringLiteral("cleanup_row_menu"));
+    return menus.isEmpty() ? nullptr : menus.last();
 }
 
 // The window, scanned at `root` with the view shown and its places at the fixture's.
@@ -330,9 +353,9 @@ void TestCleanup::found_with_evidence()
     QCOMPARE(found_in(root, fixture_places(root)), expected);
 }
 
-// The view lists the rows by kind, ticks none by itself, and its row menu's "Tick All of This
-// Kind" never ticks a folder to review first; the main table's Type cell says what a direct
-// child is.
+// The view lists the rows by kind, ticks none by itself, marks a folder to review first, and
+// its row menu's "Tick All of This Kind" never ticks one; the main table's Type cell says what
+// a direct child is.
 void TestCleanup::view_rows_and_ticks()
 {
     QTemporaryDir dir;
@@ -363,10 +386,36 @@ void TestCleanup::view_rows_and_ticks()
     QVERIFY(!view.cleanup_delete_button->isEnabled());
     QVERIFY(view.cleanup_total_label->text().startsWith(QStringLiteral("6 folder(s) found")));
 
-    view.tick_kind(cleanup::Kind::python_venv, true);
+    // A folder to review first carries a warning sign in its Kind cell; the others none.
+    const auto yellow_in = [&](const std::string &path) {
+        const QModelIndex index = index_of(view, path, CleanupView::kind_column);
+        view.cleanup_table->scrollTo(index);
+        const QRect cell = view.cleanup_table->visualRect(index);
+        const QImage image = view.cleanup_table->viewport()->grab(cell).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QColor c = image.pixelColor(x, y);
+                    c.red() > 180 && c.green() > 140 && c.blue() < 90)
+                    return true;
+        return false;
+    };
+    QVERIFY(yellow_in(root + "/py/.venv"));
+    QVERIFY(!yellow_in(root + "/crate/target"));
+
+    // The row menu's Tick All of This Kind: never for a kind to review first.
+    QMenu *menu = row_menu(view, root + "/py/.venv");
+    QVERIFY(menu);
+    QAction *tick_kind = menu->findChild<QAction *>(QStringLiteral("tick_kind_action"));
+    QVERIFY(tick_kind && !tick_kind->isEnabled());
+    tick_kind->trigger();
+    delete menu;
     QVERIFY(!view.cleanup_delete_button->isEnabled());
-    view.tick_kind(cleanup::Kind::cargo_target, true);
+    menu = row_menu(view, root + "/tool/target");
+    QVERIFY(menu);
+    menu->findChild<QAction *>(QStringLiteral("tick_kind_action"))->trigger();
+    delete menu;
     QVERIFY(view.cleanup_delete_button->isEnabled());
+    QVERIFY(view.cleanup_trash_button->isEnabled());
     std::uint64_t frees = 0;
     for (const cleanup::Found &found : view.found())
         if (found.kind == cleanup::Kind::cargo_target)
@@ -384,8 +433,9 @@ void TestCleanup::view_rows_and_ticks()
              QStringLiteral("FOLDER"));
 }
 
-// Two folders ticked; between the scan and the key one is swapped for a link to a copy of
-// itself: that one is refused and nothing of it, nor what the link leads to, is touched.
+// Two folders and the apt archives ticked; between the scan and the key one folder is swapped
+// for a link to itself moved aside: that one is refused and nothing of it, nor what the link
+// leads to, is touched; the others go.
 void TestCleanup::removal_refuses_swapped_folder()
 {
     QTemporaryDir dir;
@@ -395,12 +445,16 @@ void TestCleanup::removal_refuses_swapped_folder()
     put(root, "web/node_modules/dep/index.js", 2 * mib);
     put(root, "crate/Cargo.toml");
     put(root, "crate/target/debug/app", 2 * mib);
+    const std::string archives = root + "/var/cache/apt/archives";
+    put(root, "var/cache/apt/archives/big_1.0_amd64.deb", 300 * mib);
+    put(root, "var/cache/apt/archives/lock");
 
     MainWindow window;
     window.show();
     scan_and_show(window, root);
     tick(*window.cleanup_view, root + "/web/node_modules");
     tick(*window.cleanup_view, root + "/crate/target");
+    tick(*window.cleanup_view, archives);
     QCOMPARE(::rename((root + "/crate/target").c_str(), (root + "/crate/moved").c_str()), 0);
     link(root, "moved", "crate/target");
 
@@ -419,6 +473,9 @@ void TestCleanup::removal_refuses_swapped_folder()
     QVERIFY2(seen[1].details.contains(qpath(root + "/crate/target")), qPrintable(seen[1].details));
     QVERIFY(!exists_here(root + "/web/node_modules"));
     QVERIFY(exists_here(root + "/web/package.json"));
+    // The archives keep everything but their .deb files, as after apt-get clean.
+    QVERIFY(!exists_here(archives + "/big_1.0_amd64.deb"));
+    QVERIFY(exists_here(archives + "/lock"));
     struct stat st {};
     QVERIFY(::lstat((root + "/crate/target").c_str(), &st) == 0 && S_ISLNK(st.st_mode));
     QVERIFY(exists_here(root + "/crate/moved/debug/app"));

@@ -151,7 +151,6 @@ CleanupView::CleanupView(const ScanResults &results, const WindowWidgets &widget
     cleanup_table->setModel(model_);
     cleanup_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     cleanup_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cleanup_table->setContextMenuPolicy(Qt::CustomContextMenu);
     cleanup_table->setSortingEnabled(true);
     cleanup_table->sortByColumn(kind_column, Qt::AscendingOrder);
     cleanup_table->verticalHeader()->setVisible(false);
@@ -162,14 +161,13 @@ CleanupView::CleanupView(const ScanResults &results, const WindowWidgets &widget
     header->setSectionResizeMode(size_column, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(tool_column, QHeaderView::ResizeToContents);
     cleanup_table->installEventFilter(this);
+    cleanup_table->viewport()->installEventFilter(this);
     layout->addWidget(cleanup_table, 1);
 
     connect(model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem *item) {
         if (!filling_ && item->column() == kind_column)
             show_ticked();
     });
-    connect(cleanup_table, &QTableView::customContextMenuRequested, this,
-            &CleanupView::show_row_menu);
     connect(cleanup_trash_button, &QPushButton::clicked, this, [this] { remove_ticked(true); });
     connect(cleanup_delete_button, &QPushButton::clicked, this, [this] { remove_ticked(false); });
     // Made after the window's own: the main table is filled before its Type cells are marked.
@@ -350,7 +348,10 @@ void CleanupView::show_row_menu(const QPoint &pos)
         menu->addSeparator();
         QAction *show = menu->addAction(tr("Show in File Manager"));
         show->setObjectName(QStringLiteral("show_in_folder_action"));
-        connect(show, &QAction::triggered, this, [this, path] { hooks_.show_in_folder(path); });
+        // Queued: a box it opens comes after the menu is gone.
+        connect(
+            show, &QAction::triggered, this, [this, path] { hooks_.show_in_folder(path); },
+            Qt::QueuedConnection);
     }
     menu->popup(cleanup_table->viewport()->mapToGlobal(pos));
 }
@@ -417,8 +418,21 @@ void CleanupView::remove_ticked(bool to_trash)
 
 bool CleanupView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != cleanup_table)
+    if (watched != cleanup_table && watched != cleanup_table->viewport())
         return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu) {
+        // The pointer's row, or from the keyboard (the Menu key) the current row.
+        const auto *menu_event = static_cast<QContextMenuEvent *>(event);
+        QPoint pos = cleanup_table->viewport()->mapFromGlobal(menu_event->globalPos());
+        if (menu_event->reason() == QContextMenuEvent::Keyboard) {
+            const QModelIndex current = cleanup_table->currentIndex();
+            if (!current.isValid())
+                return true;
+            pos = cleanup_table->visualRect(current).center();
+        }
+        show_row_menu(pos);
+        return true;
+    }
     // Delete and Shift+Delete are the window's keys too: with the table focused they are the
     // table's, on its ticked rows.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
