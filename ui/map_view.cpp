@@ -25,6 +25,7 @@
 #include "ui/plain_text.h"
 #include "ui/results_table.h"
 #include "ui/row_menu.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -220,7 +221,8 @@ void MapView::rebuild()
         }
         if (const auto kept = files.find(folder); kept != files.end())
             for (const summary::FileRecord *file : kept->second) {
-                if (file->size < smallest || named.contains(file->name))
+                if (file->size < smallest || named.contains(file->name) ||
+                    (at == 0 && results_.removed(base + file->name)))
                     continue;
                 add({Entry::Kind::file, base + file->name, file->name, file->size, file->type,
                      folder, FileIdentity{file->device, file->inode, FileKind::file}, at},
@@ -333,7 +335,7 @@ QString MapView::type_name(std::uint32_t type) const
     const summary::TypeTotal &total = tree->types()[type];
     switch (total.kind) {
     case summary::TypeTotal::Kind::named:
-        return QString::fromUtf8(total.name);
+        return QStringLiteral(".") + display_name(total.name);
     case summary::TypeTotal::Kind::none:
         return tr("no extension");
     case summary::TypeTotal::Kind::other:
@@ -475,9 +477,11 @@ QString MapView::tool_tip_of(int index) const
         lines << display_name(entry.path) << tr("Other files, each too small to show");
         break;
     }
-    lines << QString::fromStdString(FileScanner::format_size(entry.size));
+    lines << translations::size_text(entry.size);
     const double share = holder.size > 0 ? 100.0 * double(entry.size) / double(holder.size) : 0;
-    lines << tr("%1% of %2").arg(locale().toString(share, 'f', 1), display_name(holder.name));
+    lines << tr("%1% of %2")
+                 .arg(translations::number_locale().toString(share, 'f', 1),
+                      display_name(holder.name));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -574,10 +578,10 @@ void MapView::outline(int tile, bool row)
         const Entry &holder = entries_[entry.parent == treemap::no_node ? 0 : entry.parent];
         const double share = holder.size > 0 ? 100.0 * double(entry.size) / double(holder.size) : 0;
         setAccessibleName(display_name(entry.name));
-        setAccessibleDescription(
-            tr("%1, %2% of %3")
-                .arg(QString::fromStdString(FileScanner::format_size(entry.size)),
-                     locale().toString(share, 'f', 1), display_name(holder.name)));
+        setAccessibleDescription(tr("%1, %2% of %3")
+                                     .arg(translations::size_text(entry.size),
+                                          translations::number_locale().toString(share, 'f', 1),
+                                          display_name(holder.name)));
     } else {
         setAccessibleName(tr("Map"));
         setAccessibleDescription({});
