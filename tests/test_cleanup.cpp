@@ -495,6 +495,7 @@ void TestCleanup::empty_trash_through_window()
     put(root, "home/.local/share/Trash/info/");
     put(root, "home/.local/share/Trash/directorysizes");
     put(root, "home/keep/me.txt", 10);
+    put(root, "home/.cache/thumbnails/a.png", 10);
     link(root, "../../../../keep", "home/.local/share/Trash/files/shortcut");
     trash_entry(trash, "notes.txt", root + "/home/notes.txt");
     trash_entry(trash, "album", root + "/home/album");
@@ -507,7 +508,17 @@ void TestCleanup::empty_trash_through_window()
     MainWindow window;
     window.show();
     scan_and_show(window, root);
+    // With a folder ticked besides: No to its question, and the trash is not asked about.
+    tick(*window.cleanup_view, root + "/home/.cache/thumbnails");
     tick(*window.cleanup_view, trash);
+    const std::vector<Modal> declined =
+        click_answering(window.cleanup_view->cleanup_delete_button, {press(QMessageBox::No)});
+    QCOMPARE(declined.size(), std::size_t(1));
+    QCOMPARE(declined[0].title, QStringLiteral("Confirm Deletion"));
+    QCOMPARE(desktop_trash(data_home).size(), 3);
+    QVERIFY(exists_here(root + "/home/.cache/thumbnails/a.png"));
+
+    window.cleanup_view->tick_kind(cleanup::Kind::user_cache, false);
     QVERIFY(!window.cleanup_view->cleanup_trash_button->isEnabled());
     const std::vector<Modal> seen =
         click_answering(window.cleanup_view->cleanup_delete_button,

@@ -409,8 +409,16 @@ void CleanupView::remove_ticked(bool to_trash)
         item.identity = FileIdentity{record.device, record.inode, FileKind::folder};
         items.push_back({tree->route_to(record.parent), std::move(item)});
     }
-    if (!items.empty() && hooks_.remove)
+    if (!items.empty() && hooks_.remove) {
+        // Answered No, or nothing went: the trash is not asked about after it.
+        bool went = false;
+        const QMetaObject::Connection watch =
+            connect(&results_, &ScanResults::summary_changed, this, [&went] { went = true; });
         hooks_.remove(items, to_trash);
+        disconnect(watch);
+        if (!went)
+            return;
+    }
     // An emptied trash leaves the summary with what it held, and so its row goes.
     if (!trashes.empty() && empty_trash)
         empty_trash(trashes, trash_frees);

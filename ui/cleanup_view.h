@@ -50,8 +50,8 @@ public:
     // The row menu's: ticks (or unticks) every row of `kind`; a kind to review first is never
     // ticked this way.
     void tick_kind(cleanup::Kind kind, bool ticked);
-    // Removes the ticked rows: for good (a trash row is emptied), or to the trash (a trash row
-    // is left out).
+    // Removes the ticked rows: for good, a ticked trash emptied after the other rows (when the
+    // person went ahead with them and something went); or to the trash, a trash row left out.
     void remove_ticked(bool to_trash);
 
     QLabel *cleanup_total_label = nullptr;
