@@ -112,7 +112,11 @@ FileTypesView::FileTypesView(const ScanResults &results, const WindowWidgets &, 
     file_types_table->setTabKeyNavigation(false);
     file_types_table->verticalHeader()->setVisible(false);
     QHeaderView *header = file_types_table->horizontalHeader();
-    header->setSectionResizeMode(FileTypesModel::type_column, QHeaderView::Stretch);
+    // The figures next to their type, not across the width of a wide window.
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(FileTypesModel::type_column, QHeaderView::Interactive);
+    header->resizeSection(FileTypesModel::type_column, 260);
+    header->setMinimumSectionSize(90);
     for (const int column :
          {FileTypesModel::files_column, FileTypesModel::size_column, FileTypesModel::share_column})
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
