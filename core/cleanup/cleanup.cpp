@@ -191,18 +191,16 @@ std::vector<Found> find(const TreeSummary &tree, const Places &places)
         if (!match)
             continue;
         covered[index] = 1;
-        Found one{match->kind,       index, match->proof, match->evidence, record.disk,
-                  record.all_levels, {}};
+        Found one{match->kind, index, match->proof, match->evidence, record.disk, {}};
         if (match->kind == Kind::apt_archives) {
             // Only its .deb files go, as apt-get clean takes them, of those the summary kept.
-            one.disk = one.all_levels = 0;
+            one.disk = 0;
             std::unordered_set<std::string> seen;
             const auto take = [&](const std::vector<summary::FileRecord> &files) {
                 for (const summary::FileRecord &file : files)
                     if (file.folder == index && is_deb(file.name) &&
                         seen.insert(file.name).second) {
                         one.disk += file.disk;
-                        one.all_levels += file.size;
                         one.files.push_back(file);
                     }
             };

@@ -52,10 +52,9 @@ struct Found {
     // The file that proved it, by name ("Cargo.toml", "*.pyc" for the .pyc files, "files/ and
     // info/" for the trash's layout); empty when its place did.
     std::string evidence;
-    // What removing it frees on disk, and takes at every level (the folder's, or for the apt
-    // archives the .deb files').
+    // What removing it frees on disk: the folder's space on disk, or for the apt archives their
+    // .deb files'.
     std::uint64_t disk = 0;
-    std::uint64_t all_levels = 0;
     // For the apt archives: the .deb files the summary kept, which its removal takes (the
     // summary keeps only large files, which are what takes the room). Empty otherwise: the
     // whole folder goes.
