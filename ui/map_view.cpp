@@ -359,6 +359,12 @@ void MapView::render()
         return;
     }
     std::unordered_map<std::uint32_t, double> areas;
+    // A folder none of whose files or folders could be drawn is one area of other files, with a
+    // faint line round it: a frame and a band round nothing only add noise.
+    std::vector<char> holds_tiles(tiles_.size(), 0);
+    for (const treemap::Tile &tile : tiles_)
+        if (tile.parent != treemap::no_node && entries_[tile.node].kind != Entry::Kind::other)
+            holds_tiles[tile.parent] = 1;
     const QFontMetrics metrics = fontMetrics();
     for (const treemap::Tile &tile : tiles_) {
         const Entry &entry = entries_[tile.node];
@@ -367,6 +373,12 @@ void MapView::render()
             continue;
         switch (entry.kind) {
         case Entry::Kind::folder: {
+            if (!holds_tiles[std::size_t(&tile - tiles_.data())]) {
+                painter.fillRect(box, QColor(other_colour));
+                painter.setPen(QColor(folder_line_colour).lighter(135));
+                painter.drawRect(box.adjusted(0, 0, -1, -1));
+                break;
+            }
             painter.fillRect(box, QColor(folder_band_colour));
             painter.setPen(QColor(folder_line_colour));
             painter.drawRect(box.adjusted(0, 0, -1, -1));
