@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "core/cleanup/cleanup.h"
+#include "core/cleanup/empty_trash.h"
+#include "core/system/unique_fd.h"
 #include "test_support.h"
 #include "ui/cleanup_view.h"
 #include "ui/main_window.h"
@@ -203,6 +205,8 @@ private slots:
     void view_rows_and_ticks();
     void removal_refuses_swapped_folder();
     void empty_trash_through_window();
+    void empty_trash_refuses_swap_data();
+    void empty_trash_refuses_swap();
     void classification_cost();
 };
 
@@ -535,6 +539,53 @@ void TestCleanup::empty_trash_through_window()
     QVERIFY(exists_here(root + "/home/keep/me.txt"));
     // Emptied: its row is gone.
     QVERIFY(rows_of(*window.cleanup_view).filter(QStringLiteral("trash |")).isEmpty());
+}
+
+// Emptying reaches the trash folder from the scanned folder and files/ inside it without
+// following a link: a folder on the way, or files/ itself, swapped after the scan for a link
+// leaves everything where it is, the link's target above all.
+void TestCleanup::empty_trash_refuses_swap_data()
+{
+    QTest::addColumn<QString>("swapped");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a folder on the way") << "home/.local"
+                                         << ".local changed since the scan";
+    QTest::newRow("files/") << "home/.local/share/Trash/files"
+                            << "/files: ";
+}
+
+void TestCleanup::empty_trash_refuses_swap()
+{
+    QFETCH(QString, swapped);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    put(root, "home/.local/share/Trash/files/notes.txt", 10);
+    put(root, "home/.local/share/Trash/info/notes.txt.trashinfo", 10);
+    const ScanReport report = scan_with_summary(root);
+    QVERIFY(report.summary);
+    const std::vector<cleanup::Found> found = cleanup::find(*report.summary, fixture_places(root));
+    QCOMPARE(found.size(), std::size_t(1));
+
+    // What the link leads to: a copy of the swapped folder, which must stay whole.
+    const std::string at = root + '/' + swapped.toStdString();
+    QCOMPARE(::rename(at.c_str(), (root + "/elsewhere").c_str()), 0);
+    QCOMPARE(::symlink((root + "/elsewhere").c_str(), at.c_str()), 0);
+    ScannedFolder trash{root, {}, report.summary->route_to(found[0].folder)};
+    clearloft::Examined seen;
+    {
+        const clearloft::UniqueFd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        QCOMPARE(clearloft::examine(folder.get(), "", seen), 0);
+    }
+    trash.identity = seen.identity;
+    const cleanup::Emptied emptied = cleanup::empty_trash(trash);
+    QVERIFY2(QString::fromStdString(emptied.refusal).contains(refusal), emptied.refusal.c_str());
+    QCOMPARE(emptied.removed, std::size_t(0));
+    const std::string kept = swapped.endsWith(QStringLiteral("files"))
+        ? root + "/elsewhere/notes.txt"
+        : root + "/elsewhere/share/Trash/files/notes.txt";
+    QVERIFY(exists_here(kept));
 }
 
 // The classification runs after the walk, over the summary alone: its time on a tree of many
