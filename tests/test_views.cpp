@@ -489,6 +489,38 @@ void TestViews::removal_shrinks_the_child()
     QCOMPARE(results::row_of_path(*window.results_table, tree.root + "/big.iso"), -1);
     QCOMPARE(child_size(window, d1), before - 70 * kib);
     QCOMPARE(rows_of(*table.model()), find_files(tree.root, 10));
+
+    // Rows of three folders at once: each reached along its own way.
+    const std::vector<std::string> three = {tree.file_at(8), tree.file_at(9),
+                                            tree.root + "/README"};
+    table.clearSelection();
+    for (const std::string &path : three)
+        table.selectionModel()->select(table.model()->index(row_of(*table.model(), path), 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    {
+        ModalAnswerer answerer({press(QMessageBox::Yes), press(QMessageBox::Ok)});
+        QTest::keyClick(&table, Qt::Key_Delete, Qt::ShiftModifier);
+        seen = answerer.seen;
+    }
+    QCOMPARE(seen.size(), std::size_t(2));
+    QVERIFY(seen[0].text.startsWith(QStringLiteral("Are you sure you want to delete 3 item(s)?")));
+    QCOMPARE(seen[1].text, QStringLiteral("Successfully deleted 3 item(s)"));
+    for (const std::string &path : three)
+        QVERIFY2(!exists_here(path), path.c_str());
+    QCOMPARE(child_size(window, d1), before - (70 + 80 + 90) * kib);
+    QCOMPARE(rows_of(*table.model()), find_files(tree.root, 10));
+
+    // A direct child moved to the trash from the results table leaves the list with all it held.
+    results::tick_box(*window.results_table, results::row_of_path(*window.results_table, d1))
+        ->click();
+    {
+        ModalAnswerer answerer({press(QMessageBox::Yes), press(QMessageBox::Ok)});
+        window.trash_button->click();
+        seen = answerer.seen;
+    }
+    QCOMPARE(seen.size(), std::size_t(2));
+    QVERIFY(!exists_here(d1));
+    QCOMPARE(rows_of(*table.model()), find_files(tree.root, 10));
 }
 
 // A folder deep in a direct child, as the other views take one: it leaves the summary with all

@@ -299,15 +299,29 @@ void ScanResults::set_protected_items(ProtectedItems items) { protected_items_ =
 
 void ScanResults::remove(const std::unordered_set<std::string> &paths)
 {
-    for (const ScanItem &item : scanned_)
-        if (paths.contains(item.path))
-            report_.deeper -= std::min(report_.deeper, item.all_levels_size - item.size);
+    summary::TreeSummary *const tree = report_.summary.get();
+    bool forgot = false;
+    for (const ScanItem &item : scanned_) {
+        if (!paths.contains(item.path))
+            continue;
+        report_.deeper -= std::min(report_.deeper, item.all_levels_size - item.size);
+        // The views beside the table list nothing of it any more.
+        if (!tree)
+            continue;
+        forgot = true;
+        if (item.type != "folder")
+            tree->forget_file(summary::scanned_folder, item.name);
+        else if (const auto folder = child_named(*tree, summary::scanned_folder, item.name))
+            tree->forget_folder(*folder);
+    }
     std::erase_if(scanned_, [&paths](const ScanItem &item) { return paths.contains(item.path); });
     removed_.insert(paths.begin(), paths.end());
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (paths.contains(items_[i].path))
             ticked_[i] = 0;
     emit rows_removed(paths);
+    if (forgot)
+        emit summary_changed();
 }
 
 void ScanResults::remove_beneath(const std::vector<BeneathItem> &taken)
@@ -317,6 +331,7 @@ void ScanResults::remove_beneath(const std::vector<BeneathItem> &taken)
     for (const BeneathItem &gone : taken) {
         const bool is_folder = gone.item.type == "folder";
         if (gone.route.empty()) {
+            // Also one below the minimum, which the scan did not keep as an item.
             direct.insert(gone.item.path);
             if (!tree)
                 continue;

@@ -115,7 +115,7 @@ public:
     }
 
     // A removal took the items at `paths`: their rows go (rows_removed), and no later filling
-    // or comparison brings them back.
+    // or comparison brings them back. They leave the summary too (summary_changed).
     void remove(const std::unordered_set<std::string> &paths);
     // Whether a removal took the item at `path`.
     bool removed(const std::string &path) const { return removed_.contains(path); }
