@@ -95,7 +95,6 @@ MapView::MapView(const ScanResults &results, const WindowWidgets &widgets, ViewH
     : QWidget(parent), results_(results), widgets_(widgets), hooks_(std::move(hooks))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(false);
     setMinimumSize(120, 80);
     setAccessibleName(tr("Map"));
     connect(&results_, &ScanResults::rows_replaced, this, &MapView::rebuild);
@@ -412,8 +411,9 @@ void MapView::render()
     }
     // The legend: the types that take the most of the map, as many as fit.
     legend_.assign(areas.begin(), areas.end());
-    std::sort(legend_.begin(), legend_.end(),
-              [](const auto &a, const auto &b) { return a.second > b.second; });
+    std::sort(legend_.begin(), legend_.end(), [](const auto &a, const auto &b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
     const QRect strip(0, map_area().bottom() + 1, width(), height() - map_area().height());
     int x = 6;
     const int swatch = metrics.height() - 4;
