@@ -1,7 +1,8 @@
 // clearloft_scan FOLDER: measures every direct child of FOLDER with no threshold and no cap,
 // and prints one line per item, largest first: the size in bytes, a tab, the name's raw bytes.
 // It exists to be timed and to have its figures checked, so it does nothing else; it keeps the
-// running counts and the report the window asks for, so that their cost is timed too.
+// running counts, the report and the summary of the tree the window asks for, so that their cost
+// is timed too.
 
 #include "core/scanner.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char **argv)
     ScanOptions options;
     options.activity = &activity;
     options.report = &report;
+    options.keep_summary = true;
     const auto items = scanner.scan_directory(folder, {}, SIZE_MAX, 0.0, {}, options);
 
     std::string out;

@@ -80,12 +80,12 @@ bool before(const Candidate &a, const Candidate &b)
 
 } // namespace
 
-void TopList::cut(std::size_t keep)
+void TopList::cut()
 {
-    std::nth_element(items_.begin(), items_.begin() + std::ptrdiff_t(keep - 1), items_.end(),
+    std::nth_element(items_.begin(), items_.begin() + std::ptrdiff_t(keep_ - 1), items_.end(),
                      before);
-    items_.resize(keep);
-    floor_ = items_[keep - 1].size;
+    items_.resize(keep_);
+    floor_ = items_[keep_ - 1].size;
     for (const Candidate &item : items_)
         floor_ = std::min(floor_, item.size);
     full_ = true;
@@ -104,7 +104,8 @@ std::uint32_t Builder::Local::add_type(const TypeKey &key, std::uint32_t &entry)
     if (types_.size() - 2 >= max_local_types)
         return other_slot;
     const auto slot = std::uint32_t(types_.size());
-    types_.push_back({key, 0, 0, 0, {}});
+    const auto [shared, list] = owner_.type_number(key);
+    types_.push_back({key, 0, 0, 0, shared, list});
     entry = slot;
     // Kept at most half full, so that a probe ends soon.
     if ((types_.size() - 2) * 2 > table_.size()) {
@@ -124,26 +125,51 @@ std::uint32_t Builder::Local::add_type(const TypeKey &key, std::uint32_t &entry)
     return slot;
 }
 
-void Builder::Local::offer(Candidate candidate, bool every, bool above, bool of_type)
+std::pair<std::uint32_t, SharedList *> Builder::type_number(const TypeKey &key)
 {
-    Type &type = types_[candidate.type];
-    if (every && above && of_type) {
-        every_level_.add(candidate, TreeSummary::max_largest);
-        above_limit_.add(candidate, TreeSummary::max_largest);
-        type.largest.add(std::move(candidate), TreeSummary::files_per_type);
-        return;
+    const std::lock_guard lock(mutex_);
+    std::string name = key.text();
+    // The lists' lock too: take() reads the deque while other types are added.
+    const std::lock_guard lists(lists_mutex_);
+    if (const auto found = type_numbers_.find(name); found != type_numbers_.end())
+        return {found->second, &types_[found->second].largest};
+    if (types_.size() >= max_shared_types)
+        return {other_type, other_list_};
+    const auto number = std::uint32_t(types_.size());
+    types_.emplace_back(name);
+    type_numbers_.emplace(std::move(name), number);
+    return {number, &types_.back().largest};
+}
+
+void Builder::take(std::vector<Pending> &pending)
+{
+    const std::lock_guard lock(lists_mutex_);
+    const auto offer = [](SharedList &shared, Candidate candidate) {
+        // The threshold may have risen since the candidate was met.
+        if (candidate.size < shared.list.threshold())
+            return;
+        shared.list.add(std::move(candidate));
+        // Written only when it changes: every thread reads it for every file.
+        if (const std::uint64_t now = shared.list.threshold();
+            now != shared.threshold.load(std::memory_order_relaxed))
+            shared.threshold.store(now, std::memory_order_relaxed);
+    };
+    for (Pending &item : pending) {
+        if (item.every_level)
+            offer(every_level_, item.candidate);
+        if (item.above_limit)
+            offer(above_limit_, item.candidate);
+        if (item.of_type)
+            offer(types_[item.candidate.type].largest, std::move(item.candidate));
     }
-    if (every)
-        every_level_.add(candidate, TreeSummary::max_largest);
-    if (above)
-        above_limit_.add(candidate, TreeSummary::max_largest);
-    if (of_type)
-        type.largest.add(std::move(candidate), TreeSummary::files_per_type);
+    pending.clear();
 }
 
 Builder::Builder(std::string_view name, std::uint64_t device, std::uint64_t inode)
     : folders_holder_(std::make_unique<FolderTable>()), folders_(*folders_holder_)
 {
+    none_list_ = &types_.emplace_back(std::string()).largest;
+    other_list_ = &types_.emplace_back(std::string()).largest;
     scanner_local_ = &local();
     const FolderIndex root = folders_.add();
     FolderRecord &record = folders_[root];
@@ -215,6 +241,8 @@ bool bigger_type(const TypeTotal &a, const TypeTotal &b)
 std::unique_ptr<TreeSummary> Builder::finish()
 {
     auto parts = std::make_unique<TreeSummary::Parts>();
+    for (auto &local : locals_)
+        take(local->pending_);
     FolderTable &folders = folders_;
     const std::size_t count = folders.size();
 
@@ -242,13 +270,23 @@ std::unique_ptr<TreeSummary> Builder::finish()
     std::map<std::string, Merged> named;
     Merged none{{TypeTotal::Kind::none, {}, 0, 0, 0}, {}};
     Merged other{{TypeTotal::Kind::other, {}, 0, 0, 0}, {}};
-    const auto join = [](Merged &into, Local::Type &type) {
+    const auto join = [](Merged &into, const Local::Type &type) {
         into.total.files += type.files;
         into.total.bytes += type.bytes;
         into.total.disk += type.disk;
-        for (Candidate &candidate : type.largest.items())
-            into.largest.push_back(std::move(candidate));
     };
+    const auto take_list = [](Merged &into, SharedList &shared) {
+        for (Candidate &candidate : shared.list.items())
+            into.largest.push_back(std::move(candidate));
+        shared.list.items().clear();
+    };
+    take_list(none, types_[none_type].largest);
+    take_list(other, types_[other_type].largest);
+    for (auto &[name, number] : type_numbers_) {
+        Merged &into = named[name];
+        into.total.name = name;
+        take_list(into, types_[number].largest);
+    }
     for (auto &local : locals_) {
         join(none, local->types_[Local::none_slot]);
         join(other, local->types_[Local::other_slot]);
@@ -291,6 +329,16 @@ std::unique_ptr<TreeSummary> Builder::finish()
     TreeSummary::Parts &made = *parts;
     const auto records = [&](std::vector<Candidate> &candidates, std::size_t keep,
                              std::vector<FileRecord> &into) {
+        // Paths decide only between equal sizes: only the largest, and those as large as the
+        // smallest of them, need one.
+        if (candidates.size() > keep) {
+            std::nth_element(candidates.begin(), candidates.begin() + std::ptrdiff_t(keep - 1),
+                             candidates.end(), before);
+            const std::uint64_t edge = candidates[keep - 1].size;
+            candidates.erase(std::partition(candidates.begin(), candidates.end(),
+                                            [edge](const Candidate &c) { return c.size >= edge; }),
+                             candidates.end());
+        }
         std::vector<std::pair<std::string, Candidate *>> keyed;
         keyed.reserve(candidates.size());
         for (Candidate &candidate : candidates) {
@@ -340,29 +388,22 @@ std::unique_ptr<TreeSummary> Builder::finish()
         else
             other_index = t;
     }
-    std::vector<Candidate> every, above;
-    for (std::size_t l = 0; l < locals_.size(); ++l) {
-        Local &local = *locals_[l];
-        const auto resolve = [&](Candidate &candidate) {
-            const std::uint32_t slot = candidate.type;
-            if (slot == Local::none_slot) {
+    // A file's type, from its shared list's number.
+    const auto resolve = [&](std::vector<Candidate> &candidates) {
+        for (Candidate &candidate : candidates) {
+            if (candidate.type == none_type) {
                 candidate.type = none_index;
-            } else if (slot == Local::other_slot) {
+            } else if (candidate.type == other_type) {
                 candidate.type = other_index;
             } else {
-                const auto found = type_index.find(local.types_[slot].key.text());
+                const auto found = type_index.find(types_[candidate.type].name);
                 candidate.type = found != type_index.end() ? found->second : other_index;
             }
-        };
-        for (Candidate &candidate : local.every_level_.items()) {
-            resolve(candidate);
-            every.push_back(std::move(candidate));
         }
-        for (Candidate &candidate : local.above_limit_.items()) {
-            resolve(candidate);
-            above.push_back(std::move(candidate));
-        }
-    }
+        return std::move(candidates);
+    };
+    std::vector<Candidate> every = resolve(every_level_.list.items());
+    std::vector<Candidate> above = resolve(above_limit_.list.items());
     records(every, TreeSummary::max_largest, made.largest_every_level);
     records(above, TreeSummary::max_largest, made.largest_above_limit);
     locals_.clear();

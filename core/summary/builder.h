@@ -23,6 +23,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -68,7 +69,8 @@ private:
         return {chunk, std::size_t(index) - first_chunk * ((std::size_t(1) << chunk) - 1)};
     }
     std::array<std::atomic<FolderRecord *>, chunk_count> chunks_{};
-    std::atomic<std::uint32_t> count_{0};
+    // Apart from the chunks, which every thread reads.
+    alignas(64) std::atomic<std::uint32_t> count_{0};
     std::mutex grow_;
 };
 
@@ -97,28 +99,46 @@ struct Candidate {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     FolderIndex folder = scanned_folder;
-    std::uint32_t type = 0; // the Local's type slot until finish()
+    std::uint32_t type = 0; // the builder's type number until finish()
     std::string name;
 };
 
 // The largest of what is offered, `keep` of them, in at most twice as much room.
 class TopList {
 public:
-    bool wants(std::uint64_t size) const { return !full_ || size > floor_; }
-    void add(Candidate candidate, std::size_t keep)
+    explicit TopList(std::size_t keep) : keep_(keep) {}
+    void add(Candidate candidate)
     {
         items_.push_back(std::move(candidate));
-        if (items_.size() >= 2 * keep)
-            cut(keep);
+        if (items_.size() >= 2 * keep_)
+            cut();
     }
+    // What a file must reach to be wanted: 0 until the list is full, then more than the
+    // smallest kept (of equal sizes, the first met are kept).
+    std::uint64_t threshold() const { return full_ ? floor_ + (floor_ < UINT64_MAX) : 0; }
     std::vector<Candidate> &items() { return items_; }
 
 private:
-    void cut(std::size_t keep);
+    void cut();
+    std::size_t keep_;
     std::vector<Candidate> items_;
     std::uint64_t floor_ = 0;
     bool full_ = false;
 };
+
+// A list that every thread offers to, under the builder's lock, and the threshold they read
+// without it, so that a file too small for it costs one comparison.
+struct SharedList {
+    explicit SharedList(std::size_t keep) : list(keep) {}
+    bool wants(std::uint64_t size) const
+    {
+        return size >= threshold.load(std::memory_order_relaxed);
+    }
+    TopList list;
+    alignas(64) std::atomic<std::uint64_t> threshold{0};
+};
+
+struct TypeKey;
 
 class Builder {
 public:
@@ -155,6 +175,10 @@ public:
     // stat gives them), whose space on disk goes to the first folder counting it.
     bool first_name(std::uint64_t device, std::uint64_t inode);
 
+    // The number of the shared list of the largest files of type `key` (other's past the first
+    // few thousand types).
+    std::pair<std::uint32_t, SharedList *> type_number(const TypeKey &key);
+
     // The scanned folder's own regular files, which the scanner measures itself.
     void scanned_file(const char *name, std::uint64_t size, std::uint64_t allocated,
                       std::uint64_t links, std::uint64_t device, std::uint64_t inode);
@@ -189,6 +213,25 @@ private:
     // The scanned folder's own files.
     std::uint64_t own_size_ = 0;
     std::uint64_t own_disk_ = 0;
+    // The lists of the largest files, and of each type, that every thread offers to.
+    struct SharedType {
+        explicit SharedType(std::string type) : name(std::move(type)) {}
+        std::string name;
+        SharedList largest{TreeSummary::files_per_type};
+    };
+    static constexpr std::uint32_t none_type = 0, other_type = 1;
+    // Types with a list of their own; the rest offer theirs to other's.
+    static constexpr std::size_t max_shared_types = 4096;
+    struct Pending;
+    // Takes a thread's candidates into the lists, under lists_mutex_.
+    void take(std::vector<Pending> &pending);
+    std::mutex lists_mutex_;
+    SharedList every_level_{TreeSummary::max_largest};
+    SharedList above_limit_{TreeSummary::max_largest};
+    std::deque<SharedType> types_; // by number: none, other, then the named ones met
+    SharedList *none_list_ = nullptr;
+    SharedList *other_list_ = nullptr;
+    std::unordered_map<std::string, std::uint32_t> type_numbers_; // under mutex_
 };
 
 // The names whose presence a folder's Evidence tells; 0 for any other.
@@ -263,9 +306,24 @@ inline bool type_of(const char *name, std::size_t length, TypeKey &key)
     return true;
 }
 
+// A candidate waiting to join the shared lists: which of them want it.
+struct Builder::Pending {
+    Candidate candidate;
+    bool every_level;
+    bool above_limit;
+    bool of_type;
+};
+
 class Builder::Local {
 public:
-    Local(Builder &owner, std::uint8_t arena) : owner_(owner), arena_(arena) { types_.resize(2); }
+    Local(Builder &owner, std::uint8_t arena) : owner_(owner), arena_(arena)
+    {
+        types_.resize(2);
+        types_[none_slot].shared = none_type;
+        types_[none_slot].list = owner.none_list_;
+        types_[other_slot].shared = other_type;
+        types_[other_slot].list = owner.other_list_;
+    }
 
     // A regular file of the folder `folder`; `deep` when that folder lies at or below the depth
     // limit. Returns its share of space on disk for its folder: all of it, unless it has
@@ -286,15 +344,23 @@ public:
         }
         const std::uint64_t share = links > 1 && !owner_.first_name(device, inode) ? 0 : allocated;
         Type &type = types_[slot];
+        // The shared thresholds, read again every so many files: one a little old only lets
+        // a candidate more through, which take() then turns away.
+        if ((type.files & (refresh_every - 1)) == 0) [[unlikely]]
+            type.threshold = type.list->threshold.load(std::memory_order_relaxed);
+        if ((++files_ & (refresh_every - 1)) == 0) [[unlikely]]
+            refresh();
         ++type.files;
         type.bytes += size;
         type.disk += share;
-        const bool every = every_level_.wants(size);
-        const bool above = !deep && above_limit_.wants(size);
-        const bool of_type = type.largest.wants(size);
+        const bool every = size >= every_level_threshold_;
+        const bool above = !deep && size >= above_limit_threshold_;
+        const bool of_type = size >= type.threshold;
         if (every || above || of_type) [[unlikely]]
-            offer({size, allocated, device, inode, folder, slot, std::string(name, length)}, every,
-                  above, of_type);
+            offer({{size, allocated, device, inode, folder, type.shared, std::string(name, length)},
+                   every,
+                   above,
+                   of_type});
         return share;
     }
 
@@ -306,14 +372,24 @@ private:
     static constexpr std::uint32_t none_slot = 0, other_slot = 1;
     // Types told apart by one thread before the rest join `other`.
     static constexpr std::size_t max_local_types = 2 * TreeSummary::max_types;
+    // Candidates handed to the shared lists together, so that the lock is taken once for many.
+    static constexpr std::size_t pending_batch = 32;
 
     struct Type {
         TypeKey key;
         std::uint64_t files = 0;
         std::uint64_t bytes = 0;
         std::uint64_t disk = 0;
-        TopList largest;
+        std::uint32_t shared = other_type; // its shared list's number
+        SharedList *list = nullptr;        // and that list
+        std::uint64_t threshold = 0;       // that list's, as last read
     };
+    static constexpr std::uint64_t refresh_every = 64;
+    void refresh()
+    {
+        every_level_threshold_ = owner_.every_level_.threshold.load(std::memory_order_relaxed);
+        above_limit_threshold_ = owner_.above_limit_.threshold.load(std::memory_order_relaxed);
+    }
 
     std::uint32_t slot_of(const TypeKey &key)
     {
@@ -332,15 +408,24 @@ private:
         }
     }
     std::uint32_t add_type(const TypeKey &key, std::uint32_t &entry);
-    void offer(Candidate candidate, bool every, bool above, bool of_type);
+    void offer(Pending pending)
+    {
+        pending_.push_back(std::move(pending));
+        if (pending_.size() == pending_batch) {
+            owner_.take(pending_);
+            refresh();
+        }
+    }
 
     Builder &owner_;
     const std::uint8_t arena_;
     NameArena names_;
     std::vector<Type> types_;          // slots: none, other, then the named ones met
     std::vector<std::uint32_t> table_; // open addressing into types_, 0 for free
-    TopList every_level_;
-    TopList above_limit_;
+    std::vector<Pending> pending_;
+    std::uint64_t files_ = 0;
+    std::uint64_t every_level_threshold_ = 0;
+    std::uint64_t above_limit_threshold_ = 0;
 };
 
 } // namespace summary

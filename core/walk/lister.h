@@ -9,6 +9,7 @@
 #include "core/walk/records.h"
 #include "core/walk/walk.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -119,8 +120,8 @@ inline void Lister::keep_folder(summary::FolderIndex parent, Folder &folder, fol
     std::uint64_t device = folder.place.dev;
     if (inode == 0 && !platform::identify_folder(fd, device, inode))
         device = folder.place.dev;
-    folder.record = pool_.options.summary->add_folder(*summary_, parent, name,
-                                                      std::uint16_t(depth + 1), device, inode);
+    folder.record = pool_.options.summary->add_folder(
+        *summary_, parent, name, std::uint16_t(std::min(depth + 1, 0xffff)), device, inode);
 }
 
 template <typename Done>
