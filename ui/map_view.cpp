@@ -224,7 +224,8 @@ void MapView::rebuild()
                     (at == 0 && results_.removed(base + file->name)))
                     continue;
                 add({Entry::Kind::file, base + file->name, file->name, file->size, file->type,
-                     folder, FileIdentity{file->device, file->inode, FileKind::file}, at},
+                     folder, FileIdentity{file->device, file->inode, FileKind::file}, at,
+                     file->disk},
                     file->size);
                 used += file->size;
             }
@@ -682,8 +683,17 @@ void MapView::open_menu(int tile, QPoint global)
                     beneath.item.type = entry.kind == Entry::Kind::folder ? "folder" : "file";
                     beneath.item.size = entry.size;
                     beneath.item.all_levels_size = entry.size;
-                    beneath.item.size_str = FileScanner::format_size(entry.size);
+                    beneath.item.disk.allocated = beneath.item.disk.unshared = entry.disk;
                     beneath.item.identity = entry.identity;
+                    if (tree && entry.kind == Entry::Kind::folder &&
+                        entry.folder < tree->folder_count()) {
+                        // Both sizes, as a row's item has them, whichever the map shows.
+                        const summary::FolderRecord &record = tree->folder(entry.folder);
+                        beneath.item.size = record.size;
+                        beneath.item.all_levels_size = record.all_levels;
+                        beneath.item.disk.allocated = beneath.item.disk.unshared = record.disk;
+                    }
+                    beneath.item.size_str = FileScanner::format_size(beneath.item.size);
                     if (tree && entry.parent != 0) {
                         // The folder holding it, reached from the scanned folder step by step.
                         const summary::FolderIndex holder = entry.kind == Entry::Kind::folder

@@ -71,6 +71,7 @@ private:
         summary::FolderIndex folder = summary::no_folder; // its own, or the one holding it
         FileIdentity identity;
         std::uint32_t parent = treemap::no_node; // the node of the folder holding it
+        std::uint64_t disk = 0;                  // a kept file's space on disk
     };
     static constexpr std::uint32_t no_type = UINT32_MAX;
 
