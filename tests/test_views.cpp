@@ -210,6 +210,7 @@ private slots:
     void removal_shrinks_the_child();
     void folder_beneath_leaves_the_results();
     void reached_by_keyboard();
+    void stopped_scan();
 };
 
 void TestViews::initTestCase()
@@ -565,6 +566,42 @@ void TestViews::folder_beneath_leaves_the_results()
     for (const bool every_level : {false, true})
         for (const summary::FileRecord &file : summary.largest(every_level))
             QVERIFY(!summary.relative_path(file).starts_with("d1/d2/d3/"));
+}
+
+// Stopped at d1's first entry: the views show what the walk had seen by then, and nothing more.
+void TestViews::stopped_scan()
+{
+    Tree tree;
+    QVERIFY(tree.build());
+    test_support::WalkHook hold(
+        test_support::WalkHook::Hold{.at = 1, .depth = 0, .folder = tree.root + "/d1"});
+    MainWindow window;
+    window.show();
+    window.show_largest_files_action->setChecked(true);
+    window.min_size_spinbox->setValue(1);
+    window.selected_path_label->setText(qpath(tree.root));
+    window.scan_button->click();
+    QVERIFY(hold.wait_until_reached());
+    window.stop_button->click();
+    hold.resume();
+    QVERIFY(wait_for_scan_end(window));
+    QVERIFY2(window.status_label->text().startsWith(QStringLiteral("Stopped")),
+             qPrintable(window.status_label->text()));
+    // What the root held beside d1 (at least the children before it in the walk's order), and
+    // nothing of d1.
+    const std::vector<Found> listed = rows_of(*largest(window).model());
+    for (const std::string &name : test_support::listing_order(tree.root)) {
+        if (name == "d1")
+            break;
+        const QByteArray path = QByteArray::fromStdString(tree.root + "/" + name);
+        QVERIFY2(std::any_of(listed.begin(), listed.end(),
+                             [&](const Found &file) { return file.path == path; }),
+                 path.constData());
+    }
+    const std::vector<Found> at_root = find_files(tree.root, 0);
+    for (const Found &file : listed)
+        QVERIFY2(std::find(at_root.begin(), at_root.end(), file) != at_root.end(),
+                 file.path.constData());
 }
 
 int main(int argc, char *argv[])
