@@ -364,6 +364,16 @@ void TestViews::reached_by_keyboard()
         QTest::keyClick(table, Qt::Key_Down);
         QCOMPARE(table->currentIndex().row(), 1);
     }
+    // The row menu from the keyboard, for the current row.
+    QTableView &files = largest(window);
+    window.views_tabs->setCurrentWidget(window.largest_files_view);
+    files.setFocus();
+    QTest::keyClick(&files, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+    menu->close();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void TestViews::removal_refused_data()

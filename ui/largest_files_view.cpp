@@ -1,6 +1,8 @@
 #include "ui/largest_files_view.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -21,24 +23,38 @@
 
 namespace {
 
-// Delete and Shift+Delete while the table has the keyboard: taken before the window's keys of
-// the same name, which act on the main table's rows.
-class DeleteKeys : public QObject {
+// The keys of a row of the table: Delete and Shift+Delete, taken before the window's keys of
+// the same name (which act on the main table's rows); the row menu by Menu or Shift+F10 at the
+// current row, wherever the pointer is.
+class RowKeys : public QObject {
 public:
-    DeleteKeys(QObject *parent, std::function<void(bool to_trash)> remove)
-        : QObject(parent), remove_(std::move(remove))
+    RowKeys(QTableView *table, std::function<void(bool to_trash)> remove)
+        : QObject(table), table_(table), remove_(std::move(remove))
     {
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched != table_)
+            return false;
+        if (event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+            open_menu();
+            return true;
+        }
         if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
+            return false;
         auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (event->type() == QEvent::KeyPress &&
+            (key->key() == Qt::Key_Menu ||
+             (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier))) {
+            open_menu();
+            return true;
+        }
         if (key->key() != Qt::Key_Delete ||
             (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier))
-            return QObject::eventFilter(watched, event);
+            return false;
         event->accept();
         if (event->type() == QEvent::KeyPress)
             remove_(modifiers == Qt::NoModifier);
@@ -46,6 +62,19 @@ public:
     }
 
 private:
+    void open_menu()
+    {
+        const QModelIndex current = table_->currentIndex();
+        if (!current.isValid())
+            return;
+        emit table_->customContextMenuRequested(table_->visualRect(current).center());
+        // Opened by a key, a menu starts at its first item, which a screen reader then reads.
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            menu && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().constFirst());
+    }
+
+    QTableView *table_;
     std::function<void(bool)> remove_;
 };
 
@@ -153,8 +182,8 @@ LargestFilesView::LargestFilesView(const ScanResults &results, const WindowWidge
     largest_files_table->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(largest_files_table, 1);
 
-    largest_files_table->installEventFilter(new DeleteKeys(
-        largest_files_table, [this](bool to_trash) { remove_highlighted(to_trash); }));
+    largest_files_table->installEventFilter(
+        new RowKeys(largest_files_table, [this](bool to_trash) { remove_highlighted(to_trash); }));
     connect(largest_files_table, &QTableView::customContextMenuRequested, this,
             &LargestFilesView::show_row_menu);
     connect(all_types_button, &QPushButton::clicked, this, [this] {
