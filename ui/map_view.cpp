@@ -599,10 +599,8 @@ void MapView::outline(int tile, bool row)
         setAccessibleName(tr("Map"));
         setAccessibleDescription({});
     }
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
-    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
+    // The setters above tell of the new name and description; focus moved to the tile is said
+    // again as focus, as a list's current item is.
     if (hasFocus()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
