@@ -51,6 +51,13 @@ struct Found {
     bool operator==(const Found &) const = default;
 };
 
+bool write_data(const std::string &path, std::uint64_t size)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::WriteOnly) &&
+        file.write(QByteArray(qsizetype(size), 'x')) == qsizetype(size);
+}
+
 // root/ big.iso (5 MiB), README (300 B), caf\xE9.dat (a name that is not UTF-8), d1/bulk.bin
 // (2 MiB, so that d1 is a row of the table), then a chain d1/d2/.../d15 with one file at each
 // depth, two of equal size, one with a second name (a hard link) one level down; outside/ holds the
@@ -93,7 +100,9 @@ struct Tree {
                 return false;
             // Depths 4 and 5 equal: their order is the paths'.
             const std::uint64_t size = depth == 5 ? 4 * 10 * kib : depth * 10 * kib;
-            if (!make_sparse_file(file_at(depth), size) ||
+            // The file with two names holds data: what removing it frees is not nothing.
+            if (!(depth == 2 ? write_data(file_at(depth), size)
+                             : make_sparse_file(file_at(depth), size)) ||
                 !make_sparse_file(chain(depth, outside) + "/f" + std::to_string(depth) + ".bin",
                                   size))
                 return false;
@@ -211,6 +220,7 @@ private slots:
     void folder_beneath_leaves_the_results();
     void reached_by_keyboard();
     void stopped_scan();
+    void question_frees_a_linked_file_once();
 };
 
 void TestViews::initTestCase()
@@ -612,6 +622,34 @@ void TestViews::stopped_scan()
     for (const Found &file : listed)
         QVERIFY2(std::find(at_root.begin(), at_root.end(), file) != at_root.end(),
                  file.path.constData());
+}
+
+// A file with two names frees its space only when both go: the question says so.
+void TestViews::question_frees_a_linked_file_once()
+{
+    Tree tree;
+    QVERIFY(tree.build());
+    MainWindow window;
+    window.show();
+    QVERIFY(scan_with_views(window, tree));
+    const std::string second = tree.chain(3, tree.root) + "/second-name.bin";
+    struct stat st {};
+    QVERIFY(::stat(second.c_str(), &st) == 0 && st.st_blocks > 0);
+    QTableView &table = largest(window);
+    const auto frees_said = [&](const std::vector<std::string> &paths) {
+        table.clearSelection();
+        for (const std::string &path : paths)
+            table.selectionModel()->select(table.model()->index(row_of(*table.model(), path), 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        ModalAnswerer answerer({press(QMessageBox::No)});
+        QTest::keyClick(&table, Qt::Key_Delete);
+        return answerer.seen.size() == 1 ? answerer.seen[0].informative.section('\n', -1)
+                                         : QString();
+    };
+    QCOMPARE(frees_said({second}), MainWindow::frees_sentence(0, true));
+    QCOMPARE(frees_said({second, tree.file_at(2)}),
+             MainWindow::frees_sentence(std::uint64_t(st.st_blocks) * 512, true));
+    QVERIFY(exists_here(second) && exists_here(tree.file_at(2)));
 }
 
 int main(int argc, char *argv[])

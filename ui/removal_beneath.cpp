@@ -82,8 +82,10 @@ std::uint64_t RemovalFlow::frees_beneath(const std::vector<BeneathItem> &items) 
         const auto child = children.find(prefix + beneath.route.front().name);
         if (child == children.end())
             continue;
+        // By inode alone: the walk writes a device number otherwise than a file's identity
+        // does, and one child's few files with several names differ in their inodes.
         for (const LinkedFile &linked : child->second->disk.linked)
-            if (linked.device == item.identity.device && linked.inode == item.identity.inode)
+            if (linked.inode == item.identity.inode)
                 names.links = linked.links;
     }
     for (const auto &[identity, names] : files)

@@ -59,8 +59,9 @@ void take_from(ScanItem &child, const summary::FolderRecord &before,
     child.size_str = FileScanner::format_size(child.size);
     const auto linked = std::find_if(
         child.disk.linked.begin(), child.disk.linked.end(), [&gone](const LinkedFile &file) {
-            return gone.type == "file" && file.device == gone.identity.device &&
-                file.inode == gone.identity.inode;
+            // By inode alone, as the removal's question finds it: the walk writes a device
+            // number otherwise than a file's identity does.
+            return gone.type == "file" && file.inode == gone.identity.inode;
         });
     if (linked != child.disk.linked.end()) {
         // Its space stays while another of its names does.
