@@ -97,7 +97,7 @@ FileTypesView::FileTypesView(const ScanResults &results, const WindowWidgets &, 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     model_ = new FileTypesModel(this);
-    file_types_table = new QTableView;
+    file_types_table = new QTableView(this);
     file_types_table->setObjectName(QStringLiteral("file_types_table"));
     file_types_table->setAccessibleName(tr("File types"));
     file_types_table->setAccessibleDescription(

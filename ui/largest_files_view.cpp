@@ -150,10 +150,10 @@ LargestFilesView::LargestFilesView(const ScanResults &results, const WindowWidge
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     auto *notice_row = new QHBoxLayout;
-    type_notice_label = new QLabel;
+    type_notice_label = new QLabel(this);
     type_notice_label->setObjectName(QStringLiteral("type_notice_label"));
     type_notice_label->setTextFormat(Qt::PlainText);
-    all_types_button = new QPushButton(tr("All types"));
+    all_types_button = new QPushButton(tr("All types"), this);
     all_types_button->setObjectName(QStringLiteral("all_types_button"));
     all_types_button->setToolTip(tr("List the largest files of every type again"));
     notice_row->addWidget(type_notice_label, 1);
@@ -163,7 +163,7 @@ LargestFilesView::LargestFilesView(const ScanResults &results, const WindowWidge
     all_types_button->setVisible(false);
 
     model_ = new LargestFilesModel(this);
-    largest_files_table = new QTableView;
+    largest_files_table = new QTableView(this);
     largest_files_table->setObjectName(QStringLiteral("largest_files_table"));
     largest_files_table->setAccessibleName(tr("Largest files"));
     largest_files_table->setModel(model_);
