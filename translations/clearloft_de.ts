@@ -2,6 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CleanupView</name>
+    <message>
+        <source>installed packages (npm)</source>
+        <translation>installierte Pakete (npm)</translation>
+    </message>
+    <message>
+        <source>npm, yarn or pnpm install</source>
+        <translation>npm, yarn oder pnpm install</translation>
+    </message>
+    <message>
+        <source>build output (Cargo)</source>
+        <translation>Build-Ausgabe (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo build</source>
+        <translation>cargo build</translation>
+    </message>
+    <message>
+        <source>build folder (CMake)</source>
+        <translation>Build-Ordner (CMake)</translation>
+    </message>
+    <message>
+        <source>cmake</source>
+        <translation>cmake</translation>
+    </message>
+    <message>
+        <source>bytecode cache (Python)</source>
+        <translation>Bytecode-Cache (Python)</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>build output (Gradle)</source>
+        <translation>Build-Ausgabe (Gradle)</translation>
+    </message>
+    <message>
+        <source>gradle</source>
+        <translation>gradle</translation>
+    </message>
+    <message>
+        <source>test environments (tox)</source>
+        <translation>Testumgebungen (tox)</translation>
+    </message>
+    <message>
+        <source>tox</source>
+        <translation>tox</translation>
+    </message>
+    <message>
+        <source>test environments (nox)</source>
+        <translation>Testumgebungen (nox)</translation>
+    </message>
+    <message>
+        <source>nox</source>
+        <translation>nox</translation>
+    </message>
+    <message>
+        <source>virtual environment (Python)</source>
+        <translation>virtuelle Umgebung (Python)</translation>
+    </message>
+    <message>
+        <source>python -m venv (review first: packages must be installed again)</source>
+        <translation>python -m venv (erst prüfen: Pakete müssen neu installiert werden)</translation>
+    </message>
+    <message>
+        <source>python -m venv makes it again (review first: packages must be installed again)</source>
+        <translation>python -m venv erstellt ihn neu (erst prüfen: Pakete müssen neu installiert werden)</translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>the programs that use it</source>
+        <translation>die Programme, die ihn nutzen</translation>
+    </message>
+    <message>
+        <source>the programs that use it make it again</source>
+        <translation>die Programme, die ihn nutzen, erstellen ihn neu</translation>
+    </message>
+    <message>
+        <source>package cache (npm)</source>
+        <translation>Paket-Cache (npm)</translation>
+    </message>
+    <message>
+        <source>npm</source>
+        <translation>npm</translation>
+    </message>
+    <message>
+        <source>package cache (Cargo)</source>
+        <translation>Paket-Cache (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo</source>
+        <translation>cargo</translation>
+    </message>
+    <message>
+        <source>package cache (pip)</source>
+        <translation>Paket-Cache (pip)</translation>
+    </message>
+    <message>
+        <source>pip</source>
+        <translation>pip</translation>
+    </message>
+    <message>
+        <source>package cache (Gradle)</source>
+        <translation>Paket-Cache (Gradle)</translation>
+    </message>
+    <message>
+        <source>trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the trash deletes it for good</source>
+        <translation>nichts: Leeren des Papierkorbs löscht ihn endgültig</translation>
+    </message>
+    <message>
+        <source>emptying the trash deletes what it holds for good</source>
+        <translation>Leeren des Papierkorbs löscht seinen Inhalt endgültig</translation>
+    </message>
+    <message>
+        <source>package cache (apt)</source>
+        <translation>Paket-Cache (apt)</translation>
+    </message>
+    <message>
+        <source>apt, which downloads them again</source>
+        <translation>apt, das sie neu herunterlädt</translation>
+    </message>
+    <message>
+        <source>apt downloads its .deb files again</source>
+        <translation>apt lädt seine .deb-Dateien neu herunter</translation>
+    </message>
+    <message>
+        <source>%1 makes it again</source>
+        <translation>%1 erstellt ihn neu</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Found by %1 beside it</source>
+        <translation>Erkannt an %1 daneben</translation>
+    </message>
+    <message>
+        <source>Found by %1 inside it</source>
+        <translation>Erkannt an %1 darin</translation>
+    </message>
+    <message>
+        <source>Found by its place</source>
+        <translation>Erkannt an seinem Ort</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the trash (Delete)</source>
+        <translation>Die markierten Ordner in den Papierkorb verschieben (Entf)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked trash (Shift+Delete)</source>
+        <translation>Die markierten Ordner endgültig löschen und einen markierten Papierkorb leeren (Umschalt+Entf)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Size on Disk</source>
+        <translation>Größe auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>Made Again By</source>
+        <translation>Neu erstellt von</translation>
+    </message>
+    <message>
+        <source>Scan a folder to see what is safe to clear in it.</source>
+        <translation>Einen Ordner scannen, um zu sehen, was darin gefahrlos geleert werden kann.</translation>
+    </message>
+    <message>
+        <source>Nothing found that a tool makes again.</source>
+        <translation>Nichts gefunden, was ein Werkzeug neu erstellt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) found. Tick those to clear.</source>
+        <translation><numerusform>%n Ordner gefunden. Markieren Sie den zu leerenden.</numerusform><numerusform>%n Ordner gefunden. Markieren Sie die zu leerenden.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
+        <translation><numerusform>Leeren von %n markiertem Ordner gibt %1 auf dem Datenträger frei.</numerusform><numerusform>Leeren der %n markierten Ordner gibt %1 auf dem Datenträger frei.</numerusform></translation>
+    </message>
+    <message>
+        <source>Tick All of This Kind</source>
+        <translation>Alle dieser Art markieren</translation>
+    </message>
+    <message>
+        <source>Untick All of This Kind</source>
+        <translation>Alle dieser Art abwählen</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>In der Dateiverwaltung zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypesView</name>
+    <message>
+        <source>no extension</source>
+        <translation>keine Endung</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>andere Typen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Dateitypen</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Dateitypen</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click lists the largest files of the type</source>
+        <translation>Eingabe oder ein Doppelklick listet die größten Dateien des Typs auf</translation>
+    </message>
+    <message>
+        <source>Double-click a type to list its largest files</source>
+        <translation>Doppelklicken Sie auf einen Typ, um seine größten Dateien aufzulisten</translation>
+    </message>
+</context>
+<context>
+    <name>LargestFilesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Größte Dateien</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Alle Typen</translation>
+    </message>
+    <message>
+        <source>List the largest files of every type again</source>
+        <translation>Wieder die größten Dateien aller Typen auflisten</translation>
+    </message>
+    <message>
+        <source>Largest files</source>
+        <translation>Größte Dateien</translation>
+    </message>
+    <message>
+        <source>Only %1 files are listed.</source>
+        <translation>Nur %1-Dateien werden aufgelistet.</translation>
+    </message>
+    <message>
+        <source>Only files without an extension are listed.</source>
+        <translation>Nur Dateien ohne Endung werden aufgelistet.</translation>
+    </message>
+    <message>
+        <source>Only files of other types are listed.</source>
+        <translation>Nur Dateien anderer Typen werden aufgelistet.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSpinner</name>
     <message>
         <source>Scanning</source>
@@ -210,6 +511,89 @@
     <message>
         <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
         <translation>Der Platz (%1) wird frei, sobald der Papierkorb geleert wird.</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Größte Dateien</translation>
+    </message>
+    <message>
+        <source>Show or hide the largest files at any depth (%1)</source>
+        <translation>Die größten Dateien in jeder Tiefe zeigen oder ausblenden (%1)</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Dateitypen</translation>
+    </message>
+    <message>
+        <source>Show or hide what each type of file takes (%1)</source>
+        <translation>Zeigen oder ausblenden, wie viel jeder Dateityp belegt (%1)</translation>
+    </message>
+    <message>
+        <source>Safe to Clear</source>
+        <translation>Sicher zu leeren</translation>
+    </message>
+    <message>
+        <source>Show or hide the folders that tools make again, such as caches and build output (%1)</source>
+        <translation>Ordner zeigen oder ausblenden, die Programme neu erzeugen, etwa Caches und Build-Ausgaben (%1)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Show or hide a map of the folder, each tile as large as what it holds (%1)</source>
+        <translation>Eine Karte des Ordners zeigen oder ausblenden, jede Kachel so groß wie ihr Inhalt (%1)</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Ansichten</translation>
+    </message>
+    <message>
+        <source>Show or hide the views beside the results</source>
+        <translation>Die Ansichten neben den Ergebnissen zeigen oder ausblenden</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>unbekannter Typ</translation>
+    </message>
+    <message>
+        <source>no extension</source>
+        <translation>keine Endung</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>andere Typen</translation>
+    </message>
+    <message>
+        <source>Nothing to draw</source>
+        <translation>Nichts darzustellen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File of type %1</source>
+        <translation>Datei vom Typ %1</translation>
+    </message>
+    <message>
+        <source>Other files, each too small to show</source>
+        <translation>Weitere Dateien, jede zu klein zum Darstellen</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1 % von %2</translation>
+    </message>
+    <message>
+        <source>%1, %2% of %3</source>
+        <translation>%1, %2 % von %3</translation>
     </message>
 </context>
 <context>
@@ -568,6 +952,38 @@ Sie können sie wiederherstellen, bis der Papierkorb geleert wird.</numerusform>
             <numerusform>%n Elemente konnten nicht in den Papierkorb verschoben werden.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Empty the Trash</source>
+        <translation>Papierkorb leeren</translation>
+    </message>
+    <message>
+        <source>Delete everything in the trash for good?
+
+This action cannot be undone.</source>
+        <translation>Alles im Papierkorb endgültig löschen?
+
+Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash</source>
+        <translation>Papierkorb wird geleert</translation>
+    </message>
+    <message>
+        <source>Emptying the trash...</source>
+        <translation>Papierkorb wird geleert...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the trash after deleting %n item(s).</source>
+        <translation><numerusform>Leeren des Papierkorbs nach %n gelöschtem Element angehalten.</numerusform><numerusform>Leeren des Papierkorbs nach %n gelöschten Elementen angehalten.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the trash: deleted %n item(s).</source>
+        <translation><numerusform>Papierkorb geleert: %n Element gelöscht.</numerusform><numerusform>Papierkorb geleert: %n Elemente gelöscht.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the trash.</source>
+        <translation>Der Papierkorb konnte nicht geleert werden.</translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -839,7 +1255,7 @@ Dateien aller Ebenen: %2
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row's menu</source>
         <translation>Pfeiltasten wechseln die Zeile, Leertaste hakt eine Zeile an, Eingabe öffnet einen Ordner, %1 oder %2 öffnet das Menü der Zeile</translation>
     </message>
     <message>

@@ -2,6 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CleanupView</name>
+    <message>
+        <source>installed packages (npm)</source>
+        <translation>paquetes instalados (npm)</translation>
+    </message>
+    <message>
+        <source>npm, yarn or pnpm install</source>
+        <translation>npm, yarn o pnpm install</translation>
+    </message>
+    <message>
+        <source>build output (Cargo)</source>
+        <translation>salida de compilación (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo build</source>
+        <translation>cargo build</translation>
+    </message>
+    <message>
+        <source>build folder (CMake)</source>
+        <translation>carpeta de compilación (CMake)</translation>
+    </message>
+    <message>
+        <source>cmake</source>
+        <translation>cmake</translation>
+    </message>
+    <message>
+        <source>bytecode cache (Python)</source>
+        <translation>caché de bytecode (Python)</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>build output (Gradle)</source>
+        <translation>salida de compilación (Gradle)</translation>
+    </message>
+    <message>
+        <source>gradle</source>
+        <translation>gradle</translation>
+    </message>
+    <message>
+        <source>test environments (tox)</source>
+        <translation>entornos de prueba (tox)</translation>
+    </message>
+    <message>
+        <source>tox</source>
+        <translation>tox</translation>
+    </message>
+    <message>
+        <source>test environments (nox)</source>
+        <translation>entornos de prueba (nox)</translation>
+    </message>
+    <message>
+        <source>nox</source>
+        <translation>nox</translation>
+    </message>
+    <message>
+        <source>virtual environment (Python)</source>
+        <translation>entorno virtual (Python)</translation>
+    </message>
+    <message>
+        <source>python -m venv (review first: packages must be installed again)</source>
+        <translation>python -m venv (revísalo antes: habrá que reinstalar los paquetes)</translation>
+    </message>
+    <message>
+        <source>python -m venv makes it again (review first: packages must be installed again)</source>
+        <translation>python -m venv lo vuelve a crear (revísalo antes: habrá que reinstalar los paquetes)</translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation>caché</translation>
+    </message>
+    <message>
+        <source>the programs that use it</source>
+        <translation>los programas que la usan</translation>
+    </message>
+    <message>
+        <source>the programs that use it make it again</source>
+        <translation>los programas que la usan la vuelven a crear</translation>
+    </message>
+    <message>
+        <source>package cache (npm)</source>
+        <translation>caché de paquetes (npm)</translation>
+    </message>
+    <message>
+        <source>npm</source>
+        <translation>npm</translation>
+    </message>
+    <message>
+        <source>package cache (Cargo)</source>
+        <translation>caché de paquetes (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo</source>
+        <translation>cargo</translation>
+    </message>
+    <message>
+        <source>package cache (pip)</source>
+        <translation>caché de paquetes (pip)</translation>
+    </message>
+    <message>
+        <source>pip</source>
+        <translation>pip</translation>
+    </message>
+    <message>
+        <source>package cache (Gradle)</source>
+        <translation>caché de paquetes (Gradle)</translation>
+    </message>
+    <message>
+        <source>trash</source>
+        <translation>papelera</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the trash deletes it for good</source>
+        <translation>nada: vaciar la papelera la elimina para siempre</translation>
+    </message>
+    <message>
+        <source>emptying the trash deletes what it holds for good</source>
+        <translation>vaciar la papelera elimina su contenido para siempre</translation>
+    </message>
+    <message>
+        <source>package cache (apt)</source>
+        <translation>caché de paquetes (apt)</translation>
+    </message>
+    <message>
+        <source>apt, which downloads them again</source>
+        <translation>apt, que los vuelve a descargar</translation>
+    </message>
+    <message>
+        <source>apt downloads its .deb files again</source>
+        <translation>apt vuelve a descargar sus archivos .deb</translation>
+    </message>
+    <message>
+        <source>%1 makes it again</source>
+        <translation>%1 lo vuelve a crear</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Found by %1 beside it</source>
+        <translation>Reconocido por %1 a su lado</translation>
+    </message>
+    <message>
+        <source>Found by %1 inside it</source>
+        <translation>Reconocido por %1 en su interior</translation>
+    </message>
+    <message>
+        <source>Found by its place</source>
+        <translation>Reconocido por su ubicación</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover a la papelera</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the trash (Delete)</source>
+        <translation>Mover las carpetas marcadas a la papelera (Supr)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked trash (Shift+Delete)</source>
+        <translation>Eliminar para siempre las carpetas marcadas y vaciar una papelera marcada (Mayús+Supr)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Size on Disk</source>
+        <translation>Tamaño en disco</translation>
+    </message>
+    <message>
+        <source>Made Again By</source>
+        <translation>Lo recrea</translation>
+    </message>
+    <message>
+        <source>Scan a folder to see what is safe to clear in it.</source>
+        <translation>Analiza una carpeta para ver qué se puede vaciar sin riesgo.</translation>
+    </message>
+    <message>
+        <source>Nothing found that a tool makes again.</source>
+        <translation>No se encontró nada que una herramienta vuelva a crear.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) found. Tick those to clear.</source>
+        <translation><numerusform>%n carpeta encontrada. Marca las que quieras vaciar.</numerusform><numerusform>%n carpetas encontradas. Marca las que quieras vaciar.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
+        <translation><numerusform>Vaciar %n carpeta marcada libera %1 en disco.</numerusform><numerusform>Vaciar las %n carpetas marcadas libera %1 en disco.</numerusform></translation>
+    </message>
+    <message>
+        <source>Tick All of This Kind</source>
+        <translation>Marcar todos de este tipo</translation>
+    </message>
+    <message>
+        <source>Untick All of This Kind</source>
+        <translation>Desmarcar todos de este tipo</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypesView</name>
+    <message>
+        <source>no extension</source>
+        <translation>sin extensión</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>otros tipos</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Tipos de archivo</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Tipos de archivo</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click lists the largest files of the type</source>
+        <translation>Intro o un doble clic lista los archivos más grandes del tipo</translation>
+    </message>
+    <message>
+        <source>Double-click a type to list its largest files</source>
+        <translation>Haga doble clic en un tipo para listar sus archivos más grandes</translation>
+    </message>
+</context>
+<context>
+    <name>LargestFilesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Archivos más grandes</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>List the largest files of every type again</source>
+        <translation>Volver a listar los archivos más grandes de todos los tipos</translation>
+    </message>
+    <message>
+        <source>Largest files</source>
+        <translation>Archivos más grandes</translation>
+    </message>
+    <message>
+        <source>Only %1 files are listed.</source>
+        <translation>Solo se listan los archivos %1.</translation>
+    </message>
+    <message>
+        <source>Only files without an extension are listed.</source>
+        <translation>Solo se listan los archivos sin extensión.</translation>
+    </message>
+    <message>
+        <source>Only files of other types are listed.</source>
+        <translation>Solo se listan los archivos de otros tipos.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSpinner</name>
     <message>
         <source>Scanning</source>
@@ -210,6 +511,89 @@
     <message>
         <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
         <translation>El espacio (%1) se libera al vaciar la Papelera de reciclaje.</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Archivos más grandes</translation>
+    </message>
+    <message>
+        <source>Show or hide the largest files at any depth (%1)</source>
+        <translation>Mostrar u ocultar los archivos más grandes a cualquier profundidad (%1)</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Tipos de archivo</translation>
+    </message>
+    <message>
+        <source>Show or hide what each type of file takes (%1)</source>
+        <translation>Mostrar u ocultar cuánto ocupa cada tipo de archivo (%1)</translation>
+    </message>
+    <message>
+        <source>Safe to Clear</source>
+        <translation>Seguro de limpiar</translation>
+    </message>
+    <message>
+        <source>Show or hide the folders that tools make again, such as caches and build output (%1)</source>
+        <translation>Mostrar u ocultar las carpetas que las herramientas vuelven a crear, como cachés y resultados de compilación (%1)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Show or hide a map of the folder, each tile as large as what it holds (%1)</source>
+        <translation>Mostrar u ocultar un mapa de la carpeta, cada bloque tan grande como su contenido (%1)</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Vistas</translation>
+    </message>
+    <message>
+        <source>Show or hide the views beside the results</source>
+        <translation>Mostrar u ocultar las vistas junto a los resultados</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>tipo desconocido</translation>
+    </message>
+    <message>
+        <source>no extension</source>
+        <translation>sin extensión</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>otros tipos</translation>
+    </message>
+    <message>
+        <source>Nothing to draw</source>
+        <translation>Nada que mostrar</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File of type %1</source>
+        <translation>Archivo de tipo %1</translation>
+    </message>
+    <message>
+        <source>Other files, each too small to show</source>
+        <translation>Otros archivos, cada uno demasiado pequeño para mostrarlo</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1 % de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2% of %3</source>
+        <translation>%1, %2 % de %3</translation>
     </message>
 </context>
 <context>
@@ -568,6 +952,38 @@ Podrá restaurarlos mientras no se vacíe la Papelera de reciclaje.</numerusform
             <numerusform>No se pudieron mover %n elementos a la Papelera de reciclaje.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Empty the Trash</source>
+        <translation>Vaciar la papelera</translation>
+    </message>
+    <message>
+        <source>Delete everything in the trash for good?
+
+This action cannot be undone.</source>
+        <translation>¿Eliminar para siempre todo lo que hay en la papelera?
+
+Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash</source>
+        <translation>Vaciando la papelera</translation>
+    </message>
+    <message>
+        <source>Emptying the trash...</source>
+        <translation>Vaciando la papelera...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the trash after deleting %n item(s).</source>
+        <translation><numerusform>Se detuvo el vaciado de la papelera tras eliminar %n elemento.</numerusform><numerusform>Se detuvo el vaciado de la papelera tras eliminar %n elementos.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the trash: deleted %n item(s).</source>
+        <translation><numerusform>Papelera vaciada: %n elemento eliminado.</numerusform><numerusform>Papelera vaciada: %n elementos eliminados.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the trash.</source>
+        <translation>No se pudo vaciar la papelera.</translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -839,7 +1255,7 @@ Archivos en todos los niveles: %2
         <translation>Resultados</translation>
     </message>
     <message>
-        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row's menu</source>
         <translation>Las flechas cambian de fila, Espacio marca una fila, Intro abre una carpeta, %1 o %2 abre el menú de la fila</translation>
     </message>
     <message>

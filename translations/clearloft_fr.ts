@@ -2,6 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CleanupView</name>
+    <message>
+        <source>installed packages (npm)</source>
+        <translation>paquets installés (npm)</translation>
+    </message>
+    <message>
+        <source>npm, yarn or pnpm install</source>
+        <translation>npm, yarn ou pnpm install</translation>
+    </message>
+    <message>
+        <source>build output (Cargo)</source>
+        <translation>sortie de compilation (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo build</source>
+        <translation>cargo build</translation>
+    </message>
+    <message>
+        <source>build folder (CMake)</source>
+        <translation>dossier de compilation (CMake)</translation>
+    </message>
+    <message>
+        <source>cmake</source>
+        <translation>cmake</translation>
+    </message>
+    <message>
+        <source>bytecode cache (Python)</source>
+        <translation>cache de bytecode (Python)</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>build output (Gradle)</source>
+        <translation>sortie de compilation (Gradle)</translation>
+    </message>
+    <message>
+        <source>gradle</source>
+        <translation>gradle</translation>
+    </message>
+    <message>
+        <source>test environments (tox)</source>
+        <translation>environnements de test (tox)</translation>
+    </message>
+    <message>
+        <source>tox</source>
+        <translation>tox</translation>
+    </message>
+    <message>
+        <source>test environments (nox)</source>
+        <translation>environnements de test (nox)</translation>
+    </message>
+    <message>
+        <source>nox</source>
+        <translation>nox</translation>
+    </message>
+    <message>
+        <source>virtual environment (Python)</source>
+        <translation>environnement virtuel (Python)</translation>
+    </message>
+    <message>
+        <source>python -m venv (review first: packages must be installed again)</source>
+        <translation>python -m venv (à vérifier d’abord : les paquets devront être réinstallés)</translation>
+    </message>
+    <message>
+        <source>python -m venv makes it again (review first: packages must be installed again)</source>
+        <translation>python -m venv le recrée (à vérifier d’abord : les paquets devront être réinstallés)</translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation>cache</translation>
+    </message>
+    <message>
+        <source>the programs that use it</source>
+        <translation>les programmes qui l’utilisent</translation>
+    </message>
+    <message>
+        <source>the programs that use it make it again</source>
+        <translation>les programmes qui l’utilisent le recréent</translation>
+    </message>
+    <message>
+        <source>package cache (npm)</source>
+        <translation>cache de paquets (npm)</translation>
+    </message>
+    <message>
+        <source>npm</source>
+        <translation>npm</translation>
+    </message>
+    <message>
+        <source>package cache (Cargo)</source>
+        <translation>cache de paquets (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo</source>
+        <translation>cargo</translation>
+    </message>
+    <message>
+        <source>package cache (pip)</source>
+        <translation>cache de paquets (pip)</translation>
+    </message>
+    <message>
+        <source>pip</source>
+        <translation>pip</translation>
+    </message>
+    <message>
+        <source>package cache (Gradle)</source>
+        <translation>cache de paquets (Gradle)</translation>
+    </message>
+    <message>
+        <source>trash</source>
+        <translation>corbeille</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the trash deletes it for good</source>
+        <translation>rien : vider la corbeille la supprime définitivement</translation>
+    </message>
+    <message>
+        <source>emptying the trash deletes what it holds for good</source>
+        <translation>vider la corbeille supprime définitivement son contenu</translation>
+    </message>
+    <message>
+        <source>package cache (apt)</source>
+        <translation>cache de paquets (apt)</translation>
+    </message>
+    <message>
+        <source>apt, which downloads them again</source>
+        <translation>apt, qui les télécharge à nouveau</translation>
+    </message>
+    <message>
+        <source>apt downloads its .deb files again</source>
+        <translation>apt télécharge à nouveau ses fichiers .deb</translation>
+    </message>
+    <message>
+        <source>%1 makes it again</source>
+        <translation>%1 le recrée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Found by %1 beside it</source>
+        <translation>Reconnu par %1 à côté</translation>
+    </message>
+    <message>
+        <source>Found by %1 inside it</source>
+        <translation>Reconnu par %1 à l’intérieur</translation>
+    </message>
+    <message>
+        <source>Found by its place</source>
+        <translation>Reconnu par son emplacement</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the trash (Delete)</source>
+        <translation>Mettre les dossiers cochés à la corbeille (Suppr)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked trash (Shift+Delete)</source>
+        <translation>Supprimer définitivement les dossiers cochés et vider une corbeille cochée (Maj+Suppr)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Size on Disk</source>
+        <translation>Taille sur le disque</translation>
+    </message>
+    <message>
+        <source>Made Again By</source>
+        <translation>Recréé par</translation>
+    </message>
+    <message>
+        <source>Scan a folder to see what is safe to clear in it.</source>
+        <translation>Analysez un dossier pour voir ce qui peut y être vidé sans risque.</translation>
+    </message>
+    <message>
+        <source>Nothing found that a tool makes again.</source>
+        <translation>Rien trouvé qu’un outil recrée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) found. Tick those to clear.</source>
+        <translation><numerusform>%n dossier trouvé. Cochez ceux à vider.</numerusform><numerusform>%n dossiers trouvés. Cochez ceux à vider.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
+        <translation><numerusform>Vider %n dossier coché libère %1 sur le disque.</numerusform><numerusform>Vider les %n dossiers cochés libère %1 sur le disque.</numerusform></translation>
+    </message>
+    <message>
+        <source>Tick All of This Kind</source>
+        <translation>Cocher tous ceux de ce type</translation>
+    </message>
+    <message>
+        <source>Untick All of This Kind</source>
+        <translation>Décocher tous ceux de ce type</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypesView</name>
+    <message>
+        <source>no extension</source>
+        <translation>sans extension</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>autres types</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Types de fichiers</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Types de fichiers</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click lists the largest files of the type</source>
+        <translation>Entrée ou un double-clic liste les plus gros fichiers du type</translation>
+    </message>
+    <message>
+        <source>Double-click a type to list its largest files</source>
+        <translation>Double-cliquez sur un type pour lister ses plus gros fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>LargestFilesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Plus gros fichiers</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>List the largest files of every type again</source>
+        <translation>Lister à nouveau les plus gros fichiers de tous les types</translation>
+    </message>
+    <message>
+        <source>Largest files</source>
+        <translation>Plus gros fichiers</translation>
+    </message>
+    <message>
+        <source>Only %1 files are listed.</source>
+        <translation>Seuls les fichiers %1 sont listés.</translation>
+    </message>
+    <message>
+        <source>Only files without an extension are listed.</source>
+        <translation>Seuls les fichiers sans extension sont listés.</translation>
+    </message>
+    <message>
+        <source>Only files of other types are listed.</source>
+        <translation>Seuls les fichiers d'autres types sont listés.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSpinner</name>
     <message>
         <source>Scanning</source>
@@ -44,7 +345,7 @@
     </message>
     <message>
         <source>🔍 Start Scan</source>
-        <translation>🔍 Lancer l&apos;analyse</translation>
+        <translation>🔍 Lancer l'analyse</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -84,7 +385,7 @@
     </message>
     <message>
         <source>Please visit %1 for more tools like this.</source>
-        <translation>Retrouvez d&apos;autres outils de ce genre sur %1.</translation>
+        <translation>Retrouvez d'autres outils de ce genre sur %1.</translation>
     </message>
     <message>
         <source>Select Drive or Folder to Scan</source>
@@ -96,11 +397,11 @@
     </message>
     <message>
         <source>Path does not exist: %1</source>
-        <translation>Ce chemin n&apos;existe pas : %1</translation>
+        <translation>Ce chemin n'existe pas : %1</translation>
     </message>
     <message>
         <source>Please select a folder first</source>
-        <translation>Veuillez d&apos;abord choisir un dossier</translation>
+        <translation>Veuillez d'abord choisir un dossier</translation>
     </message>
     <message>
         <source>Scanning...</source>
@@ -157,7 +458,7 @@
     </message>
     <message>
         <source>The space (%1) is freed when the trash is emptied.</source>
-        <translation>L&apos;espace (%1) sera libéré quand la corbeille sera vidée.</translation>
+        <translation>L'espace (%1) sera libéré quand la corbeille sera vidée.</translation>
     </message>
     <message>
         <source>This frees %1 on disk.</source>
@@ -185,7 +486,7 @@
     </message>
     <message>
         <source>%1 changed since the scan</source>
-        <translation>%1 a changé depuis l&apos;analyse</translation>
+        <translation>%1 a changé depuis l'analyse</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -193,7 +494,7 @@
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+        <translation>Impossible d'enregistrer %1 : %2</translation>
     </message>
     <message>
         <source>mount point: %1</source>
@@ -209,7 +510,90 @@
     </message>
     <message>
         <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
-        <translation>L&apos;espace (%1) sera libéré quand la Corbeille sera vidée.</translation>
+        <translation>L'espace (%1) sera libéré quand la Corbeille sera vidée.</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Plus gros fichiers</translation>
+    </message>
+    <message>
+        <source>Show or hide the largest files at any depth (%1)</source>
+        <translation>Afficher ou masquer les plus gros fichiers à toute profondeur (%1)</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Types de fichiers</translation>
+    </message>
+    <message>
+        <source>Show or hide what each type of file takes (%1)</source>
+        <translation>Afficher ou masquer la place prise par chaque type de fichier (%1)</translation>
+    </message>
+    <message>
+        <source>Safe to Clear</source>
+        <translation>Sans risque à vider</translation>
+    </message>
+    <message>
+        <source>Show or hide the folders that tools make again, such as caches and build output (%1)</source>
+        <translation>Afficher ou masquer les dossiers que des outils recréent, comme les caches et les sorties de compilation (%1)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Show or hide a map of the folder, each tile as large as what it holds (%1)</source>
+        <translation>Afficher ou masquer une carte du dossier, chaque case aussi grande que son contenu (%1)</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Vues</translation>
+    </message>
+    <message>
+        <source>Show or hide the views beside the results</source>
+        <translation>Afficher ou masquer les vues à côté des résultats</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>type inconnu</translation>
+    </message>
+    <message>
+        <source>no extension</source>
+        <translation>sans extension</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>autres types</translation>
+    </message>
+    <message>
+        <source>Nothing to draw</source>
+        <translation>Rien à afficher</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File of type %1</source>
+        <translation>Fichier de type %1</translation>
+    </message>
+    <message>
+        <source>Other files, each too small to show</source>
+        <translation>Autres fichiers, chacun trop petit pour être affiché</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1 % de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2% of %3</source>
+        <translation>%1, %2 % de %3</translation>
     </message>
 </context>
 <context>
@@ -228,8 +612,8 @@
     <message numerus="yes">
         <source>%n folder(s) could not be read; their contents are not counted</source>
         <translation>
-            <numerusform>%n dossier n&apos;a pas pu être lu ; son contenu n&apos;est pas compté</numerusform>
-            <numerusform>%n dossiers n&apos;ont pas pu être lus ; leur contenu n&apos;est pas compté</numerusform>
+            <numerusform>%n dossier n'a pas pu être lu ; son contenu n'est pas compté</numerusform>
+            <numerusform>%n dossiers n'ont pas pu être lus ; leur contenu n'est pas compté</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -241,7 +625,7 @@
     </message>
     <message>
         <source>Sizes count files up to 10 levels deep; %1 lies deeper</source>
-        <translation>Les tailles comptent les fichiers jusqu&apos;à 10 niveaux ; %1 au-delà</translation>
+        <translation>Les tailles comptent les fichiers jusqu'à 10 niveaux ; %1 au-delà</translation>
     </message>
     <message numerus="yes">
         <source>%n mount(s) not entered</source>
@@ -261,8 +645,8 @@
     <message numerus="yes">
         <source>Sizes count files up to 10 levels deep; %1 lies deeper; Count every level lists %n more item(s)</source>
         <translation>
-            <numerusform>Les tailles comptent les fichiers jusqu&apos;à 10 niveaux ; %1 au-delà ; « Compter tous les niveaux » liste %n élément de plus</numerusform>
-            <numerusform>Les tailles comptent les fichiers jusqu&apos;à 10 niveaux ; %1 au-delà ; « Compter tous les niveaux » liste %n éléments de plus</numerusform>
+            <numerusform>Les tailles comptent les fichiers jusqu'à 10 niveaux ; %1 au-delà ; « Compter tous les niveaux » liste %n élément de plus</numerusform>
+            <numerusform>Les tailles comptent les fichiers jusqu'à 10 niveaux ; %1 au-delà ; « Compter tous les niveaux » liste %n éléments de plus</numerusform>
         </translation>
     </message>
 </context>
@@ -454,22 +838,22 @@ Cette action est irréversible.</translation>
     <message numerus="yes">
         <source>%n item(s) were not touched.</source>
         <translation>
-            <numerusform>%n élément n&apos;a pas été touché.</numerusform>
-            <numerusform>%n éléments n&apos;ont pas été touchés.</numerusform>
+            <numerusform>%n élément n'a pas été touché.</numerusform>
+            <numerusform>%n éléments n'ont pas été touchés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be moved to the trash.</source>
         <translation>
-            <numerusform>%n élément n&apos;a pas pu être mis à la corbeille.</numerusform>
-            <numerusform>%n éléments n&apos;ont pas pu être mis à la corbeille.</numerusform>
+            <numerusform>%n élément n'a pas pu être mis à la corbeille.</numerusform>
+            <numerusform>%n éléments n'ont pas pu être mis à la corbeille.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) could not be deleted.</source>
         <translation>
-            <numerusform>%n élément n&apos;a pas pu être supprimé.</numerusform>
-            <numerusform>%n éléments n&apos;ont pas pu être supprimés.</numerusform>
+            <numerusform>%n élément n'a pas pu être supprimé.</numerusform>
+            <numerusform>%n éléments n'ont pas pu être supprimés.</numerusform>
         </translation>
     </message>
     <message>
@@ -564,9 +948,41 @@ Vous pourrez les restaurer tant que la Corbeille n’est pas vidée.</numerusfor
     <message numerus="yes">
         <source>%n item(s) could not be moved to the Recycle Bin.</source>
         <translation>
-            <numerusform>%n élément n&apos;a pas pu être mis à la Corbeille.</numerusform>
-            <numerusform>%n éléments n&apos;ont pas pu être mis à la Corbeille.</numerusform>
+            <numerusform>%n élément n'a pas pu être mis à la Corbeille.</numerusform>
+            <numerusform>%n éléments n'ont pas pu être mis à la Corbeille.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Empty the Trash</source>
+        <translation>Vider la corbeille</translation>
+    </message>
+    <message>
+        <source>Delete everything in the trash for good?
+
+This action cannot be undone.</source>
+        <translation>Supprimer définitivement tout le contenu de la corbeille ?
+
+Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash</source>
+        <translation>Vidage de la corbeille</translation>
+    </message>
+    <message>
+        <source>Emptying the trash...</source>
+        <translation>Vidage de la corbeille...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the trash after deleting %n item(s).</source>
+        <translation><numerusform>Vidage de la corbeille arrêté après la suppression de %n élément.</numerusform><numerusform>Vidage de la corbeille arrêté après la suppression de %n éléments.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the trash: deleted %n item(s).</source>
+        <translation><numerusform>Corbeille vidée : %n élément supprimé.</numerusform><numerusform>Corbeille vidée : %n éléments supprimés.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the trash.</source>
+        <translation>Impossible de vider la corbeille.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +1068,7 @@ Vous pourrez les restaurer tant que la Corbeille n’est pas vidée.</numerusfor
         <source>Files up to 10 levels deep: %1
 Files at every level: %2
 %3</source>
-        <translation>Fichiers jusqu&apos;à 10 niveaux : %1
+        <translation>Fichiers jusqu'à 10 niveaux : %1
 Fichiers à tous les niveaux : %2
 %3</translation>
     </message>
@@ -708,11 +1124,11 @@ Fichiers à tous les niveaux : %2
     </message>
     <message>
         <source>Compared with the scan of %1: %2 more</source>
-        <translation>Par rapport à l&apos;analyse du %1 : %2 de plus</translation>
+        <translation>Par rapport à l'analyse du %1 : %2 de plus</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 less</source>
-        <translation>Par rapport à l&apos;analyse du %1 : %2 de moins</translation>
+        <translation>Par rapport à l'analyse du %1 : %2 de moins</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) gone since then (%1)</source>
@@ -731,7 +1147,7 @@ Fichiers à tous les niveaux : %2
     </message>
     <message>
         <source>The history is still busy: this scan was not kept</source>
-        <translation>L&apos;historique est encore occupé : cette analyse n&apos;a pas été conservée</translation>
+        <translation>L'historique est encore occupé : cette analyse n'a pas été conservée</translation>
     </message>
     <message>
         <source>%1 · this file system only</source>
@@ -739,7 +1155,7 @@ Fichiers à tous les niveaux : %2
     </message>
     <message>
         <source>No change since the scan of %1</source>
-        <translation>Aucun changement depuis l&apos;analyse du %1</translation>
+        <translation>Aucun changement depuis l'analyse du %1</translation>
     </message>
 </context>
 <context>
@@ -788,7 +1204,7 @@ Fichiers à tous les niveaux : %2
     </message>
     <message>
         <source>Stop the scan (%1)</source>
-        <translation>Arrêter l&apos;analyse (%1)</translation>
+        <translation>Arrêter l'analyse (%1)</translation>
     </message>
     <message>
         <source>Tick or untick every row (%1 ticks all)</source>
@@ -804,7 +1220,7 @@ Fichiers à tous les niveaux : %2
     </message>
     <message>
         <source>Start Scan</source>
-        <translation>Lancer l&apos;analyse</translation>
+        <translation>Lancer l'analyse</translation>
     </message>
     <message>
         <source>Delete Selected</source>
@@ -839,12 +1255,12 @@ Fichiers à tous les niveaux : %2
         <translation>Résultats</translation>
     </message>
     <message>
-        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row's menu</source>
         <translation>Les flèches changent de ligne, Espace coche une ligne, Entrée ouvre un dossier, %1 ou %2 ouvre le menu de la ligne</translation>
     </message>
     <message>
         <source>Scan progress</source>
-        <translation>Progression de l&apos;analyse</translation>
+        <translation>Progression de l'analyse</translation>
     </message>
     <message>
         <source>%1%</source>

@@ -2,6 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CleanupView</name>
+    <message>
+        <source>installed packages (npm)</source>
+        <translation>pacchetti installati (npm)</translation>
+    </message>
+    <message>
+        <source>npm, yarn or pnpm install</source>
+        <translation>npm, yarn o pnpm install</translation>
+    </message>
+    <message>
+        <source>build output (Cargo)</source>
+        <translation>output di compilazione (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo build</source>
+        <translation>cargo build</translation>
+    </message>
+    <message>
+        <source>build folder (CMake)</source>
+        <translation>cartella di compilazione (CMake)</translation>
+    </message>
+    <message>
+        <source>cmake</source>
+        <translation>cmake</translation>
+    </message>
+    <message>
+        <source>bytecode cache (Python)</source>
+        <translation>cache del bytecode (Python)</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>build output (Gradle)</source>
+        <translation>output di compilazione (Gradle)</translation>
+    </message>
+    <message>
+        <source>gradle</source>
+        <translation>gradle</translation>
+    </message>
+    <message>
+        <source>test environments (tox)</source>
+        <translation>ambienti di test (tox)</translation>
+    </message>
+    <message>
+        <source>tox</source>
+        <translation>tox</translation>
+    </message>
+    <message>
+        <source>test environments (nox)</source>
+        <translation>ambienti di test (nox)</translation>
+    </message>
+    <message>
+        <source>nox</source>
+        <translation>nox</translation>
+    </message>
+    <message>
+        <source>virtual environment (Python)</source>
+        <translation>ambiente virtuale (Python)</translation>
+    </message>
+    <message>
+        <source>python -m venv (review first: packages must be installed again)</source>
+        <translation>python -m venv (da controllare prima: i pacchetti vanno reinstallati)</translation>
+    </message>
+    <message>
+        <source>python -m venv makes it again (review first: packages must be installed again)</source>
+        <translation>python -m venv lo ricrea (da controllare prima: i pacchetti vanno reinstallati)</translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation>cache</translation>
+    </message>
+    <message>
+        <source>the programs that use it</source>
+        <translation>i programmi che la usano</translation>
+    </message>
+    <message>
+        <source>the programs that use it make it again</source>
+        <translation>i programmi che la usano la ricreano</translation>
+    </message>
+    <message>
+        <source>package cache (npm)</source>
+        <translation>cache dei pacchetti (npm)</translation>
+    </message>
+    <message>
+        <source>npm</source>
+        <translation>npm</translation>
+    </message>
+    <message>
+        <source>package cache (Cargo)</source>
+        <translation>cache dei pacchetti (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo</source>
+        <translation>cargo</translation>
+    </message>
+    <message>
+        <source>package cache (pip)</source>
+        <translation>cache dei pacchetti (pip)</translation>
+    </message>
+    <message>
+        <source>pip</source>
+        <translation>pip</translation>
+    </message>
+    <message>
+        <source>package cache (Gradle)</source>
+        <translation>cache dei pacchetti (Gradle)</translation>
+    </message>
+    <message>
+        <source>trash</source>
+        <translation>cestino</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the trash deletes it for good</source>
+        <translation>niente: svuotare il cestino lo elimina per sempre</translation>
+    </message>
+    <message>
+        <source>emptying the trash deletes what it holds for good</source>
+        <translation>svuotare il cestino elimina per sempre ciò che contiene</translation>
+    </message>
+    <message>
+        <source>package cache (apt)</source>
+        <translation>cache dei pacchetti (apt)</translation>
+    </message>
+    <message>
+        <source>apt, which downloads them again</source>
+        <translation>apt, che li scarica di nuovo</translation>
+    </message>
+    <message>
+        <source>apt downloads its .deb files again</source>
+        <translation>apt scarica di nuovo i suoi file .deb</translation>
+    </message>
+    <message>
+        <source>%1 makes it again</source>
+        <translation>%1 lo ricrea</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Found by %1 beside it</source>
+        <translation>Riconosciuto da %1 accanto</translation>
+    </message>
+    <message>
+        <source>Found by %1 inside it</source>
+        <translation>Riconosciuto da %1 al suo interno</translation>
+    </message>
+    <message>
+        <source>Found by its place</source>
+        <translation>Riconosciuto dalla posizione</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Sposta nel cestino</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the trash (Delete)</source>
+        <translation>Sposta nel cestino le cartelle spuntate (Canc)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked trash (Shift+Delete)</source>
+        <translation>Elimina per sempre le cartelle spuntate e svuota un cestino spuntato (Maiusc+Canc)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Size on Disk</source>
+        <translation>Dimensione su disco</translation>
+    </message>
+    <message>
+        <source>Made Again By</source>
+        <translation>Ricreato da</translation>
+    </message>
+    <message>
+        <source>Scan a folder to see what is safe to clear in it.</source>
+        <translation>Analizza una cartella per vedere cosa si può svuotare senza rischi.</translation>
+    </message>
+    <message>
+        <source>Nothing found that a tool makes again.</source>
+        <translation>Non è stato trovato nulla che uno strumento ricrei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) found. Tick those to clear.</source>
+        <translation><numerusform>%n cartella trovata. Spunta quelle da svuotare.</numerusform><numerusform>%n cartelle trovate. Spunta quelle da svuotare.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
+        <translation><numerusform>Svuotare %n cartella spuntata libera %1 su disco.</numerusform><numerusform>Svuotare le %n cartelle spuntate libera %1 su disco.</numerusform></translation>
+    </message>
+    <message>
+        <source>Tick All of This Kind</source>
+        <translation>Spunta tutti di questo tipo</translation>
+    </message>
+    <message>
+        <source>Untick All of This Kind</source>
+        <translation>Togli la spunta a tutti di questo tipo</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostra nel gestore file</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypesView</name>
+    <message>
+        <source>no extension</source>
+        <translation>nessuna estensione</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>altri tipi</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Tipi di file</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Tipi di file</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click lists the largest files of the type</source>
+        <translation>Invio o un doppio clic elenca i file più grandi del tipo</translation>
+    </message>
+    <message>
+        <source>Double-click a type to list its largest files</source>
+        <translation>Fai doppio clic su un tipo per elencarne i file più grandi</translation>
+    </message>
+</context>
+<context>
+    <name>LargestFilesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>File più grandi</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Tutti i tipi</translation>
+    </message>
+    <message>
+        <source>List the largest files of every type again</source>
+        <translation>Elenca di nuovo i file più grandi di ogni tipo</translation>
+    </message>
+    <message>
+        <source>Largest files</source>
+        <translation>File più grandi</translation>
+    </message>
+    <message>
+        <source>Only %1 files are listed.</source>
+        <translation>Sono elencati solo i file %1.</translation>
+    </message>
+    <message>
+        <source>Only files without an extension are listed.</source>
+        <translation>Sono elencati solo i file senza estensione.</translation>
+    </message>
+    <message>
+        <source>Only files of other types are listed.</source>
+        <translation>Sono elencati solo i file di altri tipi.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSpinner</name>
     <message>
         <source>Scanning</source>
@@ -88,7 +389,7 @@
     </message>
     <message>
         <source>Select Drive or Folder to Scan</source>
-        <translation>Scegli l&apos;unità o la cartella da analizzare</translation>
+        <translation>Scegli l'unità o la cartella da analizzare</translation>
     </message>
     <message>
         <source>Error</source>
@@ -185,7 +486,7 @@
     </message>
     <message>
         <source>%1 changed since the scan</source>
-        <translation>%1 è cambiato dopo l&apos;analisi</translation>
+        <translation>%1 è cambiato dopo l'analisi</translation>
     </message>
     <message>
         <source>Export...</source>
@@ -210,6 +511,89 @@
     <message>
         <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
         <translation>Lo spazio (%1) viene liberato quando si svuota il Cestino.</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>File più grandi</translation>
+    </message>
+    <message>
+        <source>Show or hide the largest files at any depth (%1)</source>
+        <translation>Mostra o nascondi i file più grandi a qualsiasi profondità (%1)</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Tipi di file</translation>
+    </message>
+    <message>
+        <source>Show or hide what each type of file takes (%1)</source>
+        <translation>Mostra o nascondi quanto occupa ogni tipo di file (%1)</translation>
+    </message>
+    <message>
+        <source>Safe to Clear</source>
+        <translation>Sicuro da svuotare</translation>
+    </message>
+    <message>
+        <source>Show or hide the folders that tools make again, such as caches and build output (%1)</source>
+        <translation>Mostra o nascondi le cartelle che gli strumenti ricreano, come cache e output di compilazione (%1)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>Show or hide a map of the folder, each tile as large as what it holds (%1)</source>
+        <translation>Mostra o nascondi una mappa della cartella, ogni riquadro grande quanto il suo contenuto (%1)</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Viste</translation>
+    </message>
+    <message>
+        <source>Show or hide the views beside the results</source>
+        <translation>Mostra o nascondi le viste accanto ai risultati</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map</source>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>tipo sconosciuto</translation>
+    </message>
+    <message>
+        <source>no extension</source>
+        <translation>nessuna estensione</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>altri tipi</translation>
+    </message>
+    <message>
+        <source>Nothing to draw</source>
+        <translation>Niente da mostrare</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>File of type %1</source>
+        <translation>File di tipo %1</translation>
+    </message>
+    <message>
+        <source>Other files, each too small to show</source>
+        <translation>Altri file, ognuno troppo piccolo da mostrare</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1% di %2</translation>
+    </message>
+    <message>
+        <source>%1, %2% of %3</source>
+        <translation>%1, %2% di %3</translation>
     </message>
 </context>
 <context>
@@ -314,11 +698,11 @@ Questa azione non può essere annullata.</numerusform>
     </message>
     <message>
         <source>Deletion error: %1</source>
-        <translation>Errore durante l&apos;eliminazione: %1</translation>
+        <translation>Errore durante l'eliminazione: %1</translation>
     </message>
     <message>
         <source>Error during deletion</source>
-        <translation>Errore durante l&apos;eliminazione</translation>
+        <translation>Errore durante l'eliminazione</translation>
     </message>
     <message>
         <source>Confirm Move to Trash</source>
@@ -568,6 +952,38 @@ Potrai ripristinarli finché il Cestino non viene svuotato.</numerusform>
             <numerusform>Impossibile spostare nel Cestino %n elementi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Empty the Trash</source>
+        <translation>Svuota il cestino</translation>
+    </message>
+    <message>
+        <source>Delete everything in the trash for good?
+
+This action cannot be undone.</source>
+        <translation>Eliminare per sempre tutto ciò che è nel cestino?
+
+Questa azione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash</source>
+        <translation>Svuotamento del cestino</translation>
+    </message>
+    <message>
+        <source>Emptying the trash...</source>
+        <translation>Svuotamento del cestino...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the trash after deleting %n item(s).</source>
+        <translation><numerusform>Svuotamento del cestino interrotto dopo aver eliminato %n elemento.</numerusform><numerusform>Svuotamento del cestino interrotto dopo aver eliminato %n elementi.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the trash: deleted %n item(s).</source>
+        <translation><numerusform>Cestino svuotato: %n elemento eliminato.</numerusform><numerusform>Cestino svuotato: %n elementi eliminati.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the trash.</source>
+        <translation>Impossibile svuotare il cestino.</translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -708,11 +1124,11 @@ File a ogni livello: %2
     </message>
     <message>
         <source>Compared with the scan of %1: %2 more</source>
-        <translation>Rispetto all&apos;analisi del %1: %2 in più</translation>
+        <translation>Rispetto all'analisi del %1: %2 in più</translation>
     </message>
     <message>
         <source>Compared with the scan of %1: %2 less</source>
-        <translation>Rispetto all&apos;analisi del %1: %2 in meno</translation>
+        <translation>Rispetto all'analisi del %1: %2 in meno</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) gone since then (%1)</source>
@@ -739,7 +1155,7 @@ File a ogni livello: %2
     </message>
     <message>
         <source>No change since the scan of %1</source>
-        <translation>Nessuna modifica dall&apos;analisi del %1</translation>
+        <translation>Nessuna modifica dall'analisi del %1</translation>
     </message>
 </context>
 <context>
@@ -788,7 +1204,7 @@ File a ogni livello: %2
     </message>
     <message>
         <source>Stop the scan (%1)</source>
-        <translation>Ferma l&apos;analisi (%1)</translation>
+        <translation>Ferma l'analisi (%1)</translation>
     </message>
     <message>
         <source>Tick or untick every row (%1 ticks all)</source>
@@ -839,12 +1255,12 @@ File a ogni livello: %2
         <translation>Risultati</translation>
     </message>
     <message>
-        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row's menu</source>
         <translation>Le frecce cambiano riga, Spazio spunta una riga, Invio apre una cartella, %1 o %2 apre il menu della riga</translation>
     </message>
     <message>
         <source>Scan progress</source>
-        <translation>Avanzamento dell&apos;analisi</translation>
+        <translation>Avanzamento dell'analisi</translation>
     </message>
     <message>
         <source>%1%</source>

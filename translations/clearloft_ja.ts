@@ -2,6 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CleanupView</name>
+    <message>
+        <source>installed packages (npm)</source>
+        <translation>インストール済みパッケージ (npm)</translation>
+    </message>
+    <message>
+        <source>npm, yarn or pnpm install</source>
+        <translation>npm、yarn または pnpm install</translation>
+    </message>
+    <message>
+        <source>build output (Cargo)</source>
+        <translation>ビルド出力 (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo build</source>
+        <translation>cargo build</translation>
+    </message>
+    <message>
+        <source>build folder (CMake)</source>
+        <translation>ビルドフォルダー (CMake)</translation>
+    </message>
+    <message>
+        <source>cmake</source>
+        <translation>cmake</translation>
+    </message>
+    <message>
+        <source>bytecode cache (Python)</source>
+        <translation>バイトコードキャッシュ (Python)</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>build output (Gradle)</source>
+        <translation>ビルド出力 (Gradle)</translation>
+    </message>
+    <message>
+        <source>gradle</source>
+        <translation>gradle</translation>
+    </message>
+    <message>
+        <source>test environments (tox)</source>
+        <translation>テスト環境 (tox)</translation>
+    </message>
+    <message>
+        <source>tox</source>
+        <translation>tox</translation>
+    </message>
+    <message>
+        <source>test environments (nox)</source>
+        <translation>テスト環境 (nox)</translation>
+    </message>
+    <message>
+        <source>nox</source>
+        <translation>nox</translation>
+    </message>
+    <message>
+        <source>virtual environment (Python)</source>
+        <translation>仮想環境 (Python)</translation>
+    </message>
+    <message>
+        <source>python -m venv (review first: packages must be installed again)</source>
+        <translation>python -m venv（先に確認: パッケージの再インストールが必要）</translation>
+    </message>
+    <message>
+        <source>python -m venv makes it again (review first: packages must be installed again)</source>
+        <translation>python -m venv で作り直せます（先に確認: パッケージの再インストールが必要）</translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation>キャッシュ</translation>
+    </message>
+    <message>
+        <source>the programs that use it</source>
+        <translation>それを使うプログラム</translation>
+    </message>
+    <message>
+        <source>the programs that use it make it again</source>
+        <translation>それを使うプログラムが作り直します</translation>
+    </message>
+    <message>
+        <source>package cache (npm)</source>
+        <translation>パッケージキャッシュ (npm)</translation>
+    </message>
+    <message>
+        <source>npm</source>
+        <translation>npm</translation>
+    </message>
+    <message>
+        <source>package cache (Cargo)</source>
+        <translation>パッケージキャッシュ (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo</source>
+        <translation>cargo</translation>
+    </message>
+    <message>
+        <source>package cache (pip)</source>
+        <translation>パッケージキャッシュ (pip)</translation>
+    </message>
+    <message>
+        <source>pip</source>
+        <translation>pip</translation>
+    </message>
+    <message>
+        <source>package cache (Gradle)</source>
+        <translation>パッケージキャッシュ (Gradle)</translation>
+    </message>
+    <message>
+        <source>trash</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the trash deletes it for good</source>
+        <translation>なし: ゴミ箱を空にすると完全に削除されます</translation>
+    </message>
+    <message>
+        <source>emptying the trash deletes what it holds for good</source>
+        <translation>ゴミ箱を空にすると中身が完全に削除されます</translation>
+    </message>
+    <message>
+        <source>package cache (apt)</source>
+        <translation>パッケージキャッシュ (apt)</translation>
+    </message>
+    <message>
+        <source>apt, which downloads them again</source>
+        <translation>apt（再ダウンロードします）</translation>
+    </message>
+    <message>
+        <source>apt downloads its .deb files again</source>
+        <translation>apt が .deb ファイルを再ダウンロードします</translation>
+    </message>
+    <message>
+        <source>%1 makes it again</source>
+        <translation>%1 で作り直せます</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Found by %1 beside it</source>
+        <translation>隣の %1 で判定</translation>
+    </message>
+    <message>
+        <source>Found by %1 inside it</source>
+        <translation>中の %1 で判定</translation>
+    </message>
+    <message>
+        <source>Found by its place</source>
+        <translation>場所で判定</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>ゴミ箱へ移動</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the trash (Delete)</source>
+        <translation>チェックしたフォルダーをゴミ箱へ移動 (Delete)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked trash (Shift+Delete)</source>
+        <translation>チェックしたフォルダーを完全に削除し、チェックしたゴミ箱を空にする (Shift+Delete)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Size on Disk</source>
+        <translation>ディスク上のサイズ</translation>
+    </message>
+    <message>
+        <source>Made Again By</source>
+        <translation>再作成するもの</translation>
+    </message>
+    <message>
+        <source>Scan a folder to see what is safe to clear in it.</source>
+        <translation>フォルダーをスキャンすると、安全に消去できるものが表示されます。</translation>
+    </message>
+    <message>
+        <source>Nothing found that a tool makes again.</source>
+        <translation>ツールで作り直せるものは見つかりませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) found. Tick those to clear.</source>
+        <translation><numerusform>%n 個のフォルダーが見つかりました。消去するものにチェックを入れてください。</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
+        <translation><numerusform>チェックした %n 個のフォルダーを消去すると、ディスクが %1 空きます。</numerusform></translation>
+    </message>
+    <message>
+        <source>Tick All of This Kind</source>
+        <translation>この種類をすべてチェック</translation>
+    </message>
+    <message>
+        <source>Untick All of This Kind</source>
+        <translation>この種類のチェックをすべて外す</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>ファイルマネージャーで表示</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypesView</name>
+    <message>
+        <source>no extension</source>
+        <translation>拡張子なし</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>その他の種類</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル数</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>割合</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>ファイルの種類</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>ファイルの種類</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click lists the largest files of the type</source>
+        <translation>Enter キーまたはダブルクリックでその種類の大きいファイルを一覧表示</translation>
+    </message>
+    <message>
+        <source>Double-click a type to list its largest files</source>
+        <translation>種類をダブルクリックすると大きいファイルを一覧表示します</translation>
+    </message>
+</context>
+<context>
+    <name>LargestFilesView</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>大きいファイル</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>すべての種類</translation>
+    </message>
+    <message>
+        <source>List the largest files of every type again</source>
+        <translation>すべての種類の大きいファイルをもう一度一覧表示</translation>
+    </message>
+    <message>
+        <source>Largest files</source>
+        <translation>大きいファイル</translation>
+    </message>
+    <message>
+        <source>Only %1 files are listed.</source>
+        <translation>%1 ファイルのみを一覧表示しています。</translation>
+    </message>
+    <message>
+        <source>Only files without an extension are listed.</source>
+        <translation>拡張子のないファイルのみを一覧表示しています。</translation>
+    </message>
+    <message>
+        <source>Only files of other types are listed.</source>
+        <translation>その他の種類のファイルのみを一覧表示しています。</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSpinner</name>
     <message>
         <source>Scanning</source>
@@ -207,6 +508,89 @@
     <message>
         <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
         <translation>領域 (%1) はごみ箱を空にすると解放されます。</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>大きいファイル</translation>
+    </message>
+    <message>
+        <source>Show or hide the largest files at any depth (%1)</source>
+        <translation>すべての階層の大きいファイルを表示または非表示 (%1)</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>ファイルの種類</translation>
+    </message>
+    <message>
+        <source>Show or hide what each type of file takes (%1)</source>
+        <translation>ファイルの種類ごとの使用量を表示または非表示 (%1)</translation>
+    </message>
+    <message>
+        <source>Safe to Clear</source>
+        <translation>安全に削除できるもの</translation>
+    </message>
+    <message>
+        <source>Show or hide the folders that tools make again, such as caches and build output (%1)</source>
+        <translation>キャッシュやビルド出力など、ツールが再作成するフォルダーを表示または非表示 (%1)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>マップ</translation>
+    </message>
+    <message>
+        <source>Show or hide a map of the folder, each tile as large as what it holds (%1)</source>
+        <translation>フォルダーのマップを表示または非表示（各タイルの大きさは中身の大きさ） (%1)</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>ビュー</translation>
+    </message>
+    <message>
+        <source>Show or hide the views beside the results</source>
+        <translation>結果の横のビューを表示または非表示</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map</source>
+        <translation>マップ</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>不明な種類</translation>
+    </message>
+    <message>
+        <source>no extension</source>
+        <translation>拡張子なし</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>その他の種類</translation>
+    </message>
+    <message>
+        <source>Nothing to draw</source>
+        <translation>表示するものがありません</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>File of type %1</source>
+        <translation>種類 %1 のファイル</translation>
+    </message>
+    <message>
+        <source>Other files, each too small to show</source>
+        <translation>その他のファイル（それぞれ小さすぎて表示できません）</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%2 の %1%</translation>
+    </message>
+    <message>
+        <source>%1, %2% of %3</source>
+        <translation>%1、%3 の %2%</translation>
     </message>
 </context>
 <context>
@@ -536,6 +920,38 @@ You can restore them from the Recycle Bin until it is emptied.</source>
             <numerusform>%n 項目をごみ箱へ移動できませんでした。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Empty the Trash</source>
+        <translation>ゴミ箱を空にする</translation>
+    </message>
+    <message>
+        <source>Delete everything in the trash for good?
+
+This action cannot be undone.</source>
+        <translation>ゴミ箱の中身をすべて完全に削除しますか?
+
+この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash</source>
+        <translation>ゴミ箱を空にしています</translation>
+    </message>
+    <message>
+        <source>Emptying the trash...</source>
+        <translation>ゴミ箱を空にしています...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the trash after deleting %n item(s).</source>
+        <translation><numerusform>%n 個の項目を削除したところでゴミ箱を空にするのを停止しました。</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the trash: deleted %n item(s).</source>
+        <translation><numerusform>ゴミ箱を空にしました: %n 個の項目を削除しました。</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the trash.</source>
+        <translation>ゴミ箱を空にできませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -805,7 +1221,7 @@ Files at every level: %2
         <translation>結果</translation>
     </message>
     <message>
-        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row's menu</source>
         <translation>矢印キーで行を移動、スペースで行をチェック、Enter でフォルダーを開く、%1 または %2 で行のメニューを開く</translation>
     </message>
     <message>

@@ -2,6 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CleanupView</name>
+    <message>
+        <source>installed packages (npm)</source>
+        <translation>zainstalowane pakiety (npm)</translation>
+    </message>
+    <message>
+        <source>npm, yarn or pnpm install</source>
+        <translation>npm, yarn lub pnpm install</translation>
+    </message>
+    <message>
+        <source>build output (Cargo)</source>
+        <translation>wynik kompilacji (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo build</source>
+        <translation>cargo build</translation>
+    </message>
+    <message>
+        <source>build folder (CMake)</source>
+        <translation>folder kompilacji (CMake)</translation>
+    </message>
+    <message>
+        <source>cmake</source>
+        <translation>cmake</translation>
+    </message>
+    <message>
+        <source>bytecode cache (Python)</source>
+        <translation>pamięć podręczna kodu bajtowego (Python)</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>build output (Gradle)</source>
+        <translation>wynik kompilacji (Gradle)</translation>
+    </message>
+    <message>
+        <source>gradle</source>
+        <translation>gradle</translation>
+    </message>
+    <message>
+        <source>test environments (tox)</source>
+        <translation>środowiska testowe (tox)</translation>
+    </message>
+    <message>
+        <source>tox</source>
+        <translation>tox</translation>
+    </message>
+    <message>
+        <source>test environments (nox)</source>
+        <translation>środowiska testowe (nox)</translation>
+    </message>
+    <message>
+        <source>nox</source>
+        <translation>nox</translation>
+    </message>
+    <message>
+        <source>virtual environment (Python)</source>
+        <translation>środowisko wirtualne (Python)</translation>
+    </message>
+    <message>
+        <source>python -m venv (review first: packages must be installed again)</source>
+        <translation>python -m venv (najpierw sprawdź: pakiety trzeba zainstalować ponownie)</translation>
+    </message>
+    <message>
+        <source>python -m venv makes it again (review first: packages must be installed again)</source>
+        <translation>python -m venv tworzy go ponownie (najpierw sprawdź: pakiety trzeba zainstalować ponownie)</translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation>pamięć podręczna</translation>
+    </message>
+    <message>
+        <source>the programs that use it</source>
+        <translation>programy, które z niej korzystają</translation>
+    </message>
+    <message>
+        <source>the programs that use it make it again</source>
+        <translation>programy, które z niej korzystają, tworzą ją ponownie</translation>
+    </message>
+    <message>
+        <source>package cache (npm)</source>
+        <translation>pamięć podręczna pakietów (npm)</translation>
+    </message>
+    <message>
+        <source>npm</source>
+        <translation>npm</translation>
+    </message>
+    <message>
+        <source>package cache (Cargo)</source>
+        <translation>pamięć podręczna pakietów (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo</source>
+        <translation>cargo</translation>
+    </message>
+    <message>
+        <source>package cache (pip)</source>
+        <translation>pamięć podręczna pakietów (pip)</translation>
+    </message>
+    <message>
+        <source>pip</source>
+        <translation>pip</translation>
+    </message>
+    <message>
+        <source>package cache (Gradle)</source>
+        <translation>pamięć podręczna pakietów (Gradle)</translation>
+    </message>
+    <message>
+        <source>trash</source>
+        <translation>kosz</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the trash deletes it for good</source>
+        <translation>nic: opróżnienie kosza usuwa go na zawsze</translation>
+    </message>
+    <message>
+        <source>emptying the trash deletes what it holds for good</source>
+        <translation>opróżnienie kosza usuwa na zawsze jego zawartość</translation>
+    </message>
+    <message>
+        <source>package cache (apt)</source>
+        <translation>pamięć podręczna pakietów (apt)</translation>
+    </message>
+    <message>
+        <source>apt, which downloads them again</source>
+        <translation>apt, który pobiera je ponownie</translation>
+    </message>
+    <message>
+        <source>apt downloads its .deb files again</source>
+        <translation>apt pobiera ponownie swoje pliki .deb</translation>
+    </message>
+    <message>
+        <source>%1 makes it again</source>
+        <translation>%1 tworzy go ponownie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Found by %1 beside it</source>
+        <translation>Rozpoznany po %1 obok</translation>
+    </message>
+    <message>
+        <source>Found by %1 inside it</source>
+        <translation>Rozpoznany po %1 w środku</translation>
+    </message>
+    <message>
+        <source>Found by its place</source>
+        <translation>Rozpoznany po położeniu</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Przenieś do kosza</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the trash (Delete)</source>
+        <translation>Przenieś zaznaczone foldery do kosza (Delete)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked trash (Shift+Delete)</source>
+        <translation>Usuń na zawsze zaznaczone foldery i opróżnij zaznaczony kosz (Shift+Delete)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Size on Disk</source>
+        <translation>Rozmiar na dysku</translation>
+    </message>
+    <message>
+        <source>Made Again By</source>
+        <translation>Odtwarza</translation>
+    </message>
+    <message>
+        <source>Scan a folder to see what is safe to clear in it.</source>
+        <translation>Przeskanuj folder, aby zobaczyć, co można w nim bezpiecznie wyczyścić.</translation>
+    </message>
+    <message>
+        <source>Nothing found that a tool makes again.</source>
+        <translation>Nie znaleziono niczego, co narzędzie tworzy ponownie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) found. Tick those to clear.</source>
+        <translation><numerusform>Znaleziono %n folder. Zaznacz te do wyczyszczenia.</numerusform><numerusform>Znaleziono %n foldery. Zaznacz te do wyczyszczenia.</numerusform><numerusform>Znaleziono %n folderów. Zaznacz te do wyczyszczenia.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
+        <translation><numerusform>Wyczyszczenie %n zaznaczonego folderu zwalnia %1 na dysku.</numerusform><numerusform>Wyczyszczenie %n zaznaczonych folderów zwalnia %1 na dysku.</numerusform><numerusform>Wyczyszczenie %n zaznaczonych folderów zwalnia %1 na dysku.</numerusform></translation>
+    </message>
+    <message>
+        <source>Tick All of This Kind</source>
+        <translation>Zaznacz wszystkie tego rodzaju</translation>
+    </message>
+    <message>
+        <source>Untick All of This Kind</source>
+        <translation>Odznacz wszystkie tego rodzaju</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Pokaż w menedżerze plików</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypesView</name>
+    <message>
+        <source>no extension</source>
+        <translation>bez rozszerzenia</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>inne typy</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Udział</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Typy plików</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Typy plików</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click lists the largest files of the type</source>
+        <translation>Enter lub dwukrotne kliknięcie wyświetla największe pliki tego typu</translation>
+    </message>
+    <message>
+        <source>Double-click a type to list its largest files</source>
+        <translation>Kliknij dwukrotnie typ, aby wyświetlić jego największe pliki</translation>
+    </message>
+</context>
+<context>
+    <name>LargestFilesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Największe pliki</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Wszystkie typy</translation>
+    </message>
+    <message>
+        <source>List the largest files of every type again</source>
+        <translation>Ponownie wyświetl największe pliki wszystkich typów</translation>
+    </message>
+    <message>
+        <source>Largest files</source>
+        <translation>Największe pliki</translation>
+    </message>
+    <message>
+        <source>Only %1 files are listed.</source>
+        <translation>Wyświetlane są tylko pliki %1.</translation>
+    </message>
+    <message>
+        <source>Only files without an extension are listed.</source>
+        <translation>Wyświetlane są tylko pliki bez rozszerzenia.</translation>
+    </message>
+    <message>
+        <source>Only files of other types are listed.</source>
+        <translation>Wyświetlane są tylko pliki innych typów.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSpinner</name>
     <message>
         <source>Scanning</source>
@@ -213,6 +514,89 @@
     <message>
         <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
         <translation>Miejsce (%1) zostanie zwolnione po opróżnieniu Kosza.</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Największe pliki</translation>
+    </message>
+    <message>
+        <source>Show or hide the largest files at any depth (%1)</source>
+        <translation>Pokaż lub ukryj największe pliki na dowolnej głębokości (%1)</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Typy plików</translation>
+    </message>
+    <message>
+        <source>Show or hide what each type of file takes (%1)</source>
+        <translation>Pokaż lub ukryj, ile zajmuje każdy typ plików (%1)</translation>
+    </message>
+    <message>
+        <source>Safe to Clear</source>
+        <translation>Bezpieczne do wyczyszczenia</translation>
+    </message>
+    <message>
+        <source>Show or hide the folders that tools make again, such as caches and build output (%1)</source>
+        <translation>Pokaż lub ukryj foldery, które narzędzia tworzą ponownie, np. pamięci podręczne i wyniki kompilacji (%1)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Show or hide a map of the folder, each tile as large as what it holds (%1)</source>
+        <translation>Pokaż lub ukryj mapę folderu, każdy kafelek tak duży jak jego zawartość (%1)</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Widoki</translation>
+    </message>
+    <message>
+        <source>Show or hide the views beside the results</source>
+        <translation>Pokaż lub ukryj widoki obok wyników</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>nieznany typ</translation>
+    </message>
+    <message>
+        <source>no extension</source>
+        <translation>bez rozszerzenia</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>inne typy</translation>
+    </message>
+    <message>
+        <source>Nothing to draw</source>
+        <translation>Nic do pokazania</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>File of type %1</source>
+        <translation>Plik typu %1</translation>
+    </message>
+    <message>
+        <source>Other files, each too small to show</source>
+        <translation>Pozostałe pliki, każdy zbyt mały, by go pokazać</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1% z %2</translation>
+    </message>
+    <message>
+        <source>%1, %2% of %3</source>
+        <translation>%1, %2% z %3</translation>
     </message>
 </context>
 <context>
@@ -600,6 +984,38 @@ Można je przywrócić, dopóki Kosz nie zostanie opróżniony.</numerusform>
             <numerusform>Nie można przenieść do Kosza %n elementów.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Empty the Trash</source>
+        <translation>Opróżnij kosz</translation>
+    </message>
+    <message>
+        <source>Delete everything in the trash for good?
+
+This action cannot be undone.</source>
+        <translation>Usunąć na zawsze wszystko z kosza?
+
+Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash</source>
+        <translation>Opróżnianie kosza</translation>
+    </message>
+    <message>
+        <source>Emptying the trash...</source>
+        <translation>Opróżnianie kosza...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the trash after deleting %n item(s).</source>
+        <translation><numerusform>Zatrzymano opróżnianie kosza po usunięciu %n elementu.</numerusform><numerusform>Zatrzymano opróżnianie kosza po usunięciu %n elementów.</numerusform><numerusform>Zatrzymano opróżnianie kosza po usunięciu %n elementów.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the trash: deleted %n item(s).</source>
+        <translation><numerusform>Kosz opróżniony: usunięto %n element.</numerusform><numerusform>Kosz opróżniony: usunięto %n elementy.</numerusform><numerusform>Kosz opróżniony: usunięto %n elementów.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the trash.</source>
+        <translation>Nie udało się opróżnić kosza.</translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -873,7 +1289,7 @@ Pliki na wszystkich poziomach: %2
         <translation>Wyniki</translation>
     </message>
     <message>
-        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row's menu</source>
         <translation>Strzałki zmieniają wiersz, Spacja zaznacza wiersz, Enter otwiera folder, %1 lub %2 otwiera menu wiersza</translation>
     </message>
     <message>

@@ -2,6 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CleanupView</name>
+    <message>
+        <source>installed packages (npm)</source>
+        <translation>pacotes instalados (npm)</translation>
+    </message>
+    <message>
+        <source>npm, yarn or pnpm install</source>
+        <translation>npm, yarn ou pnpm install</translation>
+    </message>
+    <message>
+        <source>build output (Cargo)</source>
+        <translation>saída de compilação (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo build</source>
+        <translation>cargo build</translation>
+    </message>
+    <message>
+        <source>build folder (CMake)</source>
+        <translation>pasta de compilação (CMake)</translation>
+    </message>
+    <message>
+        <source>cmake</source>
+        <translation>cmake</translation>
+    </message>
+    <message>
+        <source>bytecode cache (Python)</source>
+        <translation>cache de bytecode (Python)</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>build output (Gradle)</source>
+        <translation>saída de compilação (Gradle)</translation>
+    </message>
+    <message>
+        <source>gradle</source>
+        <translation>gradle</translation>
+    </message>
+    <message>
+        <source>test environments (tox)</source>
+        <translation>ambientes de teste (tox)</translation>
+    </message>
+    <message>
+        <source>tox</source>
+        <translation>tox</translation>
+    </message>
+    <message>
+        <source>test environments (nox)</source>
+        <translation>ambientes de teste (nox)</translation>
+    </message>
+    <message>
+        <source>nox</source>
+        <translation>nox</translation>
+    </message>
+    <message>
+        <source>virtual environment (Python)</source>
+        <translation>ambiente virtual (Python)</translation>
+    </message>
+    <message>
+        <source>python -m venv (review first: packages must be installed again)</source>
+        <translation>python -m venv (revise antes: os pacotes terão de ser instalados de novo)</translation>
+    </message>
+    <message>
+        <source>python -m venv makes it again (review first: packages must be installed again)</source>
+        <translation>python -m venv o cria de novo (revise antes: os pacotes terão de ser instalados de novo)</translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation>cache</translation>
+    </message>
+    <message>
+        <source>the programs that use it</source>
+        <translation>os programas que o usam</translation>
+    </message>
+    <message>
+        <source>the programs that use it make it again</source>
+        <translation>os programas que o usam o criam de novo</translation>
+    </message>
+    <message>
+        <source>package cache (npm)</source>
+        <translation>cache de pacotes (npm)</translation>
+    </message>
+    <message>
+        <source>npm</source>
+        <translation>npm</translation>
+    </message>
+    <message>
+        <source>package cache (Cargo)</source>
+        <translation>cache de pacotes (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo</source>
+        <translation>cargo</translation>
+    </message>
+    <message>
+        <source>package cache (pip)</source>
+        <translation>cache de pacotes (pip)</translation>
+    </message>
+    <message>
+        <source>pip</source>
+        <translation>pip</translation>
+    </message>
+    <message>
+        <source>package cache (Gradle)</source>
+        <translation>cache de pacotes (Gradle)</translation>
+    </message>
+    <message>
+        <source>trash</source>
+        <translation>lixeira</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the trash deletes it for good</source>
+        <translation>nada: esvaziar a lixeira a exclui de vez</translation>
+    </message>
+    <message>
+        <source>emptying the trash deletes what it holds for good</source>
+        <translation>esvaziar a lixeira exclui de vez o que ela contém</translation>
+    </message>
+    <message>
+        <source>package cache (apt)</source>
+        <translation>cache de pacotes (apt)</translation>
+    </message>
+    <message>
+        <source>apt, which downloads them again</source>
+        <translation>apt, que os baixa de novo</translation>
+    </message>
+    <message>
+        <source>apt downloads its .deb files again</source>
+        <translation>o apt baixa de novo os arquivos .deb</translation>
+    </message>
+    <message>
+        <source>%1 makes it again</source>
+        <translation>%1 o cria de novo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Found by %1 beside it</source>
+        <translation>Reconhecido por %1 ao lado</translation>
+    </message>
+    <message>
+        <source>Found by %1 inside it</source>
+        <translation>Reconhecido por %1 dentro dela</translation>
+    </message>
+    <message>
+        <source>Found by its place</source>
+        <translation>Reconhecido pelo local</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mover para a lixeira</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the trash (Delete)</source>
+        <translation>Mover as pastas marcadas para a lixeira (Delete)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked trash (Shift+Delete)</source>
+        <translation>Excluir de vez as pastas marcadas e esvaziar uma lixeira marcada (Shift+Delete)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Size on Disk</source>
+        <translation>Tamanho no disco</translation>
+    </message>
+    <message>
+        <source>Made Again By</source>
+        <translation>Recriado por</translation>
+    </message>
+    <message>
+        <source>Scan a folder to see what is safe to clear in it.</source>
+        <translation>Analise uma pasta para ver o que pode ser limpo nela com segurança.</translation>
+    </message>
+    <message>
+        <source>Nothing found that a tool makes again.</source>
+        <translation>Nada encontrado que uma ferramenta recrie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) found. Tick those to clear.</source>
+        <translation><numerusform>%n pasta encontrada. Marque as que quer limpar.</numerusform><numerusform>%n pastas encontradas. Marque as que quer limpar.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
+        <translation><numerusform>Limpar %n pasta marcada libera %1 no disco.</numerusform><numerusform>Limpar as %n pastas marcadas libera %1 no disco.</numerusform></translation>
+    </message>
+    <message>
+        <source>Tick All of This Kind</source>
+        <translation>Marcar todos deste tipo</translation>
+    </message>
+    <message>
+        <source>Untick All of This Kind</source>
+        <translation>Desmarcar todos deste tipo</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar no gerenciador de arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypesView</name>
+    <message>
+        <source>no extension</source>
+        <translation>sem extensão</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>outros tipos</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Proporção</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Tipos de arquivo</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Tipos de arquivo</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click lists the largest files of the type</source>
+        <translation>Enter ou um clique duplo lista os maiores arquivos do tipo</translation>
+    </message>
+    <message>
+        <source>Double-click a type to list its largest files</source>
+        <translation>Clique duas vezes em um tipo para listar seus maiores arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>LargestFilesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Maiores arquivos</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Todos os tipos</translation>
+    </message>
+    <message>
+        <source>List the largest files of every type again</source>
+        <translation>Listar novamente os maiores arquivos de todos os tipos</translation>
+    </message>
+    <message>
+        <source>Largest files</source>
+        <translation>Maiores arquivos</translation>
+    </message>
+    <message>
+        <source>Only %1 files are listed.</source>
+        <translation>Somente arquivos %1 são listados.</translation>
+    </message>
+    <message>
+        <source>Only files without an extension are listed.</source>
+        <translation>Somente arquivos sem extensão são listados.</translation>
+    </message>
+    <message>
+        <source>Only files of other types are listed.</source>
+        <translation>Somente arquivos de outros tipos são listados.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSpinner</name>
     <message>
         <source>Scanning</source>
@@ -211,6 +512,89 @@
         <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
         <translation>O espaço (%1) é liberado quando a Lixeira for esvaziada.</translation>
     </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Maiores arquivos</translation>
+    </message>
+    <message>
+        <source>Show or hide the largest files at any depth (%1)</source>
+        <translation>Mostrar ou ocultar os maiores arquivos em qualquer profundidade (%1)</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Tipos de arquivo</translation>
+    </message>
+    <message>
+        <source>Show or hide what each type of file takes (%1)</source>
+        <translation>Mostrar ou ocultar quanto ocupa cada tipo de arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>Safe to Clear</source>
+        <translation>Seguro para limpar</translation>
+    </message>
+    <message>
+        <source>Show or hide the folders that tools make again, such as caches and build output (%1)</source>
+        <translation>Mostrar ou ocultar as pastas que ferramentas recriam, como caches e saídas de compilação (%1)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Show or hide a map of the folder, each tile as large as what it holds (%1)</source>
+        <translation>Mostrar ou ocultar um mapa da pasta, cada bloco do tamanho do seu conteúdo (%1)</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Visões</translation>
+    </message>
+    <message>
+        <source>Show or hide the views beside the results</source>
+        <translation>Mostrar ou ocultar as visões ao lado dos resultados</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>tipo desconhecido</translation>
+    </message>
+    <message>
+        <source>no extension</source>
+        <translation>sem extensão</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>outros tipos</translation>
+    </message>
+    <message>
+        <source>Nothing to draw</source>
+        <translation>Nada para mostrar</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>File of type %1</source>
+        <translation>Arquivo do tipo %1</translation>
+    </message>
+    <message>
+        <source>Other files, each too small to show</source>
+        <translation>Outros arquivos, cada um pequeno demais para mostrar</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1% de %2</translation>
+    </message>
+    <message>
+        <source>%1, %2% of %3</source>
+        <translation>%1, %2% de %3</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -261,8 +645,8 @@
     <message numerus="yes">
         <source>Sizes count files up to 10 levels deep; %1 lies deeper; Count every level lists %n more item(s)</source>
         <translation>
-            <numerusform>Os tamanhos contam arquivos até 10 níveis; %1 está mais fundo; &quot;Contar todos os níveis&quot; mostra mais %n item</numerusform>
-            <numerusform>Os tamanhos contam arquivos até 10 níveis; %1 está mais fundo; &quot;Contar todos os níveis&quot; mostra mais %n itens</numerusform>
+            <numerusform>Os tamanhos contam arquivos até 10 níveis; %1 está mais fundo; "Contar todos os níveis" mostra mais %n item</numerusform>
+            <numerusform>Os tamanhos contam arquivos até 10 níveis; %1 está mais fundo; "Contar todos os níveis" mostra mais %n itens</numerusform>
         </translation>
     </message>
 </context>
@@ -568,6 +952,38 @@ Você pode restaurá-los enquanto a Lixeira não for esvaziada.</numerusform>
             <numerusform>Não foi possível mover %n itens para a Lixeira.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Empty the Trash</source>
+        <translation>Esvaziar a lixeira</translation>
+    </message>
+    <message>
+        <source>Delete everything in the trash for good?
+
+This action cannot be undone.</source>
+        <translation>Excluir de vez tudo o que está na lixeira?
+
+Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash</source>
+        <translation>Esvaziando a lixeira</translation>
+    </message>
+    <message>
+        <source>Emptying the trash...</source>
+        <translation>Esvaziando a lixeira...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the trash after deleting %n item(s).</source>
+        <translation><numerusform>O esvaziamento da lixeira parou após excluir %n item.</numerusform><numerusform>O esvaziamento da lixeira parou após excluir %n itens.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the trash: deleted %n item(s).</source>
+        <translation><numerusform>Lixeira esvaziada: %n item excluído.</numerusform><numerusform>Lixeira esvaziada: %n itens excluídos.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the trash.</source>
+        <translation>Não foi possível esvaziar a lixeira.</translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -839,7 +1255,7 @@ Arquivos em todos os níveis: %2
         <translation>Resultados</translation>
     </message>
     <message>
-        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row's menu</source>
         <translation>As setas mudam de linha, Espaço marca uma linha, Enter abre uma pasta, %1 ou %2 abre o menu da linha</translation>
     </message>
     <message>

@@ -2,6 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CleanupView</name>
+    <message>
+        <source>installed packages (npm)</source>
+        <translation>установленные пакеты (npm)</translation>
+    </message>
+    <message>
+        <source>npm, yarn or pnpm install</source>
+        <translation>npm, yarn или pnpm install</translation>
+    </message>
+    <message>
+        <source>build output (Cargo)</source>
+        <translation>результаты сборки (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo build</source>
+        <translation>cargo build</translation>
+    </message>
+    <message>
+        <source>build folder (CMake)</source>
+        <translation>папка сборки (CMake)</translation>
+    </message>
+    <message>
+        <source>cmake</source>
+        <translation>cmake</translation>
+    </message>
+    <message>
+        <source>bytecode cache (Python)</source>
+        <translation>кэш байт-кода (Python)</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>build output (Gradle)</source>
+        <translation>результаты сборки (Gradle)</translation>
+    </message>
+    <message>
+        <source>gradle</source>
+        <translation>gradle</translation>
+    </message>
+    <message>
+        <source>test environments (tox)</source>
+        <translation>тестовые окружения (tox)</translation>
+    </message>
+    <message>
+        <source>tox</source>
+        <translation>tox</translation>
+    </message>
+    <message>
+        <source>test environments (nox)</source>
+        <translation>тестовые окружения (nox)</translation>
+    </message>
+    <message>
+        <source>nox</source>
+        <translation>nox</translation>
+    </message>
+    <message>
+        <source>virtual environment (Python)</source>
+        <translation>виртуальное окружение (Python)</translation>
+    </message>
+    <message>
+        <source>python -m venv (review first: packages must be installed again)</source>
+        <translation>python -m venv (сначала проверьте: пакеты придётся установить заново)</translation>
+    </message>
+    <message>
+        <source>python -m venv makes it again (review first: packages must be installed again)</source>
+        <translation>python -m venv создаст его заново (сначала проверьте: пакеты придётся установить заново)</translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation>кэш</translation>
+    </message>
+    <message>
+        <source>the programs that use it</source>
+        <translation>программы, которые его используют</translation>
+    </message>
+    <message>
+        <source>the programs that use it make it again</source>
+        <translation>программы, которые его используют, создадут его заново</translation>
+    </message>
+    <message>
+        <source>package cache (npm)</source>
+        <translation>кэш пакетов (npm)</translation>
+    </message>
+    <message>
+        <source>npm</source>
+        <translation>npm</translation>
+    </message>
+    <message>
+        <source>package cache (Cargo)</source>
+        <translation>кэш пакетов (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo</source>
+        <translation>cargo</translation>
+    </message>
+    <message>
+        <source>package cache (pip)</source>
+        <translation>кэш пакетов (pip)</translation>
+    </message>
+    <message>
+        <source>pip</source>
+        <translation>pip</translation>
+    </message>
+    <message>
+        <source>package cache (Gradle)</source>
+        <translation>кэш пакетов (Gradle)</translation>
+    </message>
+    <message>
+        <source>trash</source>
+        <translation>корзина</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the trash deletes it for good</source>
+        <translation>ничто: очистка корзины удаляет всё навсегда</translation>
+    </message>
+    <message>
+        <source>emptying the trash deletes what it holds for good</source>
+        <translation>очистка корзины навсегда удаляет её содержимое</translation>
+    </message>
+    <message>
+        <source>package cache (apt)</source>
+        <translation>кэш пакетов (apt)</translation>
+    </message>
+    <message>
+        <source>apt, which downloads them again</source>
+        <translation>apt, который скачает их заново</translation>
+    </message>
+    <message>
+        <source>apt downloads its .deb files again</source>
+        <translation>apt заново скачает свои файлы .deb</translation>
+    </message>
+    <message>
+        <source>%1 makes it again</source>
+        <translation>%1 создаст его заново</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Found by %1 beside it</source>
+        <translation>Определено по %1 рядом</translation>
+    </message>
+    <message>
+        <source>Found by %1 inside it</source>
+        <translation>Определено по %1 внутри</translation>
+    </message>
+    <message>
+        <source>Found by its place</source>
+        <translation>Определено по расположению</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>В корзину</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the trash (Delete)</source>
+        <translation>Переместить отмеченные папки в корзину (Delete)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked trash (Shift+Delete)</source>
+        <translation>Удалить отмеченные папки навсегда и очистить отмеченную корзину (Shift+Delete)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Size on Disk</source>
+        <translation>Размер на диске</translation>
+    </message>
+    <message>
+        <source>Made Again By</source>
+        <translation>Кем создаётся заново</translation>
+    </message>
+    <message>
+        <source>Scan a folder to see what is safe to clear in it.</source>
+        <translation>Просканируйте папку, чтобы увидеть, что в ней можно безопасно очистить.</translation>
+    </message>
+    <message>
+        <source>Nothing found that a tool makes again.</source>
+        <translation>Не найдено ничего, что инструмент создаёт заново.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) found. Tick those to clear.</source>
+        <translation><numerusform>Найдена %n папка. Отметьте те, что нужно очистить.</numerusform><numerusform>Найдено %n папки. Отметьте те, что нужно очистить.</numerusform><numerusform>Найдено %n папок. Отметьте те, что нужно очистить.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
+        <translation><numerusform>Очистка %n отмеченной папки освободит %1 на диске.</numerusform><numerusform>Очистка %n отмеченных папок освободит %1 на диске.</numerusform><numerusform>Очистка %n отмеченных папок освободит %1 на диске.</numerusform></translation>
+    </message>
+    <message>
+        <source>Tick All of This Kind</source>
+        <translation>Отметить все этого вида</translation>
+    </message>
+    <message>
+        <source>Untick All of This Kind</source>
+        <translation>Снять отметку со всех этого вида</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Показать в файловом менеджере</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypesView</name>
+    <message>
+        <source>no extension</source>
+        <translation>без расширения</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>другие типы</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Доля</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Типы файлов</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>Типы файлов</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click lists the largest files of the type</source>
+        <translation>Enter или двойной щелчок показывает крупнейшие файлы этого типа</translation>
+    </message>
+    <message>
+        <source>Double-click a type to list its largest files</source>
+        <translation>Дважды щёлкните тип, чтобы показать его крупнейшие файлы</translation>
+    </message>
+</context>
+<context>
+    <name>LargestFilesView</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Крупнейшие файлы</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>Все типы</translation>
+    </message>
+    <message>
+        <source>List the largest files of every type again</source>
+        <translation>Снова показать крупнейшие файлы всех типов</translation>
+    </message>
+    <message>
+        <source>Largest files</source>
+        <translation>Крупнейшие файлы</translation>
+    </message>
+    <message>
+        <source>Only %1 files are listed.</source>
+        <translation>Показаны только файлы %1.</translation>
+    </message>
+    <message>
+        <source>Only files without an extension are listed.</source>
+        <translation>Показаны только файлы без расширения.</translation>
+    </message>
+    <message>
+        <source>Only files of other types are listed.</source>
+        <translation>Показаны только файлы других типов.</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSpinner</name>
     <message>
         <source>Scanning</source>
@@ -213,6 +514,89 @@
     <message>
         <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
         <translation>Место (%1) освободится после очистки Корзины.</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>Крупнейшие файлы</translation>
+    </message>
+    <message>
+        <source>Show or hide the largest files at any depth (%1)</source>
+        <translation>Показать или скрыть крупнейшие файлы на любой глубине (%1)</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>Типы файлов</translation>
+    </message>
+    <message>
+        <source>Show or hide what each type of file takes (%1)</source>
+        <translation>Показать или скрыть, сколько занимает каждый тип файлов (%1)</translation>
+    </message>
+    <message>
+        <source>Safe to Clear</source>
+        <translation>Можно очистить</translation>
+    </message>
+    <message>
+        <source>Show or hide the folders that tools make again, such as caches and build output (%1)</source>
+        <translation>Показать или скрыть папки, которые программы создают заново, например кэши и результаты сборки (%1)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Show or hide a map of the folder, each tile as large as what it holds (%1)</source>
+        <translation>Показать или скрыть карту папки, каждая плитка по размеру содержимого (%1)</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Виды</translation>
+    </message>
+    <message>
+        <source>Show or hide the views beside the results</source>
+        <translation>Показать или скрыть виды рядом с результатами</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>неизвестный тип</translation>
+    </message>
+    <message>
+        <source>no extension</source>
+        <translation>без расширения</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>другие типы</translation>
+    </message>
+    <message>
+        <source>Nothing to draw</source>
+        <translation>Нечего показать</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>File of type %1</source>
+        <translation>Файл типа %1</translation>
+    </message>
+    <message>
+        <source>Other files, each too small to show</source>
+        <translation>Другие файлы, каждый слишком мал для показа</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>%1 % от %2</translation>
+    </message>
+    <message>
+        <source>%1, %2% of %3</source>
+        <translation>%1, %2 % от %3</translation>
     </message>
 </context>
 <context>
@@ -600,6 +984,38 @@ You can restore them from the Recycle Bin until it is emptied.</source>
             <numerusform>Не удалось переместить в Корзину %n элементов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Empty the Trash</source>
+        <translation>Очистить корзину</translation>
+    </message>
+    <message>
+        <source>Delete everything in the trash for good?
+
+This action cannot be undone.</source>
+        <translation>Удалить навсегда всё содержимое корзины?
+
+Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash</source>
+        <translation>Очистка корзины</translation>
+    </message>
+    <message>
+        <source>Emptying the trash...</source>
+        <translation>Очистка корзины...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the trash after deleting %n item(s).</source>
+        <translation><numerusform>Очистка корзины остановлена после удаления %n элемента.</numerusform><numerusform>Очистка корзины остановлена после удаления %n элементов.</numerusform><numerusform>Очистка корзины остановлена после удаления %n элементов.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the trash: deleted %n item(s).</source>
+        <translation><numerusform>Корзина очищена: удалён %n элемент.</numerusform><numerusform>Корзина очищена: удалено %n элемента.</numerusform><numerusform>Корзина очищена: удалено %n элементов.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the trash.</source>
+        <translation>Не удалось очистить корзину.</translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -873,7 +1289,7 @@ Files at every level: %2
         <translation>Результаты</translation>
     </message>
     <message>
-        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row's menu</source>
         <translation>Стрелки переходят между строками, Пробел отмечает строку, Enter открывает папку, %1 или %2 открывает меню строки</translation>
     </message>
     <message>

@@ -2,6 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CleanupView</name>
+    <message>
+        <source>installed packages (npm)</source>
+        <translation>已安装的包 (npm)</translation>
+    </message>
+    <message>
+        <source>npm, yarn or pnpm install</source>
+        <translation>npm、yarn 或 pnpm install</translation>
+    </message>
+    <message>
+        <source>build output (Cargo)</source>
+        <translation>构建输出 (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo build</source>
+        <translation>cargo build</translation>
+    </message>
+    <message>
+        <source>build folder (CMake)</source>
+        <translation>构建文件夹 (CMake)</translation>
+    </message>
+    <message>
+        <source>cmake</source>
+        <translation>cmake</translation>
+    </message>
+    <message>
+        <source>bytecode cache (Python)</source>
+        <translation>字节码缓存 (Python)</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>build output (Gradle)</source>
+        <translation>构建输出 (Gradle)</translation>
+    </message>
+    <message>
+        <source>gradle</source>
+        <translation>gradle</translation>
+    </message>
+    <message>
+        <source>test environments (tox)</source>
+        <translation>测试环境 (tox)</translation>
+    </message>
+    <message>
+        <source>tox</source>
+        <translation>tox</translation>
+    </message>
+    <message>
+        <source>test environments (nox)</source>
+        <translation>测试环境 (nox)</translation>
+    </message>
+    <message>
+        <source>nox</source>
+        <translation>nox</translation>
+    </message>
+    <message>
+        <source>virtual environment (Python)</source>
+        <translation>虚拟环境 (Python)</translation>
+    </message>
+    <message>
+        <source>python -m venv (review first: packages must be installed again)</source>
+        <translation>python -m venv（请先检查：需要重新安装包）</translation>
+    </message>
+    <message>
+        <source>python -m venv makes it again (review first: packages must be installed again)</source>
+        <translation>python -m venv 可重新创建它（请先检查：需要重新安装包）</translation>
+    </message>
+    <message>
+        <source>cache</source>
+        <translation>缓存</translation>
+    </message>
+    <message>
+        <source>the programs that use it</source>
+        <translation>使用它的程序</translation>
+    </message>
+    <message>
+        <source>the programs that use it make it again</source>
+        <translation>使用它的程序会重新生成它</translation>
+    </message>
+    <message>
+        <source>package cache (npm)</source>
+        <translation>包缓存 (npm)</translation>
+    </message>
+    <message>
+        <source>npm</source>
+        <translation>npm</translation>
+    </message>
+    <message>
+        <source>package cache (Cargo)</source>
+        <translation>包缓存 (Cargo)</translation>
+    </message>
+    <message>
+        <source>cargo</source>
+        <translation>cargo</translation>
+    </message>
+    <message>
+        <source>package cache (pip)</source>
+        <translation>包缓存 (pip)</translation>
+    </message>
+    <message>
+        <source>pip</source>
+        <translation>pip</translation>
+    </message>
+    <message>
+        <source>package cache (Gradle)</source>
+        <translation>包缓存 (Gradle)</translation>
+    </message>
+    <message>
+        <source>trash</source>
+        <translation>回收站</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the trash deletes it for good</source>
+        <translation>无：清空回收站会永久删除它</translation>
+    </message>
+    <message>
+        <source>emptying the trash deletes what it holds for good</source>
+        <translation>清空回收站会永久删除其中的内容</translation>
+    </message>
+    <message>
+        <source>package cache (apt)</source>
+        <translation>包缓存 (apt)</translation>
+    </message>
+    <message>
+        <source>apt, which downloads them again</source>
+        <translation>apt（会重新下载）</translation>
+    </message>
+    <message>
+        <source>apt downloads its .deb files again</source>
+        <translation>apt 会重新下载其 .deb 文件</translation>
+    </message>
+    <message>
+        <source>%1 makes it again</source>
+        <translation>%1 可重新生成它</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Found by %1 beside it</source>
+        <translation>依据旁边的 %1 识别</translation>
+    </message>
+    <message>
+        <source>Found by %1 inside it</source>
+        <translation>依据其中的 %1 识别</translation>
+    </message>
+    <message>
+        <source>Found by its place</source>
+        <translation>依据其位置识别</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the trash (Delete)</source>
+        <translation>将勾选的文件夹移到回收站 (Delete)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked trash (Shift+Delete)</source>
+        <translation>永久删除勾选的文件夹，并清空勾选的回收站 (Shift+Delete)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Size on Disk</source>
+        <translation>占用磁盘</translation>
+    </message>
+    <message>
+        <source>Made Again By</source>
+        <translation>由谁重新生成</translation>
+    </message>
+    <message>
+        <source>Scan a folder to see what is safe to clear in it.</source>
+        <translation>扫描一个文件夹，查看其中可以放心清理的内容。</translation>
+    </message>
+    <message>
+        <source>Nothing found that a tool makes again.</source>
+        <translation>未找到可由工具重新生成的内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s) found. Tick those to clear.</source>
+        <translation><numerusform>找到 %n 个文件夹。勾选要清理的。</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
+        <translation><numerusform>清理勾选的 %n 个文件夹可释放 %1 磁盘空间。</numerusform></translation>
+    </message>
+    <message>
+        <source>Tick All of This Kind</source>
+        <translation>勾选此类全部</translation>
+    </message>
+    <message>
+        <source>Untick All of This Kind</source>
+        <translation>取消勾选此类全部</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypesView</name>
+    <message>
+        <source>no extension</source>
+        <translation>无扩展名</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>其他类型</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件数</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>占比</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>File types</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Enter or a double-click lists the largest files of the type</source>
+        <translation>按 Enter 或双击可列出该类型的最大文件</translation>
+    </message>
+    <message>
+        <source>Double-click a type to list its largest files</source>
+        <translation>双击某个类型以列出其最大的文件</translation>
+    </message>
+</context>
+<context>
+    <name>LargestFilesView</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>最大的文件</translation>
+    </message>
+    <message>
+        <source>All types</source>
+        <translation>所有类型</translation>
+    </message>
+    <message>
+        <source>List the largest files of every type again</source>
+        <translation>重新列出所有类型的最大文件</translation>
+    </message>
+    <message>
+        <source>Largest files</source>
+        <translation>最大的文件</translation>
+    </message>
+    <message>
+        <source>Only %1 files are listed.</source>
+        <translation>仅列出 %1 文件。</translation>
+    </message>
+    <message>
+        <source>Only files without an extension are listed.</source>
+        <translation>仅列出没有扩展名的文件。</translation>
+    </message>
+    <message>
+        <source>Only files of other types are listed.</source>
+        <translation>仅列出其他类型的文件。</translation>
+    </message>
+</context>
+<context>
     <name>LoadingSpinner</name>
     <message>
         <source>Scanning</source>
@@ -207,6 +508,89 @@
     <message>
         <source>The space (%1) is freed when the Recycle Bin is emptied.</source>
         <translation>清空回收站后将释放空间（%1）。</translation>
+    </message>
+    <message>
+        <source>Largest Files</source>
+        <translation>最大的文件</translation>
+    </message>
+    <message>
+        <source>Show or hide the largest files at any depth (%1)</source>
+        <translation>显示或隐藏任意深度的最大文件 (%1)</translation>
+    </message>
+    <message>
+        <source>File Types</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Show or hide what each type of file takes (%1)</source>
+        <translation>显示或隐藏每种文件类型占用的空间 (%1)</translation>
+    </message>
+    <message>
+        <source>Safe to Clear</source>
+        <translation>可安全清理</translation>
+    </message>
+    <message>
+        <source>Show or hide the folders that tools make again, such as caches and build output (%1)</source>
+        <translation>显示或隐藏工具会重新生成的文件夹，例如缓存和构建输出 (%1)</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>Show or hide a map of the folder, each tile as large as what it holds (%1)</source>
+        <translation>显示或隐藏文件夹地图，每个方块的大小与其内容相当 (%1)</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Show or hide the views beside the results</source>
+        <translation>显示或隐藏结果旁边的视图</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>unknown type</source>
+        <translation>未知类型</translation>
+    </message>
+    <message>
+        <source>no extension</source>
+        <translation>无扩展名</translation>
+    </message>
+    <message>
+        <source>other types</source>
+        <translation>其他类型</translation>
+    </message>
+    <message>
+        <source>Nothing to draw</source>
+        <translation>没有可显示的内容</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>File of type %1</source>
+        <translation>%1 类型的文件</translation>
+    </message>
+    <message>
+        <source>Other files, each too small to show</source>
+        <translation>其他文件，每个都太小，无法显示</translation>
+    </message>
+    <message>
+        <source>%1% of %2</source>
+        <translation>占 %2 的 %1%</translation>
+    </message>
+    <message>
+        <source>%1, %2% of %3</source>
+        <translation>%1，占 %3 的 %2%</translation>
     </message>
 </context>
 <context>
@@ -536,6 +920,38 @@ You can restore them from the Recycle Bin until it is emptied.</source>
             <numerusform>%n 项无法移到回收站。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Empty the Trash</source>
+        <translation>清空回收站</translation>
+    </message>
+    <message>
+        <source>Delete everything in the trash for good?
+
+This action cannot be undone.</source>
+        <translation>永久删除回收站中的所有内容？
+
+此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Emptying the Trash</source>
+        <translation>正在清空回收站</translation>
+    </message>
+    <message>
+        <source>Emptying the trash...</source>
+        <translation>正在清空回收站...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the trash after deleting %n item(s).</source>
+        <translation><numerusform>已删除 %n 个项目后停止清空回收站。</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the trash: deleted %n item(s).</source>
+        <translation><numerusform>已清空回收站：删除了 %n 个项目。</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the trash.</source>
+        <translation>无法清空回收站。</translation>
+    </message>
 </context>
 <context>
     <name>RemovalProgress</name>
@@ -805,7 +1221,7 @@ Files at every level: %2
         <translation>结果</translation>
     </message>
     <message>
-        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row&apos;s menu</source>
+        <source>Arrow keys move between rows, Space ticks a row, Enter opens a folder, %1 or %2 opens the row's menu</source>
         <translation>方向键在行间移动，空格键勾选一行，回车键打开文件夹，%1 或 %2 打开该行的菜单</translation>
     </message>
     <message>
