@@ -240,6 +240,32 @@ int check_fixture()
     return compare(*report.summary, plain_walk(root, one_fs));
 }
 
+// In the process run afresh, without privileges: a folder that cannot be opened marks its
+// parent and every folder above incomplete, and nothing else.
+int check_incomplete()
+{
+    FileScanner scanner(0);
+    ScanReport report;
+    ScanOptions options;
+    options.report = &report;
+    options.keep_summary = true;
+    scanner.scan_directory(std::getenv(folder_env), {}, SIZE_MAX, 0.0, {}, options);
+    if (!report.summary || report.unreadable_count != 1)
+        return 1;
+    const summary::TreeSummary &tree = *report.summary;
+    int wrong = 0;
+    for (summary::FolderIndex i = 0; i < tree.folder_count(); ++i) {
+        const std::string path = tree.relative_path(i);
+        const bool expected = path == "" || path == "a" || path == "a/b";
+        const bool incomplete = tree.folder(i).flags & summary::FolderRecord::incomplete;
+        if (incomplete != expected || path == "a/b/locked") {
+            std::fprintf(stderr, "'%s' is%s incomplete\n", path.c_str(), incomplete ? "" : " not");
+            ++wrong;
+        }
+    }
+    return wrong == 0 && tree.folder_count() == 4 ? 0 : 1;
+}
+
 // Runs this program again as the check, with `threads` threads; its exit status.
 int rerun(const std::string &folder, int threads, bool one_fs, QString *errors)
 {
@@ -331,6 +357,7 @@ private slots:
     void fixture_through_the_scanner_data();
     void fixture_through_the_scanner();
     void mount_not_entered();
+    void unreadable_marks_incomplete();
     void evidence();
     void forget();
 };
@@ -422,6 +449,31 @@ void TestSummary::mount_not_entered()
             QSKIP("this process may not mount file systems");
         QVERIFY2(status == 0, one_fs ? "staying on this file system" : "crossing mounts");
     }
+}
+
+void TestSummary::unreadable_marks_incomplete()
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    for (const char *folder : {"/a", "/a/b", "/a/b/locked", "/a/c"})
+        QVERIFY(make_dir(root + folder));
+    QVERIFY(make_sparse_file(root + "/a/b/locked/inside", 1000));
+    QVERIFY(make_sparse_file(root + "/a/c/file", 1000));
+    const int status = test_support::run_unprivileged(
+        [&] {
+            ::setenv(check_env, "incomplete", 1);
+            ::setenv(folder_env, root.c_str(), 1);
+            return test_support::exec_this_program();
+        },
+        [&](uid_t uid, gid_t gid) {
+            for (const char *path : {"", "/a", "/a/b", "/a/b/locked", "/a/c"})
+                if (::chown((root + path).c_str(), uid, gid) != 0)
+                    ::_exit(124);
+            if (::chmod((root + "/a/b/locked").c_str(), 0) != 0)
+                ::_exit(124);
+        });
+    ::chmod((root + "/a/b/locked").c_str(), 0755);
+    QCOMPARE(status, 0);
 }
 
 void TestSummary::evidence()
@@ -540,6 +592,8 @@ int main(int argc, char **argv)
     if (const char *check = std::getenv(check_env)) {
         if (std::string(check) == "fixture")
             return check_fixture();
+        if (std::string(check) == "incomplete")
+            return check_incomplete();
         return 2;
     }
     QCoreApplication app(argc, argv);

@@ -127,23 +127,26 @@ std::uint32_t Builder::Local::add_type(const TypeKey &key, std::uint32_t &entry)
 
 std::pair<std::uint32_t, SharedList *> Builder::type_number(const TypeKey &key)
 {
-    const std::lock_guard lock(mutex_);
     std::string name = key.text();
-    // The lists' lock too: take() reads the deque while other types are added.
-    const std::lock_guard lists(lists_mutex_);
+    const std::lock_guard lock(mutex_);
     if (const auto found = type_numbers_.find(name); found != type_numbers_.end())
-        return {found->second, &types_[found->second].largest};
-    if (types_.size() >= max_shared_types)
+        return {found->second, &shared_type(found->second).largest};
+    if (owned_types_.size() >= max_shared_types)
         return {other_type, other_list_};
-    const auto number = std::uint32_t(types_.size());
-    types_.emplace_back(name);
+    const auto number = std::uint32_t(owned_types_.size());
+    SharedType &added = *owned_types_.emplace_back(std::make_unique<SharedType>(name));
+    types_[number].store(&added, std::memory_order_release);
     type_numbers_.emplace(std::move(name), number);
-    return {number, &types_.back().largest};
+    return {number, &added.largest};
 }
 
-void Builder::take(std::vector<Pending> &pending)
+bool Builder::take(std::vector<Pending> &pending, bool wait)
 {
-    const std::lock_guard lock(lists_mutex_);
+    std::unique_lock lock(lists_mutex_, std::defer_lock);
+    if (wait)
+        lock.lock();
+    else if (!lock.try_lock())
+        return false;
     const auto offer = [](SharedList &shared, Candidate candidate) {
         // The threshold may have risen since the candidate was met.
         if (candidate.size < shared.list.threshold())
@@ -160,16 +163,21 @@ void Builder::take(std::vector<Pending> &pending)
         if (item.above_limit)
             offer(above_limit_, item.candidate);
         if (item.of_type)
-            offer(types_[item.candidate.type].largest, std::move(item.candidate));
+            offer(shared_type(item.candidate.type).largest, std::move(item.candidate));
     }
     pending.clear();
+    return true;
 }
 
 Builder::Builder(std::string_view name, std::uint64_t device, std::uint64_t inode)
     : folders_holder_(std::make_unique<FolderTable>()), folders_(*folders_holder_)
 {
-    none_list_ = &types_.emplace_back(std::string()).largest;
-    other_list_ = &types_.emplace_back(std::string()).largest;
+    for (const std::uint32_t number : {none_type, other_type}) {
+        types_[number].store(owned_types_.emplace_back(std::make_unique<SharedType>("")).get(),
+                             std::memory_order_release);
+    }
+    none_list_ = &shared_type(none_type).largest;
+    other_list_ = &shared_type(other_type).largest;
     scanner_local_ = &local();
     const FolderIndex root = folders_.add();
     FolderRecord &record = folders_[root];
@@ -280,12 +288,12 @@ std::unique_ptr<TreeSummary> Builder::finish()
             into.largest.push_back(std::move(candidate));
         shared.list.items().clear();
     };
-    take_list(none, types_[none_type].largest);
-    take_list(other, types_[other_type].largest);
+    take_list(none, shared_type(none_type).largest);
+    take_list(other, shared_type(other_type).largest);
     for (auto &[name, number] : type_numbers_) {
         Merged &into = named[name];
         into.total.name = name;
-        take_list(into, types_[number].largest);
+        take_list(into, shared_type(number).largest);
     }
     for (auto &local : locals_) {
         join(none, local->types_[Local::none_slot]);
@@ -396,7 +404,7 @@ std::unique_ptr<TreeSummary> Builder::finish()
             } else if (candidate.type == other_type) {
                 candidate.type = other_index;
             } else {
-                const auto found = type_index.find(types_[candidate.type].name);
+                const auto found = type_index.find(shared_type(candidate.type).name);
                 candidate.type = found != type_index.end() ? found->second : other_index;
             }
         }

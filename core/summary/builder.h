@@ -223,12 +223,20 @@ private:
     // Types with a list of their own; the rest offer theirs to other's.
     static constexpr std::size_t max_shared_types = 4096;
     struct Pending;
-    // Takes a thread's candidates into the lists, under lists_mutex_.
-    void take(std::vector<Pending> &pending);
+    // Takes a thread's candidates into the lists, under lists_mutex_; without `wait`, only if
+    // no other thread holds it. Whether it took them.
+    bool take(std::vector<Pending> &pending, bool wait = true);
     std::mutex lists_mutex_;
     SharedList every_level_{TreeSummary::max_largest};
     SharedList above_limit_{TreeSummary::max_largest};
-    std::deque<SharedType> types_; // by number: none, other, then the named ones met
+    // By number: none, other, then the named ones met; each made once under mutex_, read
+    // by any thread, never moved.
+    std::array<std::atomic<SharedType *>, max_shared_types> types_{};
+    std::vector<std::unique_ptr<SharedType>> owned_types_; // under mutex_
+    SharedType &shared_type(std::uint32_t number)
+    {
+        return *types_[number].load(std::memory_order_acquire);
+    }
     SharedList *none_list_ = nullptr;
     SharedList *other_list_ = nullptr;
     std::unordered_map<std::string, std::uint32_t> type_numbers_; // under mutex_
@@ -374,6 +382,7 @@ private:
     static constexpr std::size_t max_local_types = 2 * TreeSummary::max_types;
     // Candidates handed to the shared lists together, so that the lock is taken once for many.
     static constexpr std::size_t pending_batch = 32;
+    static constexpr std::size_t max_pending = 8 * pending_batch;
 
     struct Type {
         TypeKey key;
@@ -411,10 +420,11 @@ private:
     void offer(Pending pending)
     {
         pending_.push_back(std::move(pending));
-        if (pending_.size() == pending_batch) {
-            owner_.take(pending_);
+        // While another thread holds the lists, this one walks on and tries again later; it
+        // waits only once it holds many.
+        if (pending_.size() % pending_batch == 0 &&
+            owner_.take(pending_, pending_.size() >= max_pending))
             refresh();
-        }
     }
 
     Builder &owner_;
