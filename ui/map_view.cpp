@@ -182,7 +182,9 @@ void MapView::rebuild()
         const std::uint32_t at = waiting.front();
         waiting.pop_front();
         const summary::FolderIndex folder = entries_[at].folder;
-        const std::string base = at == 0 ? prefix : entries_[at].path + '/';
+        // Only the direct children keep their whole path: a path per node of a deep chain
+        // would cost the square of its depth.
+        const std::string base = at == 0 ? prefix : std::string();
         const std::uint32_t first = std::uint32_t(nodes_.size());
         std::uint64_t used = 0;
         if (tree)
@@ -197,7 +199,8 @@ void MapView::rebuild()
                 if (at == 0 && results_.removed(base + name))
                     continue;
                 const std::uint32_t node =
-                    add({Entry::Kind::folder, base + name, name, weight, no_type, child,
+                    add({Entry::Kind::folder, at == 0 ? base + name : std::string(), name, weight,
+                         no_type, child,
                          FileIdentity{record.device, record.inode, FileKind::folder}, at},
                         weight);
                 used += weight;
@@ -223,9 +226,9 @@ void MapView::rebuild()
                 if (file->size < smallest || named.contains(file->name) ||
                     (at == 0 && results_.removed(base + file->name)))
                     continue;
-                add({Entry::Kind::file, base + file->name, file->name, file->size, file->type,
-                     folder, FileIdentity{file->device, file->inode, FileKind::file}, at,
-                     file->disk},
+                add({Entry::Kind::file, at == 0 ? base + file->name : std::string(), file->name,
+                     file->size, file->type, folder,
+                     FileIdentity{file->device, file->inode, FileKind::file}, at, file->disk},
                     file->size);
                 used += file->size;
             }
@@ -249,8 +252,7 @@ void MapView::rebuild()
         }
         const std::uint64_t own = entries_[at].size;
         if (own > used)
-            add({Entry::Kind::other, entries_[at].path, {}, own - used, no_type, folder, {}, at},
-                own - used);
+            add({Entry::Kind::other, {}, {}, own - used, no_type, folder, {}, at}, own - used);
         nodes_[at].first_child = first;
         nodes_[at].child_count = std::uint32_t(nodes_.size()) - first;
     }
@@ -481,13 +483,14 @@ QString MapView::tool_tip_of(int index) const
     QStringList lines;
     switch (entry.kind) {
     case Entry::Kind::folder:
-        lines << display_name(entry.path) << tr("Folder");
+        lines << display_name(path_of(tile.node)) << tr("Folder");
         break;
     case Entry::Kind::file:
-        lines << display_name(entry.path) << tr("File of type %1").arg(type_name(entry.type));
+        lines << display_name(path_of(tile.node))
+              << tr("File of type %1").arg(type_name(entry.type));
         break;
     case Entry::Kind::other:
-        lines << display_name(entry.path) << tr("Other files, each too small to show");
+        lines << display_name(path_of(tile.node)) << tr("Other files, each too small to show");
         break;
     }
     lines << translations::size_text(entry.size);
@@ -518,12 +521,51 @@ int MapView::tile_at(QPoint point) const
     return -1;
 }
 
+std::string MapView::path_of(std::uint32_t node) const
+{
+    // A folder's other files are found at the folder's path.
+    if (node < entries_.size() && entries_[node].kind == Entry::Kind::other)
+        node = entries_[node].parent;
+    if (node >= entries_.size())
+        return {};
+    std::vector<std::uint32_t> up;
+    for (std::uint32_t at = node; at != treemap::no_node && entries_[at].path.empty();
+         at = entries_[at].parent)
+        up.push_back(at);
+    std::string path = up.empty() ? entries_[node].path : entries_[entries_[up.back()].parent].path;
+    for (auto it = up.rbegin(); it != up.rend(); ++it) {
+        path += '/';
+        path += entries_[*it].name;
+    }
+    return path;
+}
+
 int MapView::tile_of_path(const std::string &path) const
 {
+    // One pass, parents before their children: a tile matches when its parent matched the path
+    // up to the tile's name.
+    constexpr std::size_t no_match = std::string::npos;
+    std::vector<std::size_t> matched(tiles_.size(), no_match); // bytes of `path` matched
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        const Entry &entry = entries_[tiles_[i].node];
-        if (entry.kind != Entry::Kind::other && entry.path == path)
+        const treemap::Tile &tile = tiles_[i];
+        const Entry &entry = entries_[tile.node];
+        if (entry.kind == Entry::Kind::other)
+            continue;
+        std::size_t end = 0;
+        if (tile.parent == treemap::no_node) {
+            if (!path.starts_with(entry.path))
+                continue;
+            end = entry.path.size();
+        } else {
+            const std::size_t from = matched[tile.parent];
+            if (from == no_match || path.compare(from, entry.name.size(), entry.name) != 0)
+                continue;
+            end = from + entry.name.size();
+        }
+        if (end == path.size())
             return int(i);
+        if (path[end] == '/' && entry.kind == Entry::Kind::folder)
+            matched[i] = end + 1;
     }
     return -1;
 }
@@ -532,7 +574,7 @@ QByteArray MapView::path_at(QPoint point) const
 {
     const int tile = tile_at(point);
     return tile < 0 ? QByteArray()
-                    : QByteArray::fromStdString(entries_[tiles_[std::size_t(tile)].node].path);
+                    : QByteArray::fromStdString(path_of(tiles_[std::size_t(tile)].node));
 }
 
 QRect MapView::tile_of(const QByteArray &path) const
@@ -567,7 +609,7 @@ void MapView::resizeEvent(QResizeEvent *event)
 void MapView::outline(int tile, bool row)
 {
     outlined_ = tile;
-    outlined_path_ = tile < 0 ? std::string() : entries_[tiles_[std::size_t(tile)].node].path;
+    outlined_path_ = tile < 0 ? std::string() : path_of(tiles_[std::size_t(tile)].node);
     update();
     if (tile >= 0 && row && widgets_.results_table) {
         // The direct child that holds the tile.
@@ -662,9 +704,10 @@ void MapView::open_menu(int tile, QPoint global)
 {
     if (tile < 0)
         return;
-    const Entry entry = entries_[tiles_[std::size_t(tile)].node];
+    Entry entry = entries_[tiles_[std::size_t(tile)].node];
     if (entry.kind == Entry::Kind::other)
         return;
+    entry.path = path_of(tiles_[std::size_t(tile)].node);
     const row_menu::Actions actions{
         .open_url = [this](const QUrl &url) { hooks_.open_url(url); },
         .show_in_folder = [this](const std::string &path) { hooks_.show_in_folder(path); },

@@ -64,7 +64,8 @@ private:
     struct Entry {
         enum class Kind : unsigned char { folder, file, other };
         Kind kind = Kind::other;
-        std::string path; // whole path, bytes; the holding folder's for other files
+        // Whole path, bytes, for the root and the direct children only (see path_of).
+        std::string path;
         std::string name;
         std::uint64_t size = 0;
         std::uint32_t type = no_type; // index into the summary's types, for a file
@@ -85,6 +86,9 @@ private:
     QRect map_area() const;
     int tile_at(QPoint point) const;
     int tile_of_path(const std::string &path) const;
+    // The whole path of `node` (bytes), made from its folders' names; the holding folder's for
+    // other files.
+    std::string path_of(std::uint32_t node) const;
     QRect widget_rect(int tile) const;
     QString tool_tip_of(int tile) const;
     QString type_name(std::uint32_t type) const;

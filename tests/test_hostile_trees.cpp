@@ -1,0 +1,281 @@
+// Trees nobody makes by hand, through the real scanner and every view beside the table: a chain
+// of folders deeper than a 16-bit depth counts, and names that look like markup or are no text
+// at all. Each fixture is made and removed through descriptors: its paths are longer than the
+// system takes.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "core/removal/removal_internal.h"
+#include "core/system/unique_fd.h"
+#include "test_support.h"
+#include "ui/cleanup_view.h"
+#include "ui/file_names.h"
+#include "ui/largest_files_view.h"
+#include "ui/main_window.h"
+#include "ui/map_view.h"
+#include "window_support.h"
+
+using clearloft::UniqueFd;
+using namespace window_support;
+
+namespace {
+
+constexpr int chain_levels = 70000;
+// Deeper than a 16-bit depth counts, with a folder beneath it.
+constexpr int node_modules_at = 66000;
+
+UniqueFd open_folder(int at, const char *name)
+{
+    return UniqueFd(::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+bool make_file(int at, const char *name, std::uint64_t size)
+{
+    const UniqueFd file(::openat(at, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    return file && ::ftruncate(file.get(), off_t(size)) == 0;
+}
+
+// root/chain/d/d/... `chain_levels` deep, bottom.iso at the bottom; at `node_modules_at` a
+// package.json beside node_modules/pkg/index.bin.
+bool make_chain(const std::string &root)
+{
+    const UniqueFd top(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!top || ::mkdirat(top.get(), "chain", 0755) != 0)
+        return false;
+    UniqueFd at = open_folder(top.get(), "chain");
+    for (int level = 0; at && level < chain_levels; ++level) {
+        if (level == node_modules_at) {
+            if (!make_file(at.get(), "package.json", 10) ||
+                ::mkdirat(at.get(), "node_modules", 0755) != 0)
+                return false;
+            const UniqueFd modules = open_folder(at.get(), "node_modules");
+            if (!modules || ::mkdirat(modules.get(), "pkg", 0755) != 0)
+                return false;
+            const UniqueFd pkg = open_folder(modules.get(), "pkg");
+            if (!pkg || !make_file(pkg.get(), "index.bin", 7 * mib))
+                return false;
+        }
+        if (::mkdirat(at.get(), "d", 0755) != 0)
+            return false;
+        at = open_folder(at.get(), "d");
+    }
+    return at && make_file(at.get(), "bottom.iso", 3 * mib);
+}
+
+// The folder `name` of `root` removed by the removal's own walk, which keeps no stack of calls
+// and takes names QTemporaryDir cannot.
+void remove_folder(const std::string &root, const std::string &name)
+{
+    const UniqueFd top(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd folder = open_folder(top.get(), name.c_str());
+    if (folder)
+        clearloft::removal::remove_tree(top.get(), name, std::move(folder));
+}
+
+// What a tool tip of `text` shows: QToolTip's markup check, then the text or its markup.
+QString shown_as(const QString &text)
+{
+    QTextDocument document;
+    if (Qt::mightBeRichText(text))
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
+    return document.toPlainText();
+}
+
+QByteArray map_path_at(MapView &map, QPoint point)
+{
+    QByteArray path;
+    QMetaObject::invokeMethod(&map, "path_at", Q_RETURN_ARG(QByteArray, path),
+                              Q_ARG(QPoint, point));
+    return path;
+}
+
+QRect map_tile_of(MapView &map, const std::string &path)
+{
+    QRect rect;
+    QMetaObject::invokeMethod(&map, "tile_of", Q_RETURN_ARG(QRect, rect),
+                              Q_ARG(QByteArray, QByteArray::fromStdString(path)));
+    return rect;
+}
+
+// The deepest tile path the map draws along the middle of `tile`'s column, by the number of
+// its '/'s.
+QByteArray deepest_along(MapView &map, const QRect &tile)
+{
+    QByteArray deepest;
+    for (int y = tile.top(); y <= tile.bottom(); ++y) {
+        const QByteArray path = map_path_at(map, {tile.center().x(), y});
+        if (path.count('/') > deepest.count('/'))
+            deepest = path;
+    }
+    return deepest;
+}
+
+} // namespace
+
+class TestHostileTrees : public QObject {
+    Q_OBJECT
+private slots:
+    void deep_chain_in_every_view();
+    void names_in_map_tool_tips_data();
+    void names_in_map_tool_tips();
+};
+
+// A chain 70,000 folders deep, every level counted: the map draws as deep as it can show and
+// no deeper, finds the tiles of paths far longer than PATH_MAX, the largest files list the one
+// at the bottom, and a node_modules found below depth 65,535 is removed from "Safe to clear"
+// through the checked route, nothing else with it.
+void TestHostileTrees::deep_chain_in_every_view()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    const auto cleanup = qScopeGuard([&] { remove_folder(root, "chain"); });
+    QVERIFY(make_chain(root));
+
+    MainWindow window;
+    window.resize(1200, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.all_levels_checkbox->setChecked(true);
+    cleanup::Places places;
+    places.scanned = root;
+    window.cleanup_view->set_places(places);
+    QVERIFY(scan_through_window(window, root));
+    const summary::TreeSummary *tree = window.scan_thread->report.summary.get();
+    QVERIFY(tree);
+    QCOMPARE(tree->folder_count(), std::size_t(chain_levels + 4));
+
+    window.show_map_action->setChecked(true);
+    QCoreApplication::processEvents();
+    MapView &map = *window.map_view;
+    QVERIFY(map.isVisible());
+    const QRect chain = map_tile_of(map, root + "/chain");
+    QVERIFY(!chain.isEmpty());
+    // Nested as deep as tiles stay large enough to see, each holding its name: a few dozen
+    // levels, not 70,000.
+    const QByteArray deepest = deepest_along(map, chain);
+    const qsizetype levels = deepest.count('/') - QByteArray::fromStdString(root).count('/') - 1;
+    QVERIFY2(levels > 10 && levels < 1000, qPrintable(QString::number(levels)));
+    QCOMPARE(map_tile_of(map, deepest.toStdString()).isEmpty(), false);
+    qInfo("map of the chain: tree %.1f ms, layout %.1f ms, drawn %.1f ms, %zu tiles",
+          map.timings().build_ms, map.timings().layout_ms, map.timings().render_ms,
+          map.timings().tiles);
+    QHelpEvent help(QEvent::ToolTip, chain.center(), map.mapToGlobal(chain.center()));
+    QApplication::sendEvent(&map, &help);
+    QVERIFY(QToolTip::isVisible());
+    QToolTip::hideText();
+
+    window.show_largest_files_action->setChecked(true);
+    QCoreApplication::processEvents();
+    const LargestFilesModel &largest =
+        *static_cast<LargestFilesModel *>(window.largest_files_view->largest_files_table->model());
+    QVERIFY(!largest.rows().empty());
+    QCOMPARE(largest.rows().front().file.name, std::string("index.bin"));
+
+    window.show_cleanup_action->setChecked(true);
+    QCoreApplication::processEvents();
+    CleanupView &view = *window.cleanup_view;
+    const QAbstractItemModel &found = *view.cleanup_table->model();
+    QCOMPARE(found.rowCount(), 1);
+    const QString modules = found.index(0, CleanupView::path_column).data().toString();
+    QVERIFY2(modules.endsWith(QStringLiteral("/d/node_modules")), qPrintable(modules.right(40)));
+    qobject_cast<QStandardItemModel *>(view.cleanup_table->model())
+        ->item(0, CleanupView::kind_column)
+        ->setCheckState(Qt::Checked);
+    const std::vector<Modal> seen = click_answering(
+        view.cleanup_delete_button, {press(QMessageBox::Yes), press(QMessageBox::Ok)});
+    QCOMPARE(seen.size(), std::size_t(2));
+    QCOMPARE(seen[1].title, QStringLiteral("Success"));
+    QCOMPARE(found.rowCount(), 0);
+
+    // Gone from the disk and from the largest files; the chain's other files stay.
+    {
+        const UniqueFd top(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        UniqueFd at = open_folder(top.get(), "chain");
+        for (int level = 0; at && level < chain_levels; ++level) {
+            if (level == node_modules_at) {
+                struct stat st {};
+                QCOMPARE(::fstatat(at.get(), "node_modules", &st, AT_SYMLINK_NOFOLLOW), -1);
+                QCOMPARE(::fstatat(at.get(), "package.json", &st, AT_SYMLINK_NOFOLLOW), 0);
+            }
+            at = open_folder(at.get(), "d");
+        }
+        QVERIFY(at);
+        struct stat st {};
+        QCOMPARE(::fstatat(at.get(), "bottom.iso", &st, AT_SYMLINK_NOFOLLOW), 0);
+    }
+    QVERIFY(!largest.rows().empty());
+    QEXPECT_FAIL("", "the summary tells what lies beneath a folder by a depth that stops at 65,535",
+                 Continue);
+    QCOMPARE(largest.rows().front().file.name, std::string("bottom.iso"));
+}
+
+void TestHostileTrees::names_in_map_tool_tips_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("bold") << QByteArray("<b>bold");
+    QTest::newRow("image") << QByteArray("<img src=x>");
+    QTest::newRow("line break") << QByteArray("two\nlines");
+    QTest::newRow("right-to-left override") << QByteArray("\u202Eevil.txt");
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9.bin");
+    QTest::newRow("255 bytes") << QByteArray(255, 'n');
+}
+
+// A file's tile and a folder's, each named `name`: their tool tips show the name's very
+// characters.
+void TestHostileTrees::names_in_map_tool_tips()
+{
+    QFETCH(QByteArray, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    const std::string folder = root + "/" + name.toStdString();
+    const std::string file = folder + "/" + name.toStdString();
+    QVERIFY(test_support::make_dir(folder));
+    const auto cleanup = qScopeGuard([&] { remove_folder(root, name.toStdString()); });
+    QVERIFY(test_support::make_sparse_file(file, 20 * mib));
+    QVERIFY(test_support::make_sparse_file(root + "/beside.bin", 20 * mib));
+
+    MainWindow window;
+    window.resize(1200, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window) && scan_through_window(window, root));
+    window.show_map_action->setChecked(true);
+    QCoreApplication::processEvents();
+    MapView &map = *window.map_view;
+    for (const std::string &path : {folder, file}) {
+        const QRect tile = map_tile_of(map, path);
+        QVERIFY2(!tile.isEmpty(), path.c_str());
+        QPoint point;
+        for (int y = tile.bottom(); y >= tile.top() && point.isNull(); --y)
+            if (map_path_at(map, {tile.center().x(), y}) == QByteArray::fromStdString(path))
+                point = {tile.center().x(), y};
+        QVERIFY(!point.isNull());
+        QHelpEvent help(QEvent::ToolTip, point, map.mapToGlobal(point));
+        QApplication::sendEvent(&map, &help);
+        QVERIFY(QToolTip::isVisible());
+        const QString shown = shown_as(QToolTip::text());
+        QVERIFY2(shown.startsWith(display_name(path) + QLatin1Char('\n')), qPrintable(shown));
+        QToolTip::hideText();
+    }
+}
+
+QTEST_MAIN(TestHostileTrees)
+#include "test_hostile_trees.moc"
