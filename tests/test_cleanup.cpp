@@ -207,6 +207,7 @@ private slots:
     void empty_trash_through_window();
     void empty_trash_refuses_swap_data();
     void empty_trash_refuses_swap();
+    void empty_trash_takes_planted_names();
     void classification_cost();
 };
 
@@ -548,16 +549,23 @@ void TestCleanup::empty_trash_refuses_swap_data()
 {
     QTest::addColumn<QString>("swapped");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("a folder on the way") << "home/.local"
-                                         << ".local changed since the scan";
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("a folder on the way")
+        << "home/.local"
+        << ".local changed since the scan" << QStringList{"elsewhere/share/Trash/files/notes.txt"};
     QTest::newRow("files/") << "home/.local/share/Trash/files"
-                            << "/files: ";
+                            << "/files: " << QStringList{"elsewhere/notes.txt"};
+    QTest::newRow("info/") << "home/.local/share/Trash/info"
+                           << "/info: "
+                           << QStringList{"elsewhere/notes.txt.trashinfo",
+                                          "home/.local/share/Trash/files/notes.txt"};
 }
 
 void TestCleanup::empty_trash_refuses_swap()
 {
     QFETCH(QString, swapped);
     QFETCH(QString, refusal);
+    QFETCH(QStringList, kept);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const std::string root = dir.path().toStdString();
@@ -582,10 +590,43 @@ void TestCleanup::empty_trash_refuses_swap()
     const cleanup::Emptied emptied = cleanup::empty_trash(trash);
     QVERIFY2(QString::fromStdString(emptied.refusal).contains(refusal), emptied.refusal.c_str());
     QCOMPARE(emptied.removed, std::size_t(0));
-    const std::string kept = swapped.endsWith(QStringLiteral("files"))
-        ? root + "/elsewhere/notes.txt"
-        : root + "/elsewhere/share/Trash/files/notes.txt";
-    QVERIFY(exists_here(kept));
+    for (const QString &path : kept)
+        QVERIFY2(exists_here(root + '/' + path.toStdString()), qPrintable(path));
+}
+
+// What another user may plant in a trash they can write: a .trashinfo that is a link goes as a
+// link, its target untouched; an entry whose name is too long to have a .trashinfo goes without
+// a failure for the one it cannot have.
+void TestCleanup::empty_trash_takes_planted_names()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    const std::string trash = root + "/home/.local/share/Trash";
+    const std::string long_name(250, 'n');
+    put(root, "home/.local/share/Trash/files/planted", 10);
+    put(root, "home/.local/share/Trash/files/" + long_name, 10);
+    put(root, "home/.local/share/Trash/info/");
+    put(root, "home/keep/me.txt", 10);
+    link(root, root + "/home/keep/me.txt", "home/.local/share/Trash/info/planted.trashinfo");
+    const ScanReport report = scan_with_summary(root);
+    QVERIFY(report.summary);
+    const std::vector<cleanup::Found> found = cleanup::find(*report.summary, fixture_places(root));
+    QCOMPARE(found.size(), std::size_t(1));
+    ScannedFolder folder{root, {}, report.summary->route_to(found[0].folder)};
+    clearloft::Examined seen;
+    {
+        const clearloft::UniqueFd opened(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        QCOMPARE(clearloft::examine(opened.get(), "", seen), 0);
+    }
+    folder.identity = seen.identity;
+    const cleanup::Emptied emptied = cleanup::empty_trash(folder);
+    QCOMPARE(emptied.refusal, std::string());
+    QCOMPARE(emptied.removed, std::size_t(2));
+    QCOMPARE(emptied.failed.size(), std::size_t(0));
+    QCOMPARE(test_support::listing_order(trash + "/files"), std::vector<std::string>());
+    QCOMPARE(test_support::listing_order(trash + "/info"), std::vector<std::string>());
+    QVERIFY(exists_here(root + "/home/keep/me.txt"));
 }
 
 // The classification runs after the walk, over the summary alone: its time on a tree of many

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "core/system/data_home.h"
+#include "core/walk/walk.h"
 #include "ui/file_names.h"
 #include "ui/plain_text.h"
 #include "ui/results_table.h"
@@ -113,7 +114,7 @@ std::string joined(const std::string &folder, const std::string &relative)
 {
     if (relative.empty())
         return folder;
-    return (folder.ends_with('/') ? folder : folder + '/') + relative;
+    return walk::folder_prefix(folder) + relative;
 }
 
 } // namespace

@@ -14,15 +14,6 @@
 
 namespace {
 
-// The whole path of the trash folder at the end of `trash`'s route.
-std::string trash_path(const ScannedFolder &trash)
-{
-    std::string path = trash.path;
-    for (const summary::Step &step : trash.route)
-        path = (path.ends_with('/') ? path : path + '/') + step.name;
-    return path;
-}
-
 // The folder of `tree` at the end of `route`, each step matched by name and identity, or
 // no_folder.
 summary::FolderIndex folder_of(const summary::TreeSummary &tree,
@@ -57,7 +48,7 @@ bool RemovalFlow::run_empty_trash(const std::vector<ScannedFolder> &trashes, std
     QStringList paths;
     for (const ScannedFolder &trash : trashes) {
         ScanItem item;
-        item.path = trash_path(trash);
+        item.path = cleanup::trash_folder_path(trash);
         item.type = "folder";
         paths << display_name(item.path);
         items.push_back(std::move(item));
@@ -85,7 +76,7 @@ bool RemovalFlow::run_empty_trash(const std::vector<ScannedFolder> &trashes, std
                 break;
             emptied->push_back(cleanup::empty_trash(trash, control));
             const cleanup::Emptied &one = emptied->back();
-            outcomes.push_back({trash_path(trash), one.refusal});
+            outcomes.push_back({cleanup::trash_folder_path(trash), one.refusal});
         }
         return outcomes;
     };
@@ -133,7 +124,7 @@ bool RemovalFlow::run_empty_trash(const std::vector<ScannedFolder> &trashes, std
                     continue;
                 const summary::FolderRecord &record = tree->folder(part);
                 ScanItem item;
-                item.path = trash_path(trash) + '/' + std::string(name);
+                item.path = cleanup::trash_folder_path(trash) + '/' + std::string(name);
                 item.name = std::string(name);
                 item.type = "folder";
                 item.size = record.size;

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "core/walk/walk.h"
 #include "ui/cleanup_view.h"
 #include "ui/file_names.h"
 #include "ui/file_types_view.h"
@@ -163,13 +164,7 @@ void MainWindow::enter_summary_folder(summary::FolderIndex index)
         notices_->add(tr("%1 changed since the scan").arg(display_name(changed)));
         return;
     }
-    std::string path = route.path;
-#ifdef _WIN32
-    if (!path.ends_with('\\'))
-#endif
-        if (!path.ends_with('/'))
-            path += '/';
-    folder_->show(path + tree->relative_path(index),
+    folder_->show(walk::folder_prefix(route.path) + tree->relative_path(index),
                   std::make_shared<const clearloft::UniqueHandle>(std::move(opened)));
     update_up_button();
     start_scan();

@@ -1,8 +1,9 @@
 // Emptying a trash folder through descriptors, from the folder the scan found down.
 #include "core/cleanup/empty_trash.h"
 
-#ifndef _WIN32
 #include "core/removal/removal_internal.h"
+
+#ifndef _WIN32
 #include "core/walk/walk.h"
 
 #include <fcntl.h>
@@ -14,6 +15,11 @@
 #endif
 
 namespace cleanup {
+
+std::string trash_folder_path(const ScannedFolder &trash)
+{
+    return clearloft::removal::items_folder_path(trash);
+}
 
 #ifdef _WIN32
 
@@ -81,9 +87,7 @@ Emptied empty_trash(const ScannedFolder &trash, const RemovalControl &control)
         emptied.refusal = changed + " " + changed_since_scan;
         return emptied;
     }
-    std::string path = trash.path;
-    for (const summary::Step &step : trash.route)
-        path = walk::folder_prefix(path) + step.name;
+    const std::string path = trash_folder_path(trash);
     const UniqueFd files = open_part(folder.get(), "files", path + "/files", emptied.refusal);
     if (!files)
         return emptied;
@@ -112,8 +116,11 @@ Emptied empty_trash(const ScannedFolder &trash, const RemovalControl &control)
         ++emptied.removed;
         // Only once the entry is gone: a .trashinfo without its entry would list a ghost, and
         // an entry without one would hide from the desktop's view.
+        // A name too long to carry ".trashinfo" can have none. A link planted as one goes as a
+        // link, a folder stays and is named.
         const std::string info_name = name + ".trashinfo";
-        if (::unlinkat(info.get(), info_name.c_str(), 0) != 0 && errno != ENOENT)
+        if (::unlinkat(info.get(), info_name.c_str(), 0) != 0 && errno != ENOENT &&
+            errno != ENAMETOOLONG)
             emptied.failed.push_back({path + "/info/" + info_name, std::strerror(errno)});
     }
     return emptied;

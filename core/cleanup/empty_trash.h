@@ -31,4 +31,8 @@ struct Emptied {
 // further one. Not on Windows, where the refusal says so.
 Emptied empty_trash(const ScannedFolder &trash, const RemovalControl &control = {});
 
+// The whole path of the trash folder at the end of `trash`'s route, as its refusals and
+// failures name it.
+std::string trash_folder_path(const ScannedFolder &trash);
+
 } // namespace cleanup
