@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <tuple>
 
@@ -14,6 +15,12 @@
 #endif
 
 namespace summary {
+
+namespace {
+
+constexpr std::align_val_t record_alignment{64};
+
+} // namespace
 
 std::uint64_t examined_device(std::uint64_t device)
 {
@@ -27,7 +34,7 @@ std::uint64_t examined_device(std::uint64_t device)
 FolderTable::~FolderTable()
 {
     for (auto &chunk : chunks_)
-        ::operator delete(chunk.load(std::memory_order_relaxed));
+        ::operator delete(chunk.load(std::memory_order_relaxed), record_alignment);
 }
 
 FolderIndex FolderTable::add()
@@ -42,8 +49,10 @@ FolderIndex FolderTable::add()
         chunk = chunks_[place.chunk].load(std::memory_order_acquire);
         if (!chunk) {
             // Left untouched until used: a chunk's pages cost memory only once records fill them.
-            chunk = static_cast<FolderRecord *>(
-                ::operator new(sizeof(FolderRecord) * (first_chunk << place.chunk)));
+            // Each record on a cache line of its own, so that threads writing neighbours do not
+            // take the line from each other.
+            chunk = static_cast<FolderRecord *>(::operator new(
+                sizeof(FolderRecord) * (first_chunk << place.chunk), record_alignment));
             chunks_[place.chunk].store(chunk, std::memory_order_release);
         }
     }

@@ -109,6 +109,9 @@ public:
     explicit TopList(std::size_t keep) : keep_(keep) {}
     void add(Candidate candidate)
     {
+        // Its whole room at once: growing by halves would copy and free as often.
+        if (items_.capacity() == 0)
+            items_.reserve(2 * keep_);
         items_.push_back(std::move(candidate));
         if (items_.size() >= 2 * keep_)
             cut();
@@ -419,6 +422,8 @@ private:
     std::uint32_t add_type(const TypeKey &key, std::uint32_t &entry);
     void offer(Pending pending)
     {
+        if (pending_.capacity() == 0)
+            pending_.reserve(2 * pending_batch);
         pending_.push_back(std::move(pending));
         // While another thread holds the lists, this one walks on and tries again later; it
         // waits only once it holds many.
