@@ -4,12 +4,14 @@
 // system takes.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -17,6 +19,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,6 +140,7 @@ private slots:
     void deep_chain_in_every_view();
     void names_in_map_tool_tips_data();
     void names_in_map_tool_tips();
+    void refresh_cost();
 };
 
 // A chain 70,000 folders deep, every level counted: the map draws as deep as it can show and
@@ -275,6 +281,66 @@ void TestHostileTrees::names_in_map_tool_tips()
         QVERIFY2(shown.startsWith(display_name(path) + QLatin1Char('\n')), qPrintable(shown));
         QToolTip::hideText();
     }
+}
+
+// What each view costs the GUI thread on a tree of many entries in one folder: its first showing,
+// and a switch of the size counted (every level or ten), which every shown view follows without
+// a scan. Said in the log, not bounded: no timed tests.
+void TestHostileTrees::refresh_cost()
+{
+    const char *bench = std::getenv("CLEARLOFT_HOSTILE_BENCH");
+    if (!bench)
+        QSKIP("set CLEARLOFT_HOSTILE_BENCH to a folder to measure the views over it");
+    MainWindow window;
+    window.resize(1600, 1000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.min_size_spinbox->setValue(0);
+    window.selected_path_label->setText(QString::fromLocal8Bit(bench));
+    // The longest the event loop went without coming round, during a scan and its rows.
+    const auto longest_freeze = [&] {
+        QElapsedTimer since;
+        since.start();
+        qint64 longest = 0;
+        QTimer beat;
+        beat.setInterval(0);
+        QObject::connect(&beat, &QTimer::timeout, &beat, [&] {
+            longest = std::max(longest, since.nsecsElapsed());
+            since.restart();
+        });
+        beat.start();
+        window.scan_button->click();
+        const bool ended = wait_for_scan_end(window);
+        return ended ? double(longest) / 1e6 : -1.0;
+    };
+    const double alone = longest_freeze();
+    QVERIFY(window.scan_thread && window.scan_thread->report.summary);
+    qInfo("longest freeze of a scan, no view shown: %.1f ms, %zu folders in the summary", alone,
+          window.scan_thread->report.summary->folder_count());
+    QElapsedTimer clock;
+    const auto timed = [&](const char *what, const std::function<void()> &act) {
+        clock.restart();
+        act();
+        QCoreApplication::processEvents();
+        qInfo("%-40s %8.1f ms", what, double(clock.nsecsElapsed()) / 1e6);
+    };
+    timed("levels switched, no view shown", [&] { window.all_levels_checkbox->click(); });
+    const std::pair<const char *, QAction *> views[] = {
+        {"largest files", window.show_largest_files_action},
+        {"file types", window.show_file_types_action},
+        {"map", window.show_map_action},
+        {"safe to clear", window.show_cleanup_action}};
+    for (const auto &[name, action] : views) {
+        timed((std::string(name) + ": shown").c_str(), [&] { action->setChecked(true); });
+        timed((std::string(name) + ": levels switched").c_str(),
+              [&] { window.all_levels_checkbox->click(); });
+        action->setChecked(false);
+        QCoreApplication::processEvents();
+    }
+    for (const auto &view : views)
+        view.second->setChecked(true);
+    QCoreApplication::processEvents();
+    qInfo("longest freeze of a scan, every view shown: %.1f ms", longest_freeze());
 }
 
 QTEST_MAIN(TestHostileTrees)
