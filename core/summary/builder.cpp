@@ -356,26 +356,33 @@ std::unique_ptr<TreeSummary> Builder::finish()
                                             [edge](const Candidate &c) { return c.size >= edge; }),
                              candidates.end());
         }
+        std::sort(candidates.begin(), candidates.end(), before);
+        // Equal sizes by path: built only for a run of equal sizes.
         std::vector<std::pair<std::string, Candidate *>> keyed;
-        keyed.reserve(candidates.size());
-        for (Candidate &candidate : candidates) {
-            std::string path = folder_path(made, candidate.folder);
-            if (!path.empty())
-                path += '/';
-            path += candidate.name;
-            keyed.emplace_back(std::move(path), &candidate);
+        for (std::size_t i = 0; i < candidates.size();) {
+            std::size_t end = i + 1;
+            while (end < candidates.size() && candidates[end].size == candidates[i].size)
+                ++end;
+            const std::size_t first = keyed.size();
+            for (std::size_t k = i; k < end; ++k) {
+                std::string path;
+                if (end - i > 1) {
+                    path = folder_path(made, candidates[k].folder);
+                    if (!path.empty())
+                        path += '/';
+                    path += candidates[k].name;
+                }
+                keyed.emplace_back(std::move(path), &candidates[k]);
+            }
+            if (end - i > 1)
+                std::sort(keyed.begin() + std::ptrdiff_t(first), keyed.end(),
+                          [](const auto &x, const auto &y) { return x.first < y.first; });
+            i = end;
+            if (keyed.size() >= keep)
+                break;
         }
-        const auto by_size = [](const auto &a, const auto &b) {
-            if (a.second->size != b.second->size)
-                return a.second->size > b.second->size;
-            return a.first < b.first;
-        };
-        if (keyed.size() > keep) {
-            std::nth_element(keyed.begin(), keyed.begin() + std::ptrdiff_t(keep), keyed.end(),
-                             by_size);
+        if (keyed.size() > keep)
             keyed.resize(keep);
-        }
-        std::sort(keyed.begin(), keyed.end(), by_size);
         into.reserve(keyed.size());
         for (auto &[path, candidate] : keyed)
             into.push_back({std::move(candidate->name), candidate->size, candidate->disk,
