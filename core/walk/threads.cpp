@@ -48,9 +48,9 @@ ScanThreads scan_threads_once()
 // thread beyond the processors only takes turns with the others: on four cores (bench/run.sh
 // --cores 4, medians of interleaved runs), one thread per core came within 2% of the best count
 // on shapes a, b, c and e and took 0.85 to 0.94 of the time of three per core. A cold disk serves
-// more reads at once the more it is given (one core, page cache dropped: 16 threads 2.1 s, one 3.1
-// s; two cores: 4 threads 0.60 of du's time, 8 0.55, 32 0.51), so the gate lets every thread in
-// once the walk waits for it.
+// more reads at once the more it is given (page cache dropped, one core: 16 threads took 0.68 of
+// one's time; two cores: 4 threads 0.60 of du's, 8 0.55, 32 0.51), so the gate lets every thread
+// in once the walk waits for it.
 ScanThreads threads_for(unsigned cpus, const char *setting)
 {
     if (const std::optional<unsigned> set = setting_of(setting))
