@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -210,6 +211,8 @@ void TestHostileTrees::deep_chain_in_every_view()
     QCOMPARE(seen.size(), std::size_t(2));
     QCOMPARE(seen[1].title, QStringLiteral("Success"));
     QCOMPARE(found.rowCount(), 0);
+    QCOMPARE(view.cleanup_table->horizontalHeader()->sectionResizeMode(CleanupView::path_column),
+             QHeaderView::Stretch);
 
     // Gone from the disk and from the largest files; the chain's other files stay.
     {

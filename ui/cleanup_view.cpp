@@ -18,6 +18,9 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/system/data_home.h"
 #include "core/walk/walk.h"
@@ -217,14 +220,15 @@ void CleanupView::refresh()
     shown_summary_ = tree;
     found_.clear();
     filling_ = true;
+    // Not sorted while rows go and come: a sorted view sorts again after each.
+    const bool sorting = cleanup_table->isSortingEnabled();
+    cleanup_table->setSortingEnabled(false);
     model_->removeRows(0, model_->rowCount());
     if (tree) {
         cleanup::Places places = places_;
         places.scanned = results_.folder().path;
         found_ = cleanup::find(*tree, places);
     }
-    const bool sorting = cleanup_table->isSortingEnabled();
-    cleanup_table->setSortingEnabled(false);
     const QIcon review_icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (std::size_t at = 0; at < found_.size(); ++at) {
         const cleanup::Found &found = found_[at];
@@ -264,18 +268,25 @@ void CleanupView::mark_results_table()
     const summary::TreeSummary *tree = results_.summary();
     if (!table || !tree)
         return;
-    for (const cleanup::Found &found : found_) {
-        if (tree->folder(found.folder).depth != 1)
-            continue;
-        const int row = results::row_of_path(
-            *table, joined(results_.folder().path, std::string(tree->name_of(found.folder))));
-        if (row < 0)
-            continue;
-        QTableWidgetItem *cell = table->item(row, results::type_column);
-        if (!cell)
-            continue;
+    // The found direct children by path, then one pass over the rows: a cache folder scanned
+    // itself has every child found, and a search per child would cost rows times children.
+    std::unordered_map<std::string, Kind> direct;
+    const std::string prefix = walk::folder_prefix(results_.folder().path);
+    for (const cleanup::Found &found : found_)
+        if (tree->folder(found.folder).depth == 1)
+            direct.emplace(prefix + std::string(tree->name_of(found.folder)), found.kind);
+    std::vector<std::pair<QTableWidgetItem *, Kind>> cells;
+    for (int row = 0; row < table->rowCount() && cells.size() < direct.size(); ++row)
+        if (const auto found = direct.find(results::row_path(*table, row)); found != direct.end())
+            if (QTableWidgetItem *cell = table->item(row, results::type_column))
+                cells.emplace_back(cell, found->second);
+    if (cells.empty())
+        return;
+    // In one pass: a sorted table sorts its rows again after each cell's change.
+    const results::BulkChange bulk(*table);
+    for (const auto &[cell, kind] : cells) {
         // After what the cell says already (a mount point's type), once.
-        const QString mark = plain_tool_tip(made_again(found.kind));
+        const QString mark = plain_tool_tip(made_again(kind));
         const QString tip = cell->toolTip();
         if (!tip.contains(mark))
             cell->setToolTip(tip.isEmpty() ? mark : tip + QLatin1Char('\n') + mark);
