@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/summary/builder.h"
 #include "core/walk/walk.h"
 #include "ui/file_names.h"
 #include "ui/plain_text.h"
@@ -63,19 +64,11 @@ QColor type_colour(std::string_view key)
                            values[(hash >> 14) % 3]);
 }
 
-// A name's type as the summary names types: its last extension after a dot, ASCII lower case, at
-// most 16 bytes; empty for none.
+// A name's type as the summary names it (its extension, without the dot); empty for none.
 std::string extension_of(std::string_view name)
 {
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size() ||
-        name.size() - dot - 1 > 16)
-        return {};
-    std::string type(name.substr(dot + 1));
-    for (char &c : type)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return type;
+    summary::TypeKey key;
+    return summary::type_of(name.data(), name.size(), key) ? key.text() : std::string();
 }
 
 // A tile's rectangle in whole pixels, edges rounded so that neighbours meet.
