@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -154,7 +155,9 @@ QStringList rows_of(const CleanupView &view)
 
 void tick(CleanupView &view, const std::string &path)
 {
-    auto *model = qobject_cast<QStandardItemModel *>(view.cleanup_table->model());
+    const auto *sorted = qobject_cast<QSortFilterProxyModel *>(view.cleanup_table->model());
+    QVERIFY(sorted);
+    auto *model = qobject_cast<QStandardItemModel *>(sorted->sourceModel());
     QVERIFY(model);
     for (int row = 0; row < model->rowCount(); ++row)
         if (model->item(row, CleanupView::path_column)->text() == qpath(path)) {

@@ -203,9 +203,9 @@ void TestHostileTrees::deep_chain_in_every_view()
     QCOMPARE(found.rowCount(), 1);
     const QString modules = found.index(0, CleanupView::path_column).data().toString();
     QVERIFY2(modules.endsWith(QStringLiteral("/d/node_modules")), qPrintable(modules.right(40)));
-    qobject_cast<QStandardItemModel *>(view.cleanup_table->model())
-        ->item(0, CleanupView::kind_column)
-        ->setCheckState(Qt::Checked);
+    view.cleanup_table->model()->setData(
+        view.cleanup_table->model()->index(0, CleanupView::kind_column), Qt::Checked,
+        Qt::CheckStateRole);
     const std::vector<Modal> seen = click_answering(
         view.cleanup_delete_button, {press(QMessageBox::Yes), press(QMessageBox::Ok)});
     QCOMPARE(seen.size(), std::size_t(2));

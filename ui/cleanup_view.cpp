@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
@@ -150,9 +151,16 @@ CleanupView::CleanupView(const ScanResults &results, const WindowWidgets &widget
     model_->setHorizontalHeaderLabels(
         {tr("Kind"), tr("Folder"), tr("Size on Disk"), tr("Made Again By")});
     model_->setSortRole(sort_role);
+    // The rows sorted by a proxy, the items never: a QStandardItemModel once sorted takes over a
+    // second to let go of 20,000 rows (a cache folder scanned itself), sorted by the proxy a few
+    // milliseconds. Sorted again only when asked: not once per row while the rows are made.
+    sorted_ = new QSortFilterProxyModel(this);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(sort_role);
+    sorted_->setDynamicSortFilter(false);
     cleanup_table = new QTableView(this);
     cleanup_table->setObjectName(QStringLiteral("cleanup_table"));
-    cleanup_table->setModel(model_);
+    cleanup_table->setModel(sorted_);
     cleanup_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     cleanup_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cleanup_table->setSortingEnabled(true);
@@ -256,8 +264,8 @@ void CleanupView::refresh()
     }
     cleanup_table->setSortingEnabled(sorting);
     if (sorting)
-        model_->sort(cleanup_table->horizontalHeader()->sortIndicatorSection(),
-                     cleanup_table->horizontalHeader()->sortIndicatorOrder());
+        sorted_->sort(cleanup_table->horizontalHeader()->sortIndicatorSection(),
+                      cleanup_table->horizontalHeader()->sortIndicatorOrder());
     filling_ = false;
     show_ticked();
 }

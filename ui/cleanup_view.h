@@ -20,6 +20,7 @@ class QLabel;
 class QModelIndex;
 class QPushButton;
 class QStandardItem;
+class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTableView;
 
@@ -78,6 +79,7 @@ private:
     ViewHooks hooks_;
     cleanup::Places places_;
     QStandardItemModel *model_ = nullptr;
+    QSortFilterProxyModel *sorted_ = nullptr; // model_ as cleanup_table shows it
     std::vector<cleanup::Found> found_;
     // The summary the rows were made from, whose folders the ticks are kept on.
     const summary::TreeSummary *shown_summary_ = nullptr;
