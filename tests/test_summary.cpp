@@ -359,6 +359,7 @@ private slots:
     void mount_not_entered();
     void unreadable_marks_incomplete();
     void evidence();
+    void types_past_the_kept_are_other();
     void forget();
 };
 
@@ -518,6 +519,41 @@ void TestSummary::evidence()
     QCOMPARE(bits("gradle"), int(summary::build_gradle));
     QCOMPARE(bits("gradle2"), int(summary::build_gradle));
     QCOMPARE(bits("near"), 0);
+}
+
+// More types than are kept by name: the smallest, whatever order they come in, are other.
+void TestSummary::types_past_the_kept_are_other()
+{
+    QTemporaryDir dir;
+    const std::string root = dir.path().toStdString();
+    const std::size_t count = summary::TreeSummary::max_types + 10;
+    QVERIFY(make_dir(root + "/many"));
+    for (std::size_t i = 0; i < count; ++i)
+        QVERIFY(make_sparse_file(root + "/many/f.t" + std::to_string(i), 1000 + i));
+    FileScanner scanner(0);
+    ScanReport report;
+    ScanOptions options;
+    options.report = &report;
+    options.keep_summary = true;
+    scanner.scan_directory(root, {}, SIZE_MAX, 0.0, {}, options);
+    QVERIFY(report.summary);
+    const auto &types = report.summary->types();
+    QCOMPARE(types.size(), summary::TreeSummary::max_types + 1);
+    std::uint64_t other_files = 0, other_bytes = 0;
+    for (const summary::TypeTotal &type : types) {
+        if (type.kind == summary::TypeTotal::Kind::other) {
+            other_files = type.files;
+            other_bytes = type.bytes;
+        } else {
+            QCOMPARE(type.kind, summary::TypeTotal::Kind::named);
+            QVERIFY(type.bytes >= 1010); // t0 to t9 are the smallest
+        }
+    }
+    QCOMPARE(other_files, 10u);
+    QCOMPARE(other_bytes, 10045u); // 1000 + ... + 1009
+    // Other is summed as one type, and ordered as one.
+    QCOMPARE(types.front().kind, summary::TypeTotal::Kind::other);
+    QCOMPARE(types[1].name, "t" + std::to_string(count - 1));
 }
 
 void TestSummary::forget()

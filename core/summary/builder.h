@@ -107,10 +107,13 @@ struct Candidate {
 class TopList {
 public:
     explicit TopList(std::size_t keep) : keep_(keep) {}
+    static constexpr std::size_t short_list = 100;
     void add(Candidate candidate)
     {
-        // Its whole room at once: growing by halves would copy and free as often.
-        if (items_.capacity() == 0)
+        // A long list gets its whole room at once: growing by halves would copy and free as
+        // often, and large blocks come and go through the system. A short one grows, since
+        // there may be a list for each of thousands of types of one file each.
+        if (items_.capacity() == 0 && keep_ > short_list)
             items_.reserve(2 * keep_);
         items_.push_back(std::move(candidate));
         if (items_.size() >= 2 * keep_)
@@ -381,7 +384,8 @@ public:
 private:
     friend class Builder;
     static constexpr std::uint32_t none_slot = 0, other_slot = 1;
-    // Types told apart by one thread before the rest join `other`.
+    // Types told apart by one thread before the rest join `other`: twice as many as are kept
+    // by name, so that which are kept depends on their sizes unless a tree has thousands.
     static constexpr std::size_t max_local_types = 2 * TreeSummary::max_types;
     // Candidates handed to the shared lists together, so that the lock is taken once for many.
     static constexpr std::size_t pending_batch = 32;
