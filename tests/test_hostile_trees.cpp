@@ -7,7 +7,10 @@
 #include <QElapsedTimer>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -141,6 +144,7 @@ private slots:
     void deep_chain_in_every_view();
     void names_in_map_tool_tips_data();
     void names_in_map_tool_tips();
+    void map_menu_outliving_its_scan();
     void refresh_cost();
 };
 
@@ -284,6 +288,49 @@ void TestHostileTrees::names_in_map_tool_tips()
         QVERIFY2(shown.startsWith(display_name(path) + QLatin1Char('\n')), qPrintable(shown));
         QToolTip::hideText();
     }
+}
+
+// A tile's menu left open while another scan's results arrive: its Delete reads nothing of the
+// new summary past its end and removes nothing.
+void TestHostileTrees::map_menu_outliving_its_scan()
+{
+    QTemporaryDir deep_dir;
+    QTemporaryDir flat_dir;
+    QVERIFY(deep_dir.isValid() && flat_dir.isValid());
+    const std::string deep = deep_dir.path().toStdString();
+    std::string folder = deep;
+    for (const char *name : {"/a", "/b", "/c", "/d", "/e", "/f"})
+        QVERIFY(test_support::make_dir(folder += name));
+    const std::string file = folder + "/deep.bin";
+    QVERIFY(test_support::make_sparse_file(file, 50 * mib));
+    QVERIFY(test_support::make_sparse_file(flat_dir.path().toStdString() + "/only.bin", 5 * mib));
+
+    MainWindow window;
+    window.resize(1200, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window) && scan_through_window(window, deep));
+    window.show_map_action->setChecked(true);
+    QCoreApplication::processEvents();
+    MapView &map = *window.map_view;
+    const QRect tile = map_tile_of(map, file);
+    QVERIFY(!tile.isEmpty());
+    QContextMenuEvent click(QContextMenuEvent::Mouse, tile.center(),
+                            map.mapToGlobal(tile.center()));
+    QApplication::sendEvent(&map, &click);
+    QPointer<QMenu> menu;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QAction *remove = menu->findChild<QAction *>(QStringLiteral("delete_action"));
+    QVERIFY(remove);
+
+    QVERIFY(scan_through_window(window, flat_dir.path().toStdString()));
+    QVERIFY(window.scan_thread->report.summary->folder_count() == 1);
+    ModalAnswerer answerer({press(QMessageBox::No), press(QMessageBox::Ok)});
+    remove->trigger();
+    if (menu)
+        menu->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.seen.size(), std::size_t(0));
+    QVERIFY(test_support::exists_here(file));
 }
 
 // What each view costs the GUI thread on a tree of many entries in one folder: its first showing,

@@ -707,6 +707,11 @@ void MapView::open_menu(int tile, QPoint global)
         .remove =
             [this, entry](const std::string &, bool to_trash) {
                 const summary::TreeSummary *tree = results_.summary();
+                // The menu may outlive the scan it was opened on: an index past the summary now
+                // shown reads nothing (a route that no longer fits the path is refused anyway).
+                if (tree && entry.folder != summary::no_folder &&
+                    entry.folder >= tree->folder_count())
+                    return;
                 BeneathItem beneath;
                 const int index = entry.parent == 0 ? results_.index_of(entry.path) : -1;
                 if (const ScanItem *item = results_.item(index)) {
