@@ -20,8 +20,6 @@
 
 using namespace file_fixture;
 
-using test_common::summary;
-
 namespace {
 
 using test_common::MiB;
@@ -103,7 +101,7 @@ private slots:
             if (name == "zero.bin" || name == "empty_folder")
                 zeros << QString::fromStdString(name == "zero.bin" ? "zero.bin file 0"
                                                                    : "empty_folder folder 0");
-        QCOMPARE(summary(items),
+        QCOMPARE(test_common::summary(items),
                  QStringList({"big.bin file 5000123", "tree folder 3000006"}) + zeros);
         QCOMPARE(items[1].path, top + "/tree");
         QCOMPARE(items[1].size_str, std::string("2.86 MB"));
@@ -117,7 +115,7 @@ private slots:
         const std::string top = path_of(dir);
         QVERIFY(make_files(top, {{"exactly", MiB}, {"one_less", MiB - 1}}));
         FileScanner scanner;
-        QCOMPARE(summary(scanner.scan_directory(top, {}, 1000, 1.0)),
+        QCOMPARE(test_common::summary(scanner.scan_directory(top, {}, 1000, 1.0)),
                  QStringList{"exactly file 1048576"});
     }
 
@@ -146,7 +144,7 @@ private slots:
         }
         FileScanner scanner;
         const std::vector<ScanItem> items = scanner.scan_directory(top, {}, 1000, 0.0);
-        QCOMPARE(summary(items), QStringList{"deep folder 100"});
+        QCOMPARE(test_common::summary(items), QStringList{"deep folder 100"});
         QCOMPARE(items.front().all_levels_size, std::uint64_t(100 + 7 + 11 + 13));
     }
 
@@ -207,7 +205,7 @@ private slots:
             QString::fromStdString(order[1] + " file " + std::to_string(size[order[1]]))};
         if (size[order[1]] > size[order[0]])
             expected.swapItemsAt(0, 1);
-        QCOMPARE(summary(items), expected);
+        QCOMPARE(test_common::summary(items), expected);
         QCOMPARE(calls.paths,
                  QByteArrayList({QByteArray::fromStdString(top + '/' + order[0]),
                                  QByteArray::fromStdString(top + '/' + order[1]), QByteArray()}));

@@ -33,7 +33,7 @@ namespace {
 using test_common::MiB;
 
 // "name size" per item, in order.
-QStringList summary(const std::vector<ScanItem> &items)
+QStringList item_summary(const std::vector<ScanItem> &items)
 {
     QStringList out;
     for (const ScanItem &item : items)
@@ -76,7 +76,7 @@ bool bind_mount(const std::string &source, const std::string &target)
 // In a child: 0 when `items` read as `expected`, else 1 with both on standard error.
 int expect_items(const std::vector<ScanItem> &items, const QStringList &expected)
 {
-    QStringList got = summary(items);
+    QStringList got = item_summary(items);
     QStringList want = expected;
     got.sort();
     want.sort();
@@ -185,8 +185,8 @@ void TestScanScope::keep_largest()
     for (int position : kept)
         expected << QString::fromStdString(order[position] + ' ' +
                                            std::to_string(mib[position] * MiB));
-    QCOMPARE(summary(items), expected);
-    QCOMPARE(summary(scanner.results), expected);
+    QCOMPARE(item_summary(items), expected);
+    QCOMPARE(item_summary(scanner.results), expected);
     QCOMPARE(report.qualifying, std::size_t(qualifying));
     QVERIFY(!report.stopped);
 }
@@ -253,7 +253,7 @@ void TestScanScope::scanned_folder_on_a_kernel_file_system()
     if (!QFileInfo(path).isDir())
         QSKIP("no such kernel file system here");
     ScanReport report;
-    QCOMPARE(summary(scan(path.toStdString(), report)), QStringList());
+    QCOMPARE(item_summary(scan(path.toStdString(), report)), QStringList());
     QVERIFY(report.root_error.empty());
 }
 

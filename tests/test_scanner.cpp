@@ -31,8 +31,6 @@ using test_support::make_dir;
 using test_support::make_sparse_file;
 using test_support::WalkHook;
 
-using test_common::summary;
-
 namespace {
 
 using test_common::MiB;
@@ -507,7 +505,7 @@ void TestScanner::links_are_never_followed_inside_a_scan()
     FileScanner scanner(0);
     Progress progress;
     const auto items = scanner.scan_directory(root, progress.callback());
-    QCOMPARE(summary(items),
+    QCOMPARE(test_common::summary(items),
              QStringList({line("big", "file", 2 * MiB), line("dir", "folder", MiB)}));
     QCOMPARE(progress.calls.size(), std::size_t(5 + 1)); // links are handled, just not counted
 }
@@ -527,7 +525,7 @@ void TestScanner::pipes_and_sockets_are_never_opened()
 
     FileScanner scanner(0);
     const auto items = scanner.scan_directory(root);
-    QCOMPARE(summary(items), QStringList({line("deep", "folder", MiB)}));
+    QCOMPARE(test_common::summary(items), QStringList({line("deep", "folder", MiB)}));
 }
 
 void TestScanner::depth_limit_data()
@@ -555,7 +553,7 @@ void TestScanner::depth_limit()
 
     FileScanner scanner(0);
     const auto items = scanner.scan_directory(root);
-    QCOMPARE(summary(items), QStringList({line("child", "folder", counted)}));
+    QCOMPARE(test_common::summary(items), QStringList({line("child", "folder", counted)}));
     QCOMPARE(items[0].all_levels_size, MiB);
 }
 
@@ -593,7 +591,7 @@ void TestScanner::cap()
     QStringList expected;
     for (int position : listed)
         expected << line(order[position], "file", sizes[position]);
-    QCOMPARE(summary(items), expected);
+    QCOMPARE(test_common::summary(items), expected);
     QCOMPARE(::percents(progress.calls), percents);
     QCOMPARE(progress.calls.back().path, std::string());
 }
@@ -615,7 +613,7 @@ void TestScanner::equal_sizes_keep_listing_order()
     for (const std::string &name : listing_order(root))
         if (name != "big")
             expected << line(name, name == "s" ? "folder" : "file", MiB);
-    QCOMPARE(summary(items), expected);
+    QCOMPARE(test_common::summary(items), expected);
 }
 
 void TestScanner::progress_data()
@@ -709,7 +707,7 @@ void TestScanner::callback_exception_reaches_caller()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, scanner.scan_directory(root, throwing));
     QVERIFY(!scanner.is_scanning.load());
     QCOMPARE(calls.size(), std::size_t(3)); // no final call
-    QCOMPARE(summary(scanner.results),
+    QCOMPARE(test_common::summary(scanner.results),
              QStringList({line(order[0], "file", MiB), line(order[1], "file", 2 * MiB),
                           line(order[2], "file", 3 * MiB)})); // not sorted
 }
@@ -757,7 +755,7 @@ void TestScanner::stop_mid_folder()
 
     QVERIFY(stopped);
     QCOMPARE(hold.seen(), 3); // nothing more of it was measured
-    QCOMPARE(summary(items), QStringList({line(first, "folder", 2 * MiB)}));
+    QCOMPARE(test_common::summary(items), QStringList({line(first, "folder", 2 * MiB)}));
     QCOMPARE(paths(progress.calls),
              QByteArrayList({QByteArray::fromStdString(root + '/' + first), ""}));
     QCOMPARE(::percents(progress.calls), QByteArrayList({"33.33333333333333", "100"}));
@@ -792,7 +790,7 @@ void TestScanner::async_scan_delivers_to_completion_callback()
     scanner.scan_directory_async(root, on_progress, on_complete);
     QVERIFY(scanner.scan_thread.has_value());
     QVERIFY(delivered.try_acquire_for(patience));
-    QCOMPARE(summary(received), expected);
+    QCOMPARE(test_common::summary(received), expected);
     QCOMPARE(progress.calls.size(), std::size_t(4));
     QCOMPARE(progress.calls.back().path, std::string());
     QCOMPARE(complete_thread, progress_thread);
@@ -802,7 +800,7 @@ void TestScanner::async_scan_delivers_to_completion_callback()
     received.clear();
     scanner.scan_directory_async(root, {}, on_complete);
     QVERIFY(delivered.try_acquire_for(patience));
-    QCOMPARE(summary(received), expected);
+    QCOMPARE(test_common::summary(received), expected);
 }
 
 void TestScanner::async_callback_exception_ends_only_its_thread()
@@ -851,7 +849,7 @@ void TestScanner::destruction_stops_and_joins_async_scan()
         scanner.reset();
     }
     QVERIFY(completed);
-    QCOMPARE(summary(received), QStringList({line("a", "folder", 0)}));
+    QCOMPARE(test_common::summary(received), QStringList({line("a", "folder", 0)}));
     QCOMPARE(paths(calls), QByteArrayList({QByteArray::fromStdString(root + "/a"), ""}));
     QCOMPARE(::percents(calls), QByteArrayList({"99", "100"}));
 }
@@ -1131,7 +1129,7 @@ void TestScanner::hard_links_count_once_per_name()
         QCOMPARE(::link((root + "/a/one").c_str(), (root + name).c_str()), 0);
 
     FileScanner scanner(0);
-    QCOMPARE(summary(scanner.scan_directory(root)),
+    QCOMPARE(test_common::summary(scanner.scan_directory(root)),
              QStringList({line("b", "folder", 3 * MiB), line("a", "folder", 2 * MiB),
                           line("top", "file", MiB)}));
 }
@@ -1176,7 +1174,7 @@ void TestScanner::stop_before_the_walk()
         QCOMPARE(::percents(progress.calls), QByteArrayList({"100"}));
         return;
     }
-    QCOMPARE(summary(items),
+    QCOMPARE(test_common::summary(items),
              QStringList({line("folder", "folder", 2 * MiB), line("file", "file", MiB)}));
     QCOMPARE(progress.calls.size(), std::size_t(3));
 }
@@ -1223,7 +1221,7 @@ void TestScanner::scanned_path_is_a_link_to_a_folder()
 
     FileScanner scanner(0);
     const auto items = scanner.scan_directory(root + "/link");
-    QCOMPARE(summary(items),
+    QCOMPARE(test_common::summary(items),
              QStringList({line("big", "file", 2 * MiB), line("sub", "folder", MiB)}));
     QCOMPARE(items[0].path, root + "/link/big");
     QCOMPARE(items[1].path, root + "/link/sub");
@@ -1386,7 +1384,7 @@ void TestScanner::sizes_below_the_depth_limit()
 
     FileScanner scanner(0);
     const auto items = scanner.scan_directory(root);
-    QCOMPARE(summary(items), QStringList({line("child", "folder", within)}));
+    QCOMPARE(test_common::summary(items), QStringList({line("child", "folder", within)}));
     QCOMPARE(items[0].all_levels_size, every);
     // get_size keeps to its limit.
     scanner.is_scanning = true;
@@ -1449,7 +1447,7 @@ void TestScanner::five_thousand_levels()
     }
     FileScanner scanner(0);
     const auto items = scanner.scan_directory(root);
-    QCOMPARE(summary(items), QStringList({line("child", "folder", within)}));
+    QCOMPARE(test_common::summary(items), QStringList({line("child", "folder", within)}));
     QCOMPARE(items[0].all_levels_size, every);
 }
 
@@ -1538,7 +1536,7 @@ void TestScanner::folder_swapped_while_measured()
     const auto items = scanner.scan_directory(root);
     walk::entry_hook.store(nullptr);
     QVERIFY(swapped);
-    QCOMPARE(summary(items), QStringList({line("child", "folder", 5000)}));
+    QCOMPARE(test_common::summary(items), QStringList({line("child", "folder", 5000)}));
     struct stat aside {};
     QCOMPARE(::stat((root + "/aside").c_str(), &aside), 0);
     QCOMPARE(items[0].identity.inode, std::uint64_t(aside.st_ino));
@@ -1607,8 +1605,8 @@ void TestScanner::scans_at_once_share_the_descriptor_limit()
             FileScanner scanner(0);
             ScanOptions options;
             options.report = &report;
-            return summary(scanner.scan_directory(root, {}, FileScanner::default_max_results,
-                                                  std::nullopt, {}, options));
+            return test_common::summary(scanner.scan_directory(
+                root, {}, FileScanner::default_max_results, std::nullopt, {}, options));
         };
         ScanReport alone_report;
         const QStringList alone = scan(alone_report);

@@ -25,7 +25,6 @@ namespace seams = clearloft::removal::seams;
 using clearloft::UniqueHandle;
 
 using test_common::Finally;
-using test_common::summary;
 
 namespace {
 
@@ -324,7 +323,7 @@ private slots:
         const ProtectedPlaces places({{}, top + "/Home", {}});
         FileScanner scanner;
         const auto items = scanner.scan_directory(scanned, {}, 1000, 0.0);
-        QCOMPARE(summary(items), QStringList{"Home folder 4"});
+        QCOMPARE(test_common::summary(items), QStringList{"Home folder 4"});
         QCOMPARE(ProtectedItems::load().reason(items.front().path), std::string());
         QCOMPARE(FileScanner::remove_scanned(scanner.scanned_folder, items).front().reason,
                  std::string("your home folder"));
@@ -341,7 +340,7 @@ private slots:
                 make_file(top + "/file", 1));
         FileScanner scanner;
         const auto items = scanner.scan_directory(top, {}, 1000, 0.0);
-        QCOMPARE(summary(items), QStringList({"tree folder 3", "file file 1"}));
+        QCOMPARE(test_common::summary(items), QStringList({"tree folder 3", "file file 1"}));
         const std::string in_use = windows::message(ERROR_SHARING_VIOLATION);
         QVERIFY2(!in_use.starts_with("Error ") && !in_use.ends_with('.') && !in_use.ends_with('\n'),
                  in_use.c_str());
@@ -375,7 +374,7 @@ private slots:
                 make_file(top + '/' + smile, 7));
         FileScanner scanner;
         const auto items = scanner.scan_directory(top, {}, 1000, 0.0);
-        QCOMPARE(summary(items),
+        QCOMPARE(test_common::summary(items),
                  QStringList({QString::fromStdString(smile + " file 7"),
                               QString::fromStdString(clef + " folder 5")}));
         QCOMPARE(FileScanner::remove_scanned(scanner.scanned_folder, items),
@@ -394,7 +393,7 @@ private slots:
                                9));
         FileScanner scanner;
         const auto items = scanner.scan_directory(top, {}, 1000, 0.0);
-        QCOMPARE(summary(items),
+        QCOMPARE(test_common::summary(items),
                  QStringList{QString::fromStdString("a\xED\xA0\x80"
                                                     "b file 9")});
         QCOMPARE(FileScanner::remove_scanned(scanner.scanned_folder, items).front().reason,
@@ -417,9 +416,9 @@ private slots:
         QVERIFY(deepest.size() > 400);
         QVERIFY(make_file_wide(*windows::system_path(deepest + "/file"), 12345));
         FileScanner scanner;
-        QCOMPARE(summary(scanner.scan_directory(top, {}, 1000, 0.0)),
+        QCOMPARE(test_common::summary(scanner.scan_directory(top, {}, 1000, 0.0)),
                  QStringList{"long folder 12345"});
-        QCOMPARE(summary(scanner.scan_directory(deepest, {}, 1000, 0.0)),
+        QCOMPARE(test_common::summary(scanner.scan_directory(deepest, {}, 1000, 0.0)),
                  QStringList{"file file 12345"});
         QCOMPARE(scanner.remove_items({top + "/long"}), (RemovalTally{1, 0}));
         QVERIFY(!exists(top + "/long"));
