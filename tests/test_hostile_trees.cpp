@@ -235,8 +235,6 @@ void TestHostileTrees::deep_chain_in_every_view()
         QCOMPARE(::fstatat(at.get(), "bottom.iso", &st, AT_SYMLINK_NOFOLLOW), 0);
     }
     QVERIFY(!largest.rows().empty());
-    QEXPECT_FAIL("", "the summary tells what lies beneath a folder by a depth that stops at 65,535",
-                 Continue);
     QCOMPARE(largest.rows().front().file.name, std::string("bottom.iso"));
 }
 

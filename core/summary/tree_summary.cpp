@@ -17,16 +17,6 @@ std::uint64_t less(std::uint64_t value, std::uint64_t taken)
     return value > taken ? value - taken : 0;
 }
 
-// Whether `folder` is `top` or lies beneath it.
-bool within(const TreeSummary::Parts &parts, FolderIndex folder, FolderIndex top)
-{
-    const FolderTable &table = *parts.folders;
-    const std::uint16_t depth = table[top].depth;
-    while (folder != no_folder && folder > top && table[folder].depth > depth)
-        folder = table[folder].parent;
-    return folder == top;
-}
-
 } // namespace
 
 std::string folder_path(const TreeSummary::Parts &parts, FolderIndex index)
@@ -146,7 +136,11 @@ void TreeSummary::forget_folder(FolderIndex index)
              child = table[child].next_sibling)
             left.push_back(child);
     }
-    const auto inside = [&](const FileRecord &file) { return within(*parts_, file.folder, index); };
+    // Marked just now, whatever its depth: a kept file lies beneath it when its folder is marked.
+    const auto inside = [&](const FileRecord &file) {
+        return file.folder < parts_->folder_count &&
+            (table[file.folder].flags & FolderRecord::removed) != 0;
+    };
     std::erase_if(parts_->largest_every_level, inside);
     std::erase_if(parts_->largest_above_limit, inside);
     for (auto &list : parts_->largest_of_type)
