@@ -27,6 +27,7 @@
 #include <string>
 
 #include "core/history/history.h"
+#include "ui/file_names.h"
 #include "export_support.h"
 #include "test_support.h"
 #include "window_support.h"
@@ -771,7 +772,9 @@ void TestHistoryWindow::names_stay_plain_text()
     QStringList gone;
     for (const QString &name : names) {
         QVERIFY(make_sparse_file(folder + "/" + name.toStdString(), size));
-        gone.prepend(name + " (" + FileScanner::format_size(size).c_str() + ")");
+        // The newline shown by its code: one line per item.
+        gone.prepend(display_name(name.toStdString()) + " (" +
+                     FileScanner::format_size(size).c_str() + ")");
         size += mib;
     }
     {

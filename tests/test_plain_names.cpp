@@ -25,6 +25,7 @@
 
 #include "core/history/history.h"
 #include "test_support.h"
+#include "ui/file_names.h"
 #include "ui/main_window.h"
 #include "ui/notices.h"
 #include "ui/removal_progress.h"
@@ -39,6 +40,9 @@ namespace {
 
 // What Qt shows for `text` in `format`, as plain text: the text itself when it is shown plain,
 // the text of the document Qt makes of it when it is taken for markup.
+// A name as the window writes it: its markup as text, a control character by its code.
+QString as_shown(const QByteArray &name) { return display_name(name.toStdString()); }
+
 QString shown(const QString &text, Qt::TextFormat format)
 {
     const bool rich =
@@ -173,6 +177,8 @@ private slots:
     void history_notices();
     void no_file_manager_answers_data();
     void no_file_manager_answers();
+    void controls_shown_by_code_data();
+    void controls_shown_by_code();
 };
 
 void TestPlainNames::questions_data()
@@ -216,9 +222,9 @@ void TestPlainNames::questions()
         return;
     const Box &question = boxes[0];
     QCOMPARE(question.default_button, QMessageBox::No);
-    const QString path = QStringLiteral("/data/") + QString::fromUtf8(name);
+    const QString path = QStringLiteral("/data/") + as_shown(name);
     if (way.endsWith("_button")) {
-        QVERIFY2(question.shown_informative.startsWith(QString::fromUtf8(name) +
+        QVERIFY2(question.shown_informative.startsWith(as_shown(name) +
                                                        QStringLiteral(" (3.00 MB)\nother.bin")),
                  qPrintable(question.shown_informative));
         QVERIFY(question.shown_informative.contains(QStringLiteral("Total size: 5.00 MB")));
@@ -235,7 +241,7 @@ void TestPlainNames::outcomes()
 {
     QFETCH(QByteArray, name);
     const std::string path = "/data/" + name.toStdString();
-    const QString qname = QString::fromUtf8(name);
+    const QString qname = as_shown(name);
     MainWindow window;
     window.show();
     const auto fill = [&] {
@@ -273,7 +279,7 @@ void TestPlainNames::outcomes()
 
     QCOMPARE(boxes.size(), std::size_t(8));
     check_plain(boxes);
-    const QString qpath = QString::fromStdString(path);
+    const QString qpath = display_name(path);
     QCOMPARE(boxes[1].shown_text, QStringLiteral("Moved %1 to the trash").arg(qpath));
     QCOMPARE(boxes[3].shown_text, QStringLiteral("Could not delete %1").arg(qpath));
     QCOMPARE(boxes[3].shown_details, qpath + QStringLiteral(": busy"));
@@ -287,7 +293,7 @@ void TestPlainNames::outcomes()
 void TestPlainNames::progress_dialog()
 {
     QFETCH(QByteArray, name);
-    const QString path = QStringLiteral("/d/") + QString::fromUtf8(name);
+    const QString path = QStringLiteral("/d/") + as_shown(name);
     RemovalProgress dialog(QStringLiteral("Moving to Trash"), QStringLiteral("Moving..."), 2,
                            nullptr);
     dialog.show();
@@ -307,9 +313,9 @@ void TestPlainNames::cell_tool_tips()
     MainWindow window;
     window.scan_finished({item_of("/data", name.toStdString(), 3 * mib, "file")});
     const QTableWidget *table = window.results_table;
-    QCOMPARE(shown_tip(table->item(0, results::name_column)->toolTip()), QString::fromUtf8(name));
+    QCOMPARE(shown_tip(table->item(0, results::name_column)->toolTip()), as_shown(name));
     QCOMPARE(shown_tip(table->item(0, results::path_column)->toolTip()),
-             QStringLiteral("/data/") + QString::fromUtf8(name));
+             QStringLiteral("/data/") + as_shown(name));
 }
 
 // The path label and its tool tip, the status line while the folder is scanned, the activity label,
@@ -322,8 +328,8 @@ void TestPlainNames::window_labels()
     const std::string inner = folder + "/" + name.toStdString();
     QVERIFY(make_dir(folder) && make_dir(inner));
     QVERIFY(make_sparse_file(inner + "/data.bin", 2 * mib));
-    const QString qname = QString::fromUtf8(name);
-    const QString qfolder = qpath(folder);
+    const QString qname = as_shown(name);
+    const QString qfolder = display_name(folder);
 
     MainWindow window;
     window.show();
@@ -366,7 +372,7 @@ void TestPlainNames::notices()
 {
     QFETCH(QByteArray, name);
     const std::string path = "/data/" + name.toStdString();
-    const QString qpath = QString::fromStdString(path);
+    const QString qpath = display_name(path);
     QLabel label;
     Notices notices(&label);
     ScanReport report;
@@ -406,7 +412,46 @@ void TestPlainNames::history_notices()
     QVERIFY2(shown(window.notice_label).contains(QStringLiteral("1 item(s) gone since then")),
              qPrintable(window.notice_label->text()));
     QCOMPARE(shown_tip(window.notice_label->toolTip()),
-             QString::fromUtf8(name) + QStringLiteral(" (7.00 MB)"));
+             as_shown(name) + QStringLiteral(" (7.00 MB)"));
+}
+
+void TestPlainNames::controls_shown_by_code_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("newline") << QByteArray("one\ntwo") << QStringLiteral("one\\x0atwo");
+    QTest::newRow("tab, delete") << QByteArray("a\tb\x7f") << QStringLiteral("a\\x09b\\x7f");
+    // Shown as it is, U+202E would draw the name as "exe.jpg".
+    QTest::newRow("right-to-left override")
+        << QByteArray("\xe2\x80\xaegpj.exe") << QStringLiteral("\\u202egpj.exe");
+    QTest::newRow("isolate") << QByteArray("x\xe2\x81\xa6y") << QStringLiteral("x\\u2066y");
+    QTest::newRow("letters of any script")
+        << QByteArray("caf\xc3\xa9 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d")
+        << QString::fromUtf8("caf\xc3\xa9 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
+}
+
+// A character that would act on the text around it is written by its code, in the table and in
+// the question that names the item; letters of every script are written as they are.
+void TestPlainNames::controls_shown_by_code()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, written);
+    QCOMPARE(display_name(name.toStdString()), written);
+    MainWindow window;
+    window.remover =
+        window.trasher = [](auto &, auto &, auto &) { return std::vector<RemovalOutcome>(); };
+    window.show();
+    window.scan_finished({item_of("/data", name.toStdString(), 3 * mib, "file")});
+    QCOMPARE(window.results_table->item(0, results::name_column)->text(), written);
+    tick_all(window);
+    std::vector<Box> boxes;
+    {
+        ModalAnswerer answerer({read_and_press(boxes, QMessageBox::No)});
+        window.delete_button->click();
+    }
+    QCOMPARE(boxes.size(), std::size_t(1));
+    QVERIFY2(boxes[0].shown_informative.startsWith(written + QStringLiteral(" (3.00 MB)")),
+             qPrintable(boxes[0].shown_informative));
 }
 
 void TestPlainNames::no_file_manager_answers_data()
@@ -456,7 +501,7 @@ void TestPlainNames::no_file_manager_answers()
     check_plain(boxes);
     QCOMPARE(boxes[0].title, QStringLiteral("Show in File Manager"));
     QCOMPARE(boxes[0].shown_text,
-             QStringLiteral("No file manager answered for %1.").arg(QString::fromStdString(path)));
+             QStringLiteral("No file manager answered for %1.").arg(display_name(path)));
 }
 
 QTEST_MAIN(TestPlainNames)

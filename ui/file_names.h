@@ -6,18 +6,45 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
-// File names are bytes; Qt decodes them the way it decodes every file name it shows. The
-// text is for display only: a name that is not valid UTF-8 does not encode back to itself.
+// A name's characters that would act on the text around them rather than be read: control
+// characters (a newline would start a line of its own in a question) and the bidirectional
+// controls (U+202E shows "gpj.exe" as "exe.jpg", and reorders the words after it). Each is shown
+// as its code instead, \x0a or \u202e; every other character is shown as it is.
+inline QString shown_controls(QString text)
+{
+    const auto acts = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x061c || c == 0x200e || c == 0x200f ||
+            (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+    };
+    if (std::none_of(text.cbegin(), text.cend(), [&](QChar c) { return acts(c.unicode()); }))
+        return text;
+    QString shown;
+    shown.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (!acts(c.unicode()))
+            shown += c;
+        else if (c.unicode() < 0x100)
+            shown += QStringLiteral("\\x%1").arg(unsigned(c.unicode()), 2, 16, QLatin1Char('0'));
+        else
+            shown += QStringLiteral("\\u%1").arg(unsigned(c.unicode()), 4, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
+// File names are bytes; Qt decodes them the way it decodes every file name it shows, and its
+// controls are shown by their codes (shown_controls). The text is for display only: a name that
+// is not valid UTF-8, or that holds a control character, does not encode back to itself.
 inline QString display_name(const std::string &bytes)
 {
 #ifdef Q_OS_WIN
     // The core's paths are UTF-8 there; a Windows user reads them with backslashes.
-    return QDir::toNativeSeparators(QString::fromStdString(bytes));
+    return shown_controls(QDir::toNativeSeparators(QString::fromStdString(bytes)));
 #else
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
+    return shown_controls(QFile::decodeName(QByteArray::fromStdString(bytes)));
 #endif
 }
 

@@ -258,7 +258,7 @@ void RemovalFlow::run_beneath(const std::vector<BeneathItem> &items, bool to_tra
     } catch (const std::exception &error) {
         plain_message(&window, QMessageBox::Critical, tr("Error"),
                       (to_trash ? tr("Move to Trash error: %1") : tr("Deletion error: %1"))
-                          .arg(QString::fromUtf8(error.what())));
+                          .arg(shown_controls(QString::fromUtf8(error.what()))));
     }
 }
 

@@ -492,7 +492,7 @@ void RemovalFlow::run_items(Entry entry, const std::vector<ScanItem> &items,
         }
     } catch (const std::exception &error) {
         plain_message(&window, QMessageBox::Critical, tr("Error"),
-                      tr(row.error).arg(QString::fromUtf8(error.what())));
+                      tr(row.error).arg(shown_controls(QString::fromUtf8(error.what()))));
         if (row.error_status)
             widgets_.status_label->setText(tr(row.error_status));
         if (row.whole_selection)

@@ -32,7 +32,7 @@ void RemovalThread::run()
     try {
         outcomes = action_(folder_, items_, control);
     } catch (const std::exception &failure) {
-        error = QString::fromUtf8(failure.what());
+        error = shown_controls(QString::fromUtf8(failure.what()));
     } catch (...) {
         error = tr("Unknown error");
     }
