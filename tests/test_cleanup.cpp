@@ -211,6 +211,7 @@ private slots:
     void empty_trash_refuses_swap_data();
     void empty_trash_refuses_swap();
     void empty_trash_takes_planted_names();
+    void empty_trash_refuses_another_users_trash();
     void classification_cost();
 };
 
@@ -595,6 +596,37 @@ void TestCleanup::empty_trash_refuses_swap()
     QCOMPARE(emptied.removed, std::size_t(0));
     for (const QString &path : kept)
         QVERIFY2(exists_here(root + '/' + path.toStdString()), qPrintable(path));
+}
+
+// A trash folder of the Trash layout that another user owns (one planted where they can write)
+// is theirs: it is refused whole.
+void TestCleanup::empty_trash_refuses_another_users_trash()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string root = dir.path().toStdString();
+    put(root, "home/.local/share/Trash/files/notes.txt", 10);
+    put(root, "home/.local/share/Trash/info/notes.txt.trashinfo", 10);
+    const std::string trash_folder = root + "/home/.local/share/Trash";
+    const uid_t other = ::geteuid() == 0 ? 65534 : ::geteuid() + 1;
+    if (::chown(trash_folder.c_str(), other, gid_t(-1)) != 0)
+        QSKIP("giving a folder to another user needs root");
+    const ScanReport report = scan_with_summary(root);
+    QVERIFY(report.summary);
+    const std::vector<cleanup::Found> found = cleanup::find(*report.summary, fixture_places(root));
+    QCOMPARE(found.size(), std::size_t(1));
+    ScannedFolder folder{root, {}, report.summary->route_to(found[0].folder)};
+    clearloft::Examined seen;
+    {
+        const clearloft::UniqueFd opened(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        QCOMPARE(clearloft::examine(opened.get(), "", seen), 0);
+    }
+    folder.identity = seen.identity;
+    const cleanup::Emptied emptied = cleanup::empty_trash(folder);
+    QCOMPARE(emptied.refusal, trash_folder + ": " + cleanup::another_users_trash);
+    QCOMPARE(emptied.removed, std::size_t(0));
+    QVERIFY(exists_here(trash_folder + "/files/notes.txt"));
+    QVERIFY(exists_here(trash_folder + "/info/notes.txt.trashinfo"));
 }
 
 // What another user may plant in a trash they can write: a .trashinfo that is a link goes as a

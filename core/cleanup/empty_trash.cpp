@@ -88,6 +88,14 @@ Emptied empty_trash(const ScannedFolder &trash, const RemovalControl &control)
         return emptied;
     }
     const std::string path = trash_folder_path(trash);
+    // A trash is its owner's alone (as the freedesktop.org layout asks of every trash folder):
+    // one that another user made where they can write, say a .Trash-0 at the top of a mount
+    // they own, is theirs to empty, never this user's.
+    struct stat own {};
+    if (::fstat(folder.get(), &own) != 0 || own.st_uid != ::geteuid()) {
+        emptied.refusal = path + ": " + another_users_trash;
+        return emptied;
+    }
     const UniqueFd files = open_part(folder.get(), "files", path + "/files", emptied.refusal);
     if (!files)
         return emptied;

@@ -11,6 +11,9 @@
 
 namespace cleanup {
 
+// Why a trash folder that another user owns is not emptied.
+inline constexpr const char *another_users_trash = "the trash of another user";
+
 // What emptying one trash folder did.
 struct Emptied {
     // Why nothing was touched ("{name} changed since the scan", or the system's reason files/ or
@@ -25,10 +28,10 @@ struct Emptied {
 // `trash` is the scanned folder with its route down to the trash folder itself, which is
 // reached one level at a time from the scanned folder, each step checked against the walk
 // (FileScanner::open_scanned_route). files/ and info/ are opened inside it without following a
-// link and must lie on its mount. Each entry of files/ is then removed relative to files/:
-// a folder as a tree that never follows a link and never enters another mount, anything else
-// by its name (a link as a link). Progress goes to `control` per entry; a stop begins no
-// further one. Not on Windows, where the refusal says so.
+// link and must lie on its mount. A trash folder this user does not own is refused. Each entry of
+// files/ is then removed relative to files/: a folder as a tree that never follows a link and never
+// enters another mount, anything else by its name (a link as a link). Progress goes to `control`
+// per entry; a stop begins no further one. Not on Windows, where the refusal says so.
 Emptied empty_trash(const ScannedFolder &trash, const RemovalControl &control = {});
 
 // The whole path of the trash folder at the end of `trash`'s route, as its refusals and
