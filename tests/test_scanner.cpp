@@ -1261,7 +1261,8 @@ void TestScanner::children_ending_out_of_order()
     QFETCH(double, min_size_mb);
     QFETCH(QList<int>, reported);
     QFETCH(QList<int>, kept);
-    if (walk::scan_threads() == 1)
+    // On one processor, the cache serving the walk, the calling thread alone takes folders.
+    if (walk::scan_threads() == 1 || walk::scan_warm_threads() == 1)
         QSKIP("one thread measures one child after another: none can end out of order");
 
     QTemporaryDir dir;

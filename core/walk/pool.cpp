@@ -59,6 +59,10 @@ bool Pool::try_hand_out(Task &task)
     if (waiting_limit == 0)
         return false;
     std::unique_lock lock(mutex);
+    // The caller alone may take folders (one processor, the cache serving the walk): one it
+    // lists at once costs it less than one it hands to itself through the queue.
+    if (allowed <= 1)
+        return false;
     // Given back when a thread takes it: that thread's listings are counted already.
     if (count == waiting_limit || descriptors.draw(1, 1) == 0)
         return false;

@@ -252,8 +252,8 @@ unsigned scan_threads_from(const char *setting);
 // scan_threads_from(CLEARLOFT_SCAN_THREADS), read once per process.
 unsigned scan_threads();
 
-// The threads of scan_threads() that take folders while the cache serves the walk: three per
-// core, or all of them when CLEARLOFT_SCAN_THREADS sets the count.
+// The threads of scan_threads() that take folders while the cache serves the walk: one per
+// processor the process may run on, or all of them when CLEARLOFT_SCAN_THREADS sets the count.
 unsigned scan_warm_threads();
 
 // Test seam: when set, called on the walking thread before each entry of a measured folder,
