@@ -197,11 +197,17 @@
     </message>
     <message numerus="yes">
         <source>%n folder(s) found. Tick those to clear.</source>
-        <translation><numerusform>%n Ordner gefunden. Markieren Sie den zu leerenden.</numerusform><numerusform>%n Ordner gefunden. Markieren Sie die zu leerenden.</numerusform></translation>
+        <translation>
+            <numerusform>%n Ordner gefunden. Markieren Sie den zu leerenden.</numerusform>
+            <numerusform>%n Ordner gefunden. Markieren Sie die zu leerenden.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
-        <translation><numerusform>Leeren von %n markiertem Ordner gibt %1 auf dem Datenträger frei.</numerusform><numerusform>Leeren der %n markierten Ordner gibt %1 auf dem Datenträger frei.</numerusform></translation>
+        <translation>
+            <numerusform>Leeren von %n markiertem Ordner gibt %1 auf dem Datenträger frei.</numerusform>
+            <numerusform>Leeren der %n markierten Ordner gibt %1 auf dem Datenträger frei.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tick All of This Kind</source>
@@ -974,11 +980,17 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped emptying the trash after deleting %n item(s).</source>
-        <translation><numerusform>Leeren des Papierkorbs nach %n gelöschtem Element angehalten.</numerusform><numerusform>Leeren des Papierkorbs nach %n gelöschten Elementen angehalten.</numerusform></translation>
+        <translation>
+            <numerusform>Leeren des Papierkorbs nach %n gelöschtem Element angehalten.</numerusform>
+            <numerusform>Leeren des Papierkorbs nach %n gelöschten Elementen angehalten.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Emptied the trash: deleted %n item(s).</source>
-        <translation><numerusform>Papierkorb geleert: %n Element gelöscht.</numerusform><numerusform>Papierkorb geleert: %n Elemente gelöscht.</numerusform></translation>
+        <translation>
+            <numerusform>Papierkorb geleert: %n Element gelöscht.</numerusform>
+            <numerusform>Papierkorb geleert: %n Elemente gelöscht.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not empty the trash.</source>

@@ -197,11 +197,17 @@
     </message>
     <message numerus="yes">
         <source>%n folder(s) found. Tick those to clear.</source>
-        <translation><numerusform>%n carpeta encontrada. Marca las que quieras vaciar.</numerusform><numerusform>%n carpetas encontradas. Marca las que quieras vaciar.</numerusform></translation>
+        <translation>
+            <numerusform>%n carpeta encontrada. Marca las que quieras vaciar.</numerusform>
+            <numerusform>%n carpetas encontradas. Marca las que quieras vaciar.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
-        <translation><numerusform>Vaciar %n carpeta marcada libera %1 en disco.</numerusform><numerusform>Vaciar las %n carpetas marcadas libera %1 en disco.</numerusform></translation>
+        <translation>
+            <numerusform>Vaciar %n carpeta marcada libera %1 en disco.</numerusform>
+            <numerusform>Vaciar las %n carpetas marcadas libera %1 en disco.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tick All of This Kind</source>
@@ -974,11 +980,17 @@ Esta acción no se puede deshacer.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped emptying the trash after deleting %n item(s).</source>
-        <translation><numerusform>Se detuvo el vaciado de la papelera tras eliminar %n elemento.</numerusform><numerusform>Se detuvo el vaciado de la papelera tras eliminar %n elementos.</numerusform></translation>
+        <translation>
+            <numerusform>Se detuvo el vaciado de la papelera tras eliminar %n elemento.</numerusform>
+            <numerusform>Se detuvo el vaciado de la papelera tras eliminar %n elementos.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Emptied the trash: deleted %n item(s).</source>
-        <translation><numerusform>Papelera vaciada: %n elemento eliminado.</numerusform><numerusform>Papelera vaciada: %n elementos eliminados.</numerusform></translation>
+        <translation>
+            <numerusform>Papelera vaciada: %n elemento eliminado.</numerusform>
+            <numerusform>Papelera vaciada: %n elementos eliminados.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not empty the trash.</source>

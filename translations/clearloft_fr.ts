@@ -197,11 +197,17 @@
     </message>
     <message numerus="yes">
         <source>%n folder(s) found. Tick those to clear.</source>
-        <translation><numerusform>%n dossier trouvé. Cochez ceux à vider.</numerusform><numerusform>%n dossiers trouvés. Cochez ceux à vider.</numerusform></translation>
+        <translation>
+            <numerusform>%n dossier trouvé. Cochez ceux à vider.</numerusform>
+            <numerusform>%n dossiers trouvés. Cochez ceux à vider.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
-        <translation><numerusform>Vider %n dossier coché libère %1 sur le disque.</numerusform><numerusform>Vider les %n dossiers cochés libère %1 sur le disque.</numerusform></translation>
+        <translation>
+            <numerusform>Vider %n dossier coché libère %1 sur le disque.</numerusform>
+            <numerusform>Vider les %n dossiers cochés libère %1 sur le disque.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tick All of This Kind</source>
@@ -974,11 +980,17 @@ Cette action est irréversible.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped emptying the trash after deleting %n item(s).</source>
-        <translation><numerusform>Vidage de la corbeille arrêté après la suppression de %n élément.</numerusform><numerusform>Vidage de la corbeille arrêté après la suppression de %n éléments.</numerusform></translation>
+        <translation>
+            <numerusform>Vidage de la corbeille arrêté après la suppression de %n élément.</numerusform>
+            <numerusform>Vidage de la corbeille arrêté après la suppression de %n éléments.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Emptied the trash: deleted %n item(s).</source>
-        <translation><numerusform>Corbeille vidée : %n élément supprimé.</numerusform><numerusform>Corbeille vidée : %n éléments supprimés.</numerusform></translation>
+        <translation>
+            <numerusform>Corbeille vidée : %n élément supprimé.</numerusform>
+            <numerusform>Corbeille vidée : %n éléments supprimés.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not empty the trash.</source>

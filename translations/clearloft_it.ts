@@ -197,11 +197,17 @@
     </message>
     <message numerus="yes">
         <source>%n folder(s) found. Tick those to clear.</source>
-        <translation><numerusform>%n cartella trovata. Spunta quelle da svuotare.</numerusform><numerusform>%n cartelle trovate. Spunta quelle da svuotare.</numerusform></translation>
+        <translation>
+            <numerusform>%n cartella trovata. Spunta quelle da svuotare.</numerusform>
+            <numerusform>%n cartelle trovate. Spunta quelle da svuotare.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
-        <translation><numerusform>Svuotare %n cartella spuntata libera %1 su disco.</numerusform><numerusform>Svuotare le %n cartelle spuntate libera %1 su disco.</numerusform></translation>
+        <translation>
+            <numerusform>Svuotare %n cartella spuntata libera %1 su disco.</numerusform>
+            <numerusform>Svuotare le %n cartelle spuntate libera %1 su disco.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tick All of This Kind</source>
@@ -974,11 +980,17 @@ Questa azione non può essere annullata.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped emptying the trash after deleting %n item(s).</source>
-        <translation><numerusform>Svuotamento del cestino interrotto dopo aver eliminato %n elemento.</numerusform><numerusform>Svuotamento del cestino interrotto dopo aver eliminato %n elementi.</numerusform></translation>
+        <translation>
+            <numerusform>Svuotamento del cestino interrotto dopo aver eliminato %n elemento.</numerusform>
+            <numerusform>Svuotamento del cestino interrotto dopo aver eliminato %n elementi.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Emptied the trash: deleted %n item(s).</source>
-        <translation><numerusform>Cestino svuotato: %n elemento eliminato.</numerusform><numerusform>Cestino svuotato: %n elementi eliminati.</numerusform></translation>
+        <translation>
+            <numerusform>Cestino svuotato: %n elemento eliminato.</numerusform>
+            <numerusform>Cestino svuotato: %n elementi eliminati.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not empty the trash.</source>

@@ -197,11 +197,15 @@
     </message>
     <message numerus="yes">
         <source>%n folder(s) found. Tick those to clear.</source>
-        <translation><numerusform>%n 個のフォルダーが見つかりました。消去するものにチェックを入れてください。</numerusform></translation>
+        <translation>
+            <numerusform>%n 個のフォルダーが見つかりました。消去するものにチェックを入れてください。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
-        <translation><numerusform>チェックした %n 個のフォルダーを消去すると、ディスクが %1 空きます。</numerusform></translation>
+        <translation>
+            <numerusform>チェックした %n 個のフォルダーを消去すると、ディスクが %1 空きます。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tick All of This Kind</source>
@@ -942,11 +946,15 @@ This action cannot be undone.</source>
     </message>
     <message numerus="yes">
         <source>Stopped emptying the trash after deleting %n item(s).</source>
-        <translation><numerusform>%n 個の項目を削除したところでゴミ箱を空にするのを停止しました。</numerusform></translation>
+        <translation>
+            <numerusform>%n 個の項目を削除したところでゴミ箱を空にするのを停止しました。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Emptied the trash: deleted %n item(s).</source>
-        <translation><numerusform>ゴミ箱を空にしました: %n 個の項目を削除しました。</numerusform></translation>
+        <translation>
+            <numerusform>ゴミ箱を空にしました: %n 個の項目を削除しました。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not empty the trash.</source>

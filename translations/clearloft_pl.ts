@@ -197,11 +197,19 @@
     </message>
     <message numerus="yes">
         <source>%n folder(s) found. Tick those to clear.</source>
-        <translation><numerusform>Znaleziono %n folder. Zaznacz te do wyczyszczenia.</numerusform><numerusform>Znaleziono %n foldery. Zaznacz te do wyczyszczenia.</numerusform><numerusform>Znaleziono %n folderów. Zaznacz te do wyczyszczenia.</numerusform></translation>
+        <translation>
+            <numerusform>Znaleziono %n folder. Zaznacz te do wyczyszczenia.</numerusform>
+            <numerusform>Znaleziono %n foldery. Zaznacz te do wyczyszczenia.</numerusform>
+            <numerusform>Znaleziono %n folderów. Zaznacz te do wyczyszczenia.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
-        <translation><numerusform>Wyczyszczenie %n zaznaczonego folderu zwalnia %1 na dysku.</numerusform><numerusform>Wyczyszczenie %n zaznaczonych folderów zwalnia %1 na dysku.</numerusform><numerusform>Wyczyszczenie %n zaznaczonych folderów zwalnia %1 na dysku.</numerusform></translation>
+        <translation>
+            <numerusform>Wyczyszczenie %n zaznaczonego folderu zwalnia %1 na dysku.</numerusform>
+            <numerusform>Wyczyszczenie %n zaznaczonych folderów zwalnia %1 na dysku.</numerusform>
+            <numerusform>Wyczyszczenie %n zaznaczonych folderów zwalnia %1 na dysku.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tick All of This Kind</source>
@@ -1006,11 +1014,19 @@ Tej operacji nie można cofnąć.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped emptying the trash after deleting %n item(s).</source>
-        <translation><numerusform>Zatrzymano opróżnianie kosza po usunięciu %n elementu.</numerusform><numerusform>Zatrzymano opróżnianie kosza po usunięciu %n elementów.</numerusform><numerusform>Zatrzymano opróżnianie kosza po usunięciu %n elementów.</numerusform></translation>
+        <translation>
+            <numerusform>Zatrzymano opróżnianie kosza po usunięciu %n elementu.</numerusform>
+            <numerusform>Zatrzymano opróżnianie kosza po usunięciu %n elementów.</numerusform>
+            <numerusform>Zatrzymano opróżnianie kosza po usunięciu %n elementów.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Emptied the trash: deleted %n item(s).</source>
-        <translation><numerusform>Kosz opróżniony: usunięto %n element.</numerusform><numerusform>Kosz opróżniony: usunięto %n elementy.</numerusform><numerusform>Kosz opróżniony: usunięto %n elementów.</numerusform></translation>
+        <translation>
+            <numerusform>Kosz opróżniony: usunięto %n element.</numerusform>
+            <numerusform>Kosz opróżniony: usunięto %n elementy.</numerusform>
+            <numerusform>Kosz opróżniony: usunięto %n elementów.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not empty the trash.</source>

@@ -197,11 +197,17 @@
     </message>
     <message numerus="yes">
         <source>%n folder(s) found. Tick those to clear.</source>
-        <translation><numerusform>%n pasta encontrada. Marque as que quer limpar.</numerusform><numerusform>%n pastas encontradas. Marque as que quer limpar.</numerusform></translation>
+        <translation>
+            <numerusform>%n pasta encontrada. Marque as que quer limpar.</numerusform>
+            <numerusform>%n pastas encontradas. Marque as que quer limpar.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
-        <translation><numerusform>Limpar %n pasta marcada libera %1 no disco.</numerusform><numerusform>Limpar as %n pastas marcadas libera %1 no disco.</numerusform></translation>
+        <translation>
+            <numerusform>Limpar %n pasta marcada libera %1 no disco.</numerusform>
+            <numerusform>Limpar as %n pastas marcadas libera %1 no disco.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tick All of This Kind</source>
@@ -974,11 +980,17 @@ Esta ação não pode ser desfeita.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped emptying the trash after deleting %n item(s).</source>
-        <translation><numerusform>O esvaziamento da lixeira parou após excluir %n item.</numerusform><numerusform>O esvaziamento da lixeira parou após excluir %n itens.</numerusform></translation>
+        <translation>
+            <numerusform>O esvaziamento da lixeira parou após excluir %n item.</numerusform>
+            <numerusform>O esvaziamento da lixeira parou após excluir %n itens.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Emptied the trash: deleted %n item(s).</source>
-        <translation><numerusform>Lixeira esvaziada: %n item excluído.</numerusform><numerusform>Lixeira esvaziada: %n itens excluídos.</numerusform></translation>
+        <translation>
+            <numerusform>Lixeira esvaziada: %n item excluído.</numerusform>
+            <numerusform>Lixeira esvaziada: %n itens excluídos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not empty the trash.</source>

@@ -197,11 +197,19 @@
     </message>
     <message numerus="yes">
         <source>%n folder(s) found. Tick those to clear.</source>
-        <translation><numerusform>Найдена %n папка. Отметьте те, что нужно очистить.</numerusform><numerusform>Найдено %n папки. Отметьте те, что нужно очистить.</numerusform><numerusform>Найдено %n папок. Отметьте те, что нужно очистить.</numerusform></translation>
+        <translation>
+            <numerusform>Найдена %n папка. Отметьте те, что нужно очистить.</numerusform>
+            <numerusform>Найдено %n папки. Отметьте те, что нужно очистить.</numerusform>
+            <numerusform>Найдено %n папок. Отметьте те, что нужно очистить.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
-        <translation><numerusform>Очистка %n отмеченной папки освободит %1 на диске.</numerusform><numerusform>Очистка %n отмеченных папок освободит %1 на диске.</numerusform><numerusform>Очистка %n отмеченных папок освободит %1 на диске.</numerusform></translation>
+        <translation>
+            <numerusform>Очистка %n отмеченной папки освободит %1 на диске.</numerusform>
+            <numerusform>Очистка %n отмеченных папок освободит %1 на диске.</numerusform>
+            <numerusform>Очистка %n отмеченных папок освободит %1 на диске.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tick All of This Kind</source>
@@ -1006,11 +1014,19 @@ This action cannot be undone.</source>
     </message>
     <message numerus="yes">
         <source>Stopped emptying the trash after deleting %n item(s).</source>
-        <translation><numerusform>Очистка корзины остановлена после удаления %n элемента.</numerusform><numerusform>Очистка корзины остановлена после удаления %n элементов.</numerusform><numerusform>Очистка корзины остановлена после удаления %n элементов.</numerusform></translation>
+        <translation>
+            <numerusform>Очистка корзины остановлена после удаления %n элемента.</numerusform>
+            <numerusform>Очистка корзины остановлена после удаления %n элементов.</numerusform>
+            <numerusform>Очистка корзины остановлена после удаления %n элементов.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Emptied the trash: deleted %n item(s).</source>
-        <translation><numerusform>Корзина очищена: удалён %n элемент.</numerusform><numerusform>Корзина очищена: удалено %n элемента.</numerusform><numerusform>Корзина очищена: удалено %n элементов.</numerusform></translation>
+        <translation>
+            <numerusform>Корзина очищена: удалён %n элемент.</numerusform>
+            <numerusform>Корзина очищена: удалено %n элемента.</numerusform>
+            <numerusform>Корзина очищена: удалено %n элементов.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not empty the trash.</source>

@@ -197,11 +197,15 @@
     </message>
     <message numerus="yes">
         <source>%n folder(s) found. Tick those to clear.</source>
-        <translation><numerusform>找到 %n 个文件夹。勾选要清理的。</numerusform></translation>
+        <translation>
+            <numerusform>找到 %n 个文件夹。勾选要清理的。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Clearing the %n ticked folder(s) frees %1 on disk.</source>
-        <translation><numerusform>清理勾选的 %n 个文件夹可释放 %1 磁盘空间。</numerusform></translation>
+        <translation>
+            <numerusform>清理勾选的 %n 个文件夹可释放 %1 磁盘空间。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tick All of This Kind</source>
@@ -942,11 +946,15 @@ This action cannot be undone.</source>
     </message>
     <message numerus="yes">
         <source>Stopped emptying the trash after deleting %n item(s).</source>
-        <translation><numerusform>已删除 %n 个项目后停止清空回收站。</numerusform></translation>
+        <translation>
+            <numerusform>已删除 %n 个项目后停止清空回收站。</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Emptied the trash: deleted %n item(s).</source>
-        <translation><numerusform>已清空回收站：删除了 %n 个项目。</numerusform></translation>
+        <translation>
+            <numerusform>已清空回收站：删除了 %n 个项目。</numerusform>
+        </translation>
     </message>
     <message>
         <source>Could not empty the trash.</source>
