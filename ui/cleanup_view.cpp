@@ -404,17 +404,9 @@ void CleanupView::remove_ticked(bool to_trash)
         }
         if (found.kind == Kind::apt_archives) {
             // Its .deb files, as apt-get clean takes them; the folder stays.
-            for (const summary::FileRecord &file : found.files) {
-                ScanItem item;
-                item.path = joined(folder, tree->relative_path(file));
-                item.name = file.name;
-                item.size = item.all_levels_size = file.size;
-                item.type = "file";
-                item.size_str = FileScanner::format_size(file.size);
-                item.disk.allocated = item.disk.unshared = file.disk;
-                item.identity = FileIdentity{file.device, file.inode, FileKind::file};
-                items.push_back({tree->route_to(file.folder), std::move(item)});
-            }
+            for (const summary::FileRecord &file : found.files)
+                items.push_back(
+                    beneath_file(*tree, file, joined(folder, tree->relative_path(file))));
             continue;
         }
         ScanItem item;

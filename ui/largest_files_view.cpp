@@ -263,16 +263,7 @@ std::vector<BeneathItem> LargestFilesView::items_of(const std::vector<int> &rows
         if (row < 0 || row >= int(model_->rows().size()))
             continue;
         const LargestFilesModel::Row &shown = model_->rows()[std::size_t(row)];
-        const summary::FileRecord &file = shown.file;
-        ScanItem item;
-        item.path = shown.path;
-        item.name = file.name;
-        item.size = item.all_levels_size = file.size;
-        item.type = "file";
-        item.size_str = FileScanner::format_size(file.size);
-        item.disk.allocated = item.disk.unshared = file.disk;
-        item.identity = FileIdentity{file.device, file.inode, FileKind::file};
-        items.push_back({tree->route_to(file.folder), std::move(item)});
+        items.push_back(beneath_file(*tree, shown.file, shown.path));
     }
     return items;
 }

@@ -20,6 +20,21 @@ struct BeneathItem {
     ScanItem item;
 };
 
+// A file the summary kept, at `path` (its whole path), as a removal beneath the folder takes it.
+inline BeneathItem beneath_file(const summary::TreeSummary &tree, const summary::FileRecord &file,
+                                std::string path)
+{
+    ScanItem item;
+    item.path = std::move(path);
+    item.name = file.name;
+    item.size = item.all_levels_size = file.size;
+    item.type = "file";
+    item.size_str = FileScanner::format_size(file.size);
+    item.disk.allocated = item.disk.unshared = file.disk;
+    item.identity = FileIdentity{file.device, file.inode, FileKind::file};
+    return {tree.route_to(file.folder), std::move(item)};
+}
+
 struct ViewHooks {
     // Hands an address to the desktop (a row's "Open"); false when nothing answered.
     std::function<bool(const QUrl &)> open_url;
