@@ -221,6 +221,34 @@
         <source>Show in File Manager</source>
         <translation>In der Dateiverwaltung zeigen</translation>
     </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the Recycle Bin deletes it for good</source>
+        <translation>nichts: Leeren des Papierkorbs löscht ihn endgültig</translation>
+    </message>
+    <message>
+        <source>emptying the Recycle Bin deletes what it holds for good</source>
+        <translation>Leeren des Papierkorbs löscht seinen Inhalt endgültig</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>In den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the Recycle Bin (Delete)</source>
+        <translation>Die markierten Ordner in den Papierkorb verschieben (Entf)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked Recycle Bin (Shift+Delete)</source>
+        <translation>Die markierten Ordner endgültig löschen und einen markierten Papierkorb leeren (Umschalt+Entf)</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Im Explorer anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesView</name>
@@ -994,6 +1022,38 @@ Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Could not empty the trash.</source>
+        <translation>Der Papierkorb konnte nicht geleert werden.</translation>
+    </message>
+    <message>
+        <source>Empty the Recycle Bin</source>
+        <translation>Papierkorb leeren</translation>
+    </message>
+    <message>
+        <source>Delete everything in the Recycle Bin for good?
+
+This action cannot be undone.</source>
+        <translation>Alles im Papierkorb endgültig löschen?
+
+Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin</source>
+        <translation>Papierkorb wird geleert</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin...</source>
+        <translation>Papierkorb wird geleert...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the Recycle Bin after deleting %n item(s).</source>
+        <translation><numerusform>Leeren des Papierkorbs nach %n gelöschtem Element angehalten.</numerusform><numerusform>Leeren des Papierkorbs nach %n gelöschten Elementen angehalten.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the Recycle Bin: deleted %n item(s).</source>
+        <translation><numerusform>Papierkorb geleert: %n Element gelöscht.</numerusform><numerusform>Papierkorb geleert: %n Elemente gelöscht.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the Recycle Bin.</source>
         <translation>Der Papierkorb konnte nicht geleert werden.</translation>
     </message>
 </context>

@@ -221,6 +221,34 @@
         <source>Show in File Manager</source>
         <translation>Mostrar en el gestor de archivos</translation>
     </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the Recycle Bin deletes it for good</source>
+        <translation>nada: vaciar la Papelera de reciclaje la elimina para siempre</translation>
+    </message>
+    <message>
+        <source>emptying the Recycle Bin deletes what it holds for good</source>
+        <translation>vaciar la Papelera de reciclaje elimina su contenido para siempre</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Mover a la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the Recycle Bin (Delete)</source>
+        <translation>Mover las carpetas marcadas a la Papelera de reciclaje (Supr)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked Recycle Bin (Shift+Delete)</source>
+        <translation>Eliminar para siempre las carpetas marcadas y vaciar una Papelera de reciclaje marcada (Mayús+Supr)</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Mostrar en el Explorador de archivos</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesView</name>
@@ -995,6 +1023,38 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>Could not empty the trash.</source>
         <translation>No se pudo vaciar la papelera.</translation>
+    </message>
+    <message>
+        <source>Empty the Recycle Bin</source>
+        <translation>Vaciar la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Delete everything in the Recycle Bin for good?
+
+This action cannot be undone.</source>
+        <translation>¿Eliminar para siempre todo lo que hay en la Papelera de reciclaje?
+
+Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin</source>
+        <translation>Vaciando la Papelera de reciclaje</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin...</source>
+        <translation>Vaciando la Papelera de reciclaje...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the Recycle Bin after deleting %n item(s).</source>
+        <translation><numerusform>Se detuvo el vaciado de la Papelera de reciclaje tras eliminar %n elemento.</numerusform><numerusform>Se detuvo el vaciado de la Papelera de reciclaje tras eliminar %n elementos.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the Recycle Bin: deleted %n item(s).</source>
+        <translation><numerusform>Papelera de reciclaje vaciada: %n elemento eliminado.</numerusform><numerusform>Papelera de reciclaje vaciada: %n elementos eliminados.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the Recycle Bin.</source>
+        <translation>No se pudo vaciar la Papelera de reciclaje.</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,34 @@
         <source>Show in File Manager</source>
         <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the Recycle Bin deletes it for good</source>
+        <translation>rien : vider la Corbeille la supprime définitivement</translation>
+    </message>
+    <message>
+        <source>emptying the Recycle Bin deletes what it holds for good</source>
+        <translation>vider la Corbeille supprime définitivement son contenu</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Mettre à la Corbeille</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the Recycle Bin (Delete)</source>
+        <translation>Mettre les dossiers cochés à la Corbeille (Suppr)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked Recycle Bin (Shift+Delete)</source>
+        <translation>Supprimer définitivement les dossiers cochés et vider une Corbeille cochée (Maj+Suppr)</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Afficher dans l’Explorateur de fichiers</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesView</name>
@@ -995,6 +1023,38 @@ Cette action est irréversible.</translation>
     <message>
         <source>Could not empty the trash.</source>
         <translation>Impossible de vider la corbeille.</translation>
+    </message>
+    <message>
+        <source>Empty the Recycle Bin</source>
+        <translation>Vider la Corbeille</translation>
+    </message>
+    <message>
+        <source>Delete everything in the Recycle Bin for good?
+
+This action cannot be undone.</source>
+        <translation>Supprimer définitivement tout le contenu de la Corbeille ?
+
+Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin</source>
+        <translation>Vidage de la Corbeille</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin...</source>
+        <translation>Vidage de la Corbeille...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the Recycle Bin after deleting %n item(s).</source>
+        <translation><numerusform>Vidage de la Corbeille arrêté après la suppression de %n élément.</numerusform><numerusform>Vidage de la Corbeille arrêté après la suppression de %n éléments.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the Recycle Bin: deleted %n item(s).</source>
+        <translation><numerusform>Corbeille vidée : %n élément supprimé.</numerusform><numerusform>Corbeille vidée : %n éléments supprimés.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the Recycle Bin.</source>
+        <translation>Impossible de vider la Corbeille.</translation>
     </message>
 </context>
 <context>

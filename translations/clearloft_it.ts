@@ -221,6 +221,34 @@
         <source>Show in File Manager</source>
         <translation>Mostra nel gestore file</translation>
     </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the Recycle Bin deletes it for good</source>
+        <translation>niente: svuotare il Cestino lo elimina per sempre</translation>
+    </message>
+    <message>
+        <source>emptying the Recycle Bin deletes what it holds for good</source>
+        <translation>svuotare il Cestino elimina per sempre ciò che contiene</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Sposta nel Cestino</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the Recycle Bin (Delete)</source>
+        <translation>Sposta nel Cestino le cartelle spuntate (Canc)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked Recycle Bin (Shift+Delete)</source>
+        <translation>Elimina per sempre le cartelle spuntate e svuota un Cestino spuntato (Maiusc+Canc)</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Mostra in Esplora file</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesView</name>
@@ -995,6 +1023,38 @@ Questa azione non può essere annullata.</translation>
     <message>
         <source>Could not empty the trash.</source>
         <translation>Impossibile svuotare il cestino.</translation>
+    </message>
+    <message>
+        <source>Empty the Recycle Bin</source>
+        <translation>Svuota il Cestino</translation>
+    </message>
+    <message>
+        <source>Delete everything in the Recycle Bin for good?
+
+This action cannot be undone.</source>
+        <translation>Eliminare per sempre tutto ciò che è nel Cestino?
+
+Questa azione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin</source>
+        <translation>Svuotamento del Cestino</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin...</source>
+        <translation>Svuotamento del Cestino...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the Recycle Bin after deleting %n item(s).</source>
+        <translation><numerusform>Svuotamento del Cestino interrotto dopo aver eliminato %n elemento.</numerusform><numerusform>Svuotamento del Cestino interrotto dopo aver eliminato %n elementi.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the Recycle Bin: deleted %n item(s).</source>
+        <translation><numerusform>Cestino svuotato: %n elemento eliminato.</numerusform><numerusform>Cestino svuotato: %n elementi eliminati.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the Recycle Bin.</source>
+        <translation>Impossibile svuotare il Cestino.</translation>
     </message>
 </context>
 <context>

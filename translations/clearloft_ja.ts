@@ -219,6 +219,34 @@
         <source>Show in File Manager</source>
         <translation>ファイルマネージャーで表示</translation>
     </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>ごみ箱</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the Recycle Bin deletes it for good</source>
+        <translation>なし: ごみ箱を空にすると完全に削除されます</translation>
+    </message>
+    <message>
+        <source>emptying the Recycle Bin deletes what it holds for good</source>
+        <translation>ごみ箱を空にすると中身が完全に削除されます</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>ごみ箱へ移動</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the Recycle Bin (Delete)</source>
+        <translation>チェックしたフォルダーをごみ箱へ移動 (Delete)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked Recycle Bin (Shift+Delete)</source>
+        <translation>チェックしたフォルダーを完全に削除し、チェックしたごみ箱を空にする (Shift+Delete)</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>エクスプローラーで表示</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesView</name>
@@ -959,6 +987,38 @@ This action cannot be undone.</source>
     <message>
         <source>Could not empty the trash.</source>
         <translation>ゴミ箱を空にできませんでした。</translation>
+    </message>
+    <message>
+        <source>Empty the Recycle Bin</source>
+        <translation>ごみ箱を空にする</translation>
+    </message>
+    <message>
+        <source>Delete everything in the Recycle Bin for good?
+
+This action cannot be undone.</source>
+        <translation>ごみ箱の中身をすべて完全に削除しますか?
+
+この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin</source>
+        <translation>ごみ箱を空にしています</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin...</source>
+        <translation>ごみ箱を空にしています...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the Recycle Bin after deleting %n item(s).</source>
+        <translation><numerusform>%n 個の項目を削除したところでごみ箱を空にするのを停止しました。</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the Recycle Bin: deleted %n item(s).</source>
+        <translation><numerusform>ごみ箱を空にしました: %n 個の項目を削除しました。</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the Recycle Bin.</source>
+        <translation>ごみ箱を空にできませんでした。</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,34 @@
         <source>Show in File Manager</source>
         <translation>Pokaż w menedżerze plików</translation>
     </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Kosz</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the Recycle Bin deletes it for good</source>
+        <translation>nic: opróżnienie Kosza usuwa go na zawsze</translation>
+    </message>
+    <message>
+        <source>emptying the Recycle Bin deletes what it holds for good</source>
+        <translation>opróżnienie Kosza usuwa na zawsze jego zawartość</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Przenieś do Kosza</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the Recycle Bin (Delete)</source>
+        <translation>Przenieś zaznaczone foldery do Kosza (Delete)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked Recycle Bin (Shift+Delete)</source>
+        <translation>Usuń na zawsze zaznaczone foldery i opróżnij zaznaczony Kosz (Shift+Delete)</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Pokaż w Eksploratorze plików</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesView</name>
@@ -1031,6 +1059,38 @@ Tej operacji nie można cofnąć.</translation>
     <message>
         <source>Could not empty the trash.</source>
         <translation>Nie udało się opróżnić kosza.</translation>
+    </message>
+    <message>
+        <source>Empty the Recycle Bin</source>
+        <translation>Opróżnij Kosz</translation>
+    </message>
+    <message>
+        <source>Delete everything in the Recycle Bin for good?
+
+This action cannot be undone.</source>
+        <translation>Usunąć na zawsze wszystko z Kosza?
+
+Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin</source>
+        <translation>Opróżnianie Kosza</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin...</source>
+        <translation>Opróżnianie Kosza...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the Recycle Bin after deleting %n item(s).</source>
+        <translation><numerusform>Zatrzymano opróżnianie Kosza po usunięciu %n elementu.</numerusform><numerusform>Zatrzymano opróżnianie Kosza po usunięciu %n elementów.</numerusform><numerusform>Zatrzymano opróżnianie Kosza po usunięciu %n elementów.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the Recycle Bin: deleted %n item(s).</source>
+        <translation><numerusform>Kosz opróżniony: usunięto %n element.</numerusform><numerusform>Kosz opróżniony: usunięto %n elementy.</numerusform><numerusform>Kosz opróżniony: usunięto %n elementów.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the Recycle Bin.</source>
+        <translation>Nie udało się opróżnić Kosza.</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,34 @@
         <source>Show in File Manager</source>
         <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the Recycle Bin deletes it for good</source>
+        <translation>nada: esvaziar a Lixeira a exclui de vez</translation>
+    </message>
+    <message>
+        <source>emptying the Recycle Bin deletes what it holds for good</source>
+        <translation>esvaziar a Lixeira exclui de vez o que ela contém</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>Mover para a Lixeira</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the Recycle Bin (Delete)</source>
+        <translation>Mover as pastas marcadas para a Lixeira (Delete)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked Recycle Bin (Shift+Delete)</source>
+        <translation>Excluir de vez as pastas marcadas e esvaziar uma Lixeira marcada (Shift+Delete)</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Mostrar no Explorador de Arquivos</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesView</name>
@@ -995,6 +1023,38 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>Could not empty the trash.</source>
         <translation>Não foi possível esvaziar a lixeira.</translation>
+    </message>
+    <message>
+        <source>Empty the Recycle Bin</source>
+        <translation>Esvaziar a Lixeira</translation>
+    </message>
+    <message>
+        <source>Delete everything in the Recycle Bin for good?
+
+This action cannot be undone.</source>
+        <translation>Excluir de vez tudo o que está na Lixeira?
+
+Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin</source>
+        <translation>Esvaziando a Lixeira</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin...</source>
+        <translation>Esvaziando a Lixeira...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the Recycle Bin after deleting %n item(s).</source>
+        <translation><numerusform>O esvaziamento da Lixeira parou após excluir %n item.</numerusform><numerusform>O esvaziamento da Lixeira parou após excluir %n itens.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the Recycle Bin: deleted %n item(s).</source>
+        <translation><numerusform>Lixeira esvaziada: %n item excluído.</numerusform><numerusform>Lixeira esvaziada: %n itens excluídos.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the Recycle Bin.</source>
+        <translation>Não foi possível esvaziar a Lixeira.</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,34 @@
         <source>Show in File Manager</source>
         <translation>Показать в файловом менеджере</translation>
     </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>Корзина</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the Recycle Bin deletes it for good</source>
+        <translation>ничто: очистка Корзины удаляет всё навсегда</translation>
+    </message>
+    <message>
+        <source>emptying the Recycle Bin deletes what it holds for good</source>
+        <translation>очистка Корзины навсегда удаляет её содержимое</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>В Корзину</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the Recycle Bin (Delete)</source>
+        <translation>Переместить отмеченные папки в Корзину (Delete)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked Recycle Bin (Shift+Delete)</source>
+        <translation>Удалить отмеченные папки навсегда и очистить отмеченную Корзину (Shift+Delete)</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>Показать в Проводнике</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesView</name>
@@ -1031,6 +1059,38 @@ This action cannot be undone.</source>
     <message>
         <source>Could not empty the trash.</source>
         <translation>Не удалось очистить корзину.</translation>
+    </message>
+    <message>
+        <source>Empty the Recycle Bin</source>
+        <translation>Очистить Корзину</translation>
+    </message>
+    <message>
+        <source>Delete everything in the Recycle Bin for good?
+
+This action cannot be undone.</source>
+        <translation>Удалить навсегда всё содержимое Корзины?
+
+Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin</source>
+        <translation>Очистка Корзины</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin...</source>
+        <translation>Очистка Корзины...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the Recycle Bin after deleting %n item(s).</source>
+        <translation><numerusform>Очистка Корзины остановлена после удаления %n элемента.</numerusform><numerusform>Очистка Корзины остановлена после удаления %n элементов.</numerusform><numerusform>Очистка Корзины остановлена после удаления %n элементов.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the Recycle Bin: deleted %n item(s).</source>
+        <translation><numerusform>Корзина очищена: удалён %n элемент.</numerusform><numerusform>Корзина очищена: удалено %n элемента.</numerusform><numerusform>Корзина очищена: удалено %n элементов.</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the Recycle Bin.</source>
+        <translation>Не удалось очистить Корзину.</translation>
     </message>
 </context>
 <context>

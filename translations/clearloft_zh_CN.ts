@@ -219,6 +219,34 @@
         <source>Show in File Manager</source>
         <translation>在文件管理器中显示</translation>
     </message>
+    <message>
+        <source>Recycle Bin</source>
+        <translation>回收站</translation>
+    </message>
+    <message>
+        <source>nothing: emptying the Recycle Bin deletes it for good</source>
+        <translation>无：清空回收站会永久删除它</translation>
+    </message>
+    <message>
+        <source>emptying the Recycle Bin deletes what it holds for good</source>
+        <translation>清空回收站会永久删除其中的内容</translation>
+    </message>
+    <message>
+        <source>Move to Recycle Bin</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <source>Move the ticked folders to the Recycle Bin (Delete)</source>
+        <translation>将勾选的文件夹移到回收站 (Delete)</translation>
+    </message>
+    <message>
+        <source>Delete the ticked folders for good, and empty a ticked Recycle Bin (Shift+Delete)</source>
+        <translation>永久删除勾选的文件夹，并清空勾选的回收站 (Shift+Delete)</translation>
+    </message>
+    <message>
+        <source>Show in File Explorer</source>
+        <translation>在文件资源管理器中显示</translation>
+    </message>
 </context>
 <context>
     <name>FileTypesView</name>
@@ -958,6 +986,38 @@ This action cannot be undone.</source>
     </message>
     <message>
         <source>Could not empty the trash.</source>
+        <translation>无法清空回收站。</translation>
+    </message>
+    <message>
+        <source>Empty the Recycle Bin</source>
+        <translation>清空回收站</translation>
+    </message>
+    <message>
+        <source>Delete everything in the Recycle Bin for good?
+
+This action cannot be undone.</source>
+        <translation>永久删除回收站中的所有内容？
+
+此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin</source>
+        <translation>正在清空回收站</translation>
+    </message>
+    <message>
+        <source>Emptying the Recycle Bin...</source>
+        <translation>正在清空回收站...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped emptying the Recycle Bin after deleting %n item(s).</source>
+        <translation><numerusform>已删除 %n 个项目后停止清空回收站。</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Emptied the Recycle Bin: deleted %n item(s).</source>
+        <translation><numerusform>已清空回收站：删除了 %n 个项目。</numerusform></translation>
+    </message>
+    <message>
+        <source>Could not empty the Recycle Bin.</source>
         <translation>无法清空回收站。</translation>
     </message>
 </context>

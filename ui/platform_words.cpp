@@ -58,6 +58,37 @@ constexpr WindowsText texts[] = {
      QT_TRANSLATE_N_NOOP("RemovalFlow", "Moved %1 of %n item(s) to the Recycle Bin.")},
     {"RemovalFlow", "%n item(s) could not be moved to the trash.",
      QT_TRANSLATE_N_NOOP("RemovalFlow", "%n item(s) could not be moved to the Recycle Bin.")},
+    // Safe to Clear and its emptying of a trash.
+    {"CleanupView", "trash", QT_TRANSLATE_NOOP("CleanupView", "Recycle Bin")},
+    {"CleanupView", "nothing: emptying the trash deletes it for good",
+     QT_TRANSLATE_NOOP("CleanupView", "nothing: emptying the Recycle Bin deletes it for good")},
+    {"CleanupView", "emptying the trash deletes what it holds for good",
+     QT_TRANSLATE_NOOP("CleanupView", "emptying the Recycle Bin deletes what it holds for good")},
+    {"CleanupView", "Move to Trash", QT_TRANSLATE_NOOP("CleanupView", "Move to Recycle Bin")},
+    {"CleanupView", "Move the ticked folders to the trash (Delete)",
+     QT_TRANSLATE_NOOP("CleanupView", "Move the ticked folders to the Recycle Bin (Delete)")},
+    {"CleanupView", "Delete the ticked folders for good, and empty a ticked trash (Shift+Delete)",
+     QT_TRANSLATE_NOOP(
+         "CleanupView",
+         "Delete the ticked folders for good, and empty a ticked Recycle Bin (Shift+Delete)")},
+    {"CleanupView", "Show in File Manager",
+     QT_TRANSLATE_NOOP("CleanupView", "Show in File Explorer")},
+    {"RemovalFlow", "Empty the Trash", QT_TRANSLATE_NOOP("RemovalFlow", "Empty the Recycle Bin")},
+    {"RemovalFlow", "Delete everything in the trash for good?\n\nThis action cannot be undone.",
+     QT_TRANSLATE_NOOP(
+         "RemovalFlow",
+         "Delete everything in the Recycle Bin for good?\n\nThis action cannot be undone.")},
+    {"RemovalFlow", "Emptying the Trash",
+     QT_TRANSLATE_NOOP("RemovalFlow", "Emptying the Recycle Bin")},
+    {"RemovalFlow", "Emptying the trash...",
+     QT_TRANSLATE_NOOP("RemovalFlow", "Emptying the Recycle Bin...")},
+    {"RemovalFlow", "Stopped emptying the trash after deleting %n item(s).",
+     QT_TRANSLATE_N_NOOP("RemovalFlow",
+                         "Stopped emptying the Recycle Bin after deleting %n item(s).")},
+    {"RemovalFlow", "Emptied the trash: deleted %n item(s).",
+     QT_TRANSLATE_N_NOOP("RemovalFlow", "Emptied the Recycle Bin: deleted %n item(s).")},
+    {"RemovalFlow", "Could not empty the trash.",
+     QT_TRANSLATE_NOOP("RemovalFlow", "Could not empty the Recycle Bin.")},
 };
 
 #ifdef Q_OS_WIN
