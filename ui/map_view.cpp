@@ -1,14 +1,10 @@
+// The map: its tree made from the scan's summary, its layout, and where a point or a path lies
+// on it. Its drawing is in map_painting.cpp, what the mouse and keys do in map_input.cpp.
 #include "ui/map_view.h"
 
-#include <QAccessible>
-#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolTip>
@@ -16,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -24,45 +19,9 @@
 #include "core/walk/walk.h"
 #include "ui/file_names.h"
 #include "ui/plain_text.h"
-#include "ui/results_table.h"
-#include "ui/row_menu.h"
 #include "ui/translations.h"
 
 namespace {
-
-// The space of what is too small to draw one by one, and of files the summary did not keep.
-constexpr QRgb other_colour = 0xd6d6d6;
-constexpr QRgb folder_band_colour = 0xbcc1c7;
-constexpr QRgb folder_line_colour = 0x737a82;
-constexpr QRgb background_colour = 0xf2f2f2;
-
-// FNV-1a, its bits mixed (as in MurmurHash3's finish): the same colour for a type in every scan
-// and every run.
-std::uint32_t name_hash(std::string_view name)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    hash ^= hash >> 16;
-    hash *= 0x85ebca6bu;
-    hash ^= hash >> 13;
-    hash *= 0xc2b2ae35u;
-    hash ^= hash >> 16;
-    return hash;
-}
-
-QColor type_colour(std::string_view key)
-{
-    const std::uint32_t hash = name_hash(key);
-    // The hue from the hash, and one of three saturations and three values from other bits: two
-    // types whose hues come out close still differ in how deep or light they are.
-    static constexpr int saturations[] = {95, 165, 230};
-    static constexpr int values[] = {165, 210, 245};
-    return QColor::fromHsv(int(hash % 360), saturations[(hash >> 10) % 3],
-                           values[(hash >> 14) % 3]);
-}
 
 // A name's type as the summary names it (its extension, without the dot); empty for none.
 std::string extension_of(std::string_view name)
@@ -71,8 +30,9 @@ std::string extension_of(std::string_view name)
     return summary::type_of(name.data(), name.size(), key) ? key.text() : std::string();
 }
 
-// A tile's rectangle in whole pixels, edges rounded so that neighbours meet.
-QRect pixels(const treemap::Rect &rect)
+} // namespace
+
+QRect MapView::pixels(const treemap::Rect &rect)
 {
     const int left = int(std::lround(rect.x));
     const int top = int(std::lround(rect.y));
@@ -80,8 +40,6 @@ QRect pixels(const treemap::Rect &rect)
     const int bottom = int(std::lround(rect.bottom()));
     return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
-
-} // namespace
 
 MapView::MapView(const ScanResults &results, const WindowWidgets &widgets, ViewHooks hooks,
                  QWidget *parent)
@@ -306,134 +264,6 @@ void MapView::relayout(bool even_hidden)
     update();
 }
 
-QColor MapView::colour_of(const Entry &entry) const
-{
-    if (entry.kind != Entry::Kind::file || entry.type == no_type || !results_.summary())
-        return QColor(other_colour);
-    const summary::TypeTotal &type = results_.summary()->types()[entry.type];
-    switch (type.kind) {
-    case summary::TypeTotal::Kind::named:
-        return type_colour(type.name);
-    case summary::TypeTotal::Kind::none:
-        return type_colour("\x01none");
-    case summary::TypeTotal::Kind::other:
-        break;
-    }
-    return type_colour("\x01other");
-}
-
-QString MapView::type_name(std::uint32_t type) const
-{
-    const summary::TreeSummary *tree = results_.summary();
-    if (!tree || type >= tree->types().size())
-        return tr("unknown type");
-    const summary::TypeTotal &total = tree->types()[type];
-    switch (total.kind) {
-    case summary::TypeTotal::Kind::named:
-        return QStringLiteral(".") + display_name(total.name);
-    case summary::TypeTotal::Kind::none:
-        return tr("no extension");
-    case summary::TypeTotal::Kind::other:
-        break;
-    }
-    return tr("other types");
-}
-
-void MapView::render()
-{
-    const qreal ratio = devicePixelRatioF();
-    image_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image_.setDevicePixelRatio(ratio);
-    image_.fill(QColor(background_colour));
-    QPainter painter(&image_);
-    painter.setFont(font());
-    legend_.clear();
-    if (tiles_.empty()) {
-        painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(rect(), Qt::AlignCenter, tr("Nothing to draw"));
-        return;
-    }
-    std::unordered_map<std::uint32_t, double> areas;
-    // A folder none of whose files or folders could be drawn is one area of other files, with a
-    // faint line round it: a frame and a band round nothing only add noise.
-    std::vector<char> holds_tiles(tiles_.size(), 0);
-    for (const treemap::Tile &tile : tiles_)
-        if (tile.parent != treemap::no_node && entries_[tile.node].kind != Entry::Kind::other)
-            holds_tiles[tile.parent] = 1;
-    const QFontMetrics metrics = fontMetrics();
-    for (const treemap::Tile &tile : tiles_) {
-        const Entry &entry = entries_[tile.node];
-        const QRect box = pixels(tile.rect);
-        if (box.isEmpty())
-            continue;
-        switch (entry.kind) {
-        case Entry::Kind::folder: {
-            if (!holds_tiles[std::size_t(&tile - tiles_.data())]) {
-                painter.fillRect(box, QColor(other_colour));
-                painter.setPen(QColor(folder_line_colour).lighter(135));
-                painter.drawRect(box.adjusted(0, 0, -1, -1));
-                break;
-            }
-            painter.fillRect(box, QColor(folder_band_colour));
-            painter.setPen(QColor(folder_line_colour));
-            painter.drawRect(box.adjusted(0, 0, -1, -1));
-            const QRect inner = pixels(tile.inner);
-            if (!inner.isEmpty()) {
-                painter.fillRect(inner, QColor(other_colour));
-                if (inner.top() - box.top() > metrics.height() / 2 + 2) {
-                    const QRect band(box.left() + 3, box.top() + 1, box.width() - 6,
-                                     inner.top() - box.top() - 1);
-                    painter.setPen(QColor(0x1e, 0x22, 0x28));
-                    painter.drawText(
-                        band, Qt::AlignLeft | Qt::AlignVCenter,
-                        metrics.elidedText(display_name(entry.name), Qt::ElideRight, band.width()));
-                }
-            }
-            break;
-        }
-        case Entry::Kind::file: {
-            const QColor colour = colour_of(entry);
-            painter.fillRect(box, colour);
-            painter.setPen(colour.darker(150));
-            painter.drawRect(box.adjusted(0, 0, -1, -1));
-            if (entry.type != no_type)
-                areas[entry.type] += tile.rect.area();
-            break;
-        }
-        case Entry::Kind::other:
-            painter.fillRect(box, QColor(other_colour));
-            break;
-        }
-    }
-    // The legend: the types that take the most of the map, as many as fit.
-    legend_.assign(areas.begin(), areas.end());
-    std::sort(legend_.begin(), legend_.end(), [](const auto &a, const auto &b) {
-        return a.second != b.second ? a.second > b.second : a.first < b.first;
-    });
-    const QRect strip(0, map_area().bottom() + 1, width(), height() - map_area().height());
-    int x = 6;
-    const int swatch = metrics.height() - 4;
-    painter.setPen(palette().color(QPalette::WindowText));
-    for (const auto &[type, area] : legend_) {
-        const QString name = type_name(type);
-        const int needed = swatch + 4 + metrics.horizontalAdvance(name) + 12;
-        if (x + needed > strip.right())
-            break;
-        const QRect square(x, strip.center().y() - swatch / 2, swatch, swatch);
-        Entry sample;
-        sample.kind = Entry::Kind::file;
-        sample.type = type;
-        const QColor colour = colour_of(sample);
-        painter.fillRect(square, colour);
-        painter.setPen(colour.darker(150));
-        painter.drawRect(square.adjusted(0, 0, -1, -1));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(x + swatch + 4, strip.top(), needed, strip.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, name);
-        x += needed;
-    }
-}
-
 void MapView::lay_out_now()
 {
     rebuild();
@@ -577,253 +407,8 @@ QRect MapView::tile_of(const QByteArray &path) const
 
 QByteArray MapView::outlined_path() const { return QByteArray::fromStdString(outlined_path_); }
 
-void MapView::paintEvent(QPaintEvent *)
-{
-    if (dirty_ || laid_for_ != size())
-        relayout();
-    QPainter painter(this);
-    painter.drawImage(0, 0, image_);
-    if (outlined_ < 0)
-        return;
-    const QRect box = widget_rect(outlined_);
-    // Two lines, dark and light, so that the outline shows on every colour.
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(box.adjusted(1, 1, -1, -1));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(box.adjusted(2, 2, -3, -3));
-}
-
 void MapView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     relayout();
-}
-
-void MapView::outline(int tile, bool row)
-{
-    outlined_ = tile;
-    outlined_path_ = tile < 0 ? std::string() : path_of(tiles_[std::size_t(tile)].node);
-    update();
-    if (tile >= 0 && row && widgets_.results_table) {
-        // The direct child that holds the tile.
-        int top = tile;
-        while (tiles_[std::size_t(top)].parent != treemap::no_node)
-            top = int(tiles_[std::size_t(top)].parent);
-        QTableWidget &table = *widgets_.results_table;
-        const int found = results::row_of_path(table, entries_[tiles_[std::size_t(top)].node].path);
-        if (found >= 0) {
-            highlighting_row_ = true;
-            table.selectionModel()->setCurrentIndex(
-                table.model()->index(found, results::name_column),
-                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            table.scrollTo(table.currentIndex());
-            highlighting_row_ = false;
-        }
-    }
-    // What a screen reader says of the tile outlined.
-    if (tile >= 0) {
-        const Entry &entry = entries_[tiles_[std::size_t(tile)].node];
-        const Entry &holder = entries_[entry.parent == treemap::no_node ? 0 : entry.parent];
-        const double share = holder.size > 0 ? 100.0 * double(entry.size) / double(holder.size) : 0;
-        setAccessibleName(display_name(entry.name));
-        setAccessibleDescription(tr("%1, %2% of %3")
-                                     .arg(translations::size_text(entry.size),
-                                          translations::number_locale().toString(share, 'f', 1),
-                                          display_name(holder.name)));
-    } else {
-        setAccessibleName(tr("Map"));
-        setAccessibleDescription({});
-    }
-    // The setters above tell of the new name and description; focus moved to the tile is said
-    // again as focus, as a list's current item is.
-    if (hasFocus()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
-}
-
-void MapView::outline_row(int row)
-{
-    if (!widgets_.results_table || row < 0) {
-        outline(-1, false);
-        return;
-    }
-    outline(tile_of_path(results::row_path(*widgets_.results_table, row)), false);
-}
-
-void MapView::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
-        outline(tile_at(event->position().toPoint()), true);
-    QWidget::mousePressEvent(event);
-}
-
-void MapView::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    // The innermost folder under the pointer: the tile's own, or the one holding it.
-    int tile = tile_at(event->position().toPoint());
-    while (tile >= 0 && entries_[tiles_[std::size_t(tile)].node].kind != Entry::Kind::folder)
-        tile = tiles_[std::size_t(tile)].parent == treemap::no_node
-            ? -1
-            : int(tiles_[std::size_t(tile)].parent);
-    enter(tile);
-}
-
-void MapView::enter(int tile)
-{
-    if (tile < 0 || !hooks_.enter_folder)
-        return;
-    const Entry &entry = entries_[tiles_[std::size_t(tile)].node];
-    if (entry.kind == Entry::Kind::folder && entry.folder != summary::no_folder &&
-        entry.folder != summary::scanned_folder)
-        hooks_.enter_folder(entry.folder);
-}
-
-void MapView::contextMenuEvent(QContextMenuEvent *event)
-{
-    if (event->reason() == QContextMenuEvent::Keyboard) {
-        open_menu(outlined_, mapToGlobal(widget_rect(outlined_).center()));
-        return;
-    }
-    const int tile = tile_at(event->pos());
-    if (tile != outlined_)
-        outline(tile, true);
-    open_menu(tile, event->globalPos());
-}
-
-void MapView::open_menu(int tile, QPoint global)
-{
-    if (tile < 0)
-        return;
-    Entry entry = entries_[tiles_[std::size_t(tile)].node];
-    if (entry.kind == Entry::Kind::other)
-        return;
-    entry.path = path_of(tiles_[std::size_t(tile)].node);
-    const row_menu::Actions actions{
-        .open_url = [this](const QUrl &url) { hooks_.open_url(url); },
-        .show_in_folder = [this](const std::string &path) { hooks_.show_in_folder(path); },
-        .remove =
-            [this, entry](const std::string &, bool to_trash) {
-                const summary::TreeSummary *tree = results_.summary();
-                // The menu may outlive the scan it was opened on: an index past the summary now
-                // shown reads nothing (a route that no longer fits the path is refused anyway).
-                if (tree && entry.folder != summary::no_folder &&
-                    entry.folder >= tree->folder_count())
-                    return;
-                BeneathItem beneath;
-                const int index = entry.parent == 0 ? results_.index_of(entry.path) : -1;
-                if (const ScanItem *item = results_.item(index)) {
-                    beneath.item = *item;
-                } else {
-                    beneath.item.path = entry.path;
-                    beneath.item.name = entry.name;
-                    beneath.item.type = entry.kind == Entry::Kind::folder ? "folder" : "file";
-                    beneath.item.size = entry.size;
-                    beneath.item.all_levels_size = entry.size;
-                    beneath.item.disk.allocated = beneath.item.disk.unshared = entry.disk;
-                    beneath.item.identity = entry.identity;
-                    if (tree && entry.kind == Entry::Kind::folder &&
-                        entry.folder < tree->folder_count()) {
-                        // Both sizes, as a row's item has them, whichever the map shows.
-                        const summary::FolderRecord &record = tree->folder(entry.folder);
-                        beneath.item.size = record.size;
-                        beneath.item.all_levels_size = record.all_levels;
-                        beneath.item.disk.allocated = beneath.item.disk.unshared = record.disk;
-                    }
-                    beneath.item.size_str = FileScanner::format_size(beneath.item.size);
-                    if (tree && entry.parent != 0) {
-                        // The folder holding it, reached from the scanned folder step by step.
-                        const summary::FolderIndex holder = entry.kind == Entry::Kind::folder
-                            ? tree->folder(entry.folder).parent
-                            : entry.folder;
-                        beneath.route = tree->route_to(holder);
-                    }
-                }
-                if (hooks_.remove)
-                    hooks_.remove({beneath}, to_trash);
-            },
-    };
-    QMenu *menu = row_menu::make(window(), entry.path, entry.kind == Entry::Kind::folder, actions);
-    menu->popup(global);
-    if (!menu->actions().isEmpty())
-        menu->setActiveAction(menu->actions().constFirst());
-}
-
-void MapView::move_outline(int dx, int dy)
-{
-    if (tiles_.empty())
-        return;
-    if (outlined_ < 0) {
-        outline(0, true);
-        return;
-    }
-    const treemap::Tile &from = tiles_[std::size_t(outlined_)];
-    const double cx = from.rect.x + from.rect.w / 2, cy = from.rect.y + from.rect.h / 2;
-    int best = -1;
-    double best_cost = std::numeric_limits<double>::max();
-    // The nearest centre that way among the tiles of the same level; off to the side costs
-    // more than straight ahead.
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        const treemap::Tile &tile = tiles_[i];
-        if (int(i) == outlined_ || tile.depth != from.depth ||
-            entries_[tile.node].kind == Entry::Kind::other)
-            continue;
-        const double ox = tile.rect.x + tile.rect.w / 2 - cx,
-                     oy = tile.rect.y + tile.rect.h / 2 - cy;
-        const double ahead = ox * dx + oy * dy;
-        const double aside = std::abs(ox * dy - oy * dx);
-        if (ahead <= 0.5)
-            continue;
-        const double cost = ahead + 2 * aside;
-        if (cost < best_cost) {
-            best_cost = cost;
-            best = int(i);
-        }
-    }
-    if (best >= 0)
-        outline(best, true);
-}
-
-void MapView::keyPressEvent(QKeyEvent *event)
-{
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Menu ||
-        (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
-        open_menu(outlined_, mapToGlobal(widget_rect(outlined_).center()));
-        return;
-    }
-    if (modifiers == Qt::NoModifier) {
-        switch (event->key()) {
-        case Qt::Key_Left:
-            move_outline(-1, 0);
-            return;
-        case Qt::Key_Right:
-            move_outline(1, 0);
-            return;
-        case Qt::Key_Up:
-            move_outline(0, -1);
-            return;
-        case Qt::Key_Down:
-            move_outline(0, 1);
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            enter(outlined_);
-            return;
-        default:
-            break;
-        }
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void MapView::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    // Where the keyboard starts: the largest direct child.
-    if (outlined_ < 0 && !tiles_.empty())
-        outline(0, false);
-    update();
 }

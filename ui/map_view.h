@@ -60,6 +60,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    // A tile's rectangle in whole pixels, edges rounded so that neighbours meet.
+    static QRect pixels(const treemap::Rect &rect);
     // What a node of the tree stands for.
     struct Entry {
         enum class Kind : unsigned char { folder, file, other };
